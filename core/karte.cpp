@@ -1,0 +1,3 @@
+#include "core/karte.h"
+
+void KARTE::Erstelle(int32_t, int32_t, int32_t) {}

@@ -1,0 +1,5 @@
+#include <SDL.h>
+
+#include "core/hauptprogramm.h"
+
+int main(int, char**) { return SpielHauptprogramm(); }

@@ -1,0 +1,3 @@
+#include "display/musik.h"
+
+void MUSIK::Aktualisiere() {}

@@ -1,0 +1,16 @@
+#pragma once
+// The list of open in-game menus. (Placeholder until the menus land.)
+#include <cstdint>
+
+#include "core/position.h"
+
+class GEBAUDE;
+
+class MENULISTE {
+ public:
+  void Oeffne(int32_t menutyp, int32_t x, int32_t y, GEBAUDE* gebaeude);
+  void OeffneBaumenue();
+  bool Klicke(POSITION zeiger);
+  // Closes every menu but the main menu; true when it closed one.
+  bool SchliesseAlle();
+};

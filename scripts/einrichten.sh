@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs what is missing (Debian 12, as root), builds everything and assembles the
+# game folder build/spiel. Used by both README commands.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+PAKETE=(g++ cmake make pkg-config
+  libsdl1.2-dev libsdl-image1.2-dev libsdl-ttf2.0-dev libsdl-gfx1.2-dev libsdl-mixer1.2-dev
+  zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
+  python3 python3-cairo python3-numpy vorbis-tools fonts-dejavu-core)
+
+fehlend=()
+for paket in "${PAKETE[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q "install ok installed"; then
+    fehlend+=("$paket")
+  fi
+done
+if [ ${#fehlend[@]} -gt 0 ]; then
+  echo "Installiere: ${fehlend[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q
+  apt-get install -y -q --no-install-recommends "${fehlend[@]}"
+fi
+
+BAU=${BAU:-build}
+cmake -S . -B "$BAU" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$BAU" -j "$(nproc)"
+bash scripts/spielordner.sh "$BAU"

@@ -1,0 +1,10 @@
+#include "strategy/weltkarte.h"
+
+#include "core/protokoll.h"
+
+namespace STRATMOD {
+
+WELTKARTE::WELTKARTE() { Protokolliere("Strategiemodul wird initialisiert"); }
+void WELTKARTE::Ticke() {}
+
+}  // namespace STRATMOD

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "core/protokoll.h"
+#include "platform/datei.h"
+#include "platform/zufall.h"
+#include "testhilfe.h"
+
+// The first numbers of the Windows runtime's rand() after srand(1) and srand(42).
+TEST(Zufall, FolgtDerWindowsFolge) {
+  SetzeZufall(1);
+  const int nachEins[] = {41, 18467, 6334, 26500, 19169};
+  for (int erwartet : nachEins) EXPECT_EQ(Zufall(), erwartet);
+  SetzeZufall(42);
+  const int nachZweiundvierzig[] = {175, 400, 17869, 30056, 16083};
+  for (int erwartet : nachZweiundvierzig) EXPECT_EQ(Zufall(), erwartet);
+}
+
+class Datei : public LeererOrdnerTest {};
+
+TEST_F(Datei, FindetNamenOhneRuecksichtAufGrossschreibung) {
+  SchreibeDatei("Spielstaende/Autosave.tsz", "x");
+  struct Fall {
+    const char* gefragt;
+    const char* erwartet;
+  } faelle[] = {
+      {"Spielstaende/AutoSave.tsz", "Spielstaende/Autosave.tsz"},
+      {"SPIELSTAENDE/autosave.TSZ", "Spielstaende/Autosave.tsz"},
+      {"Spielstaende/Neu.tsz", "Spielstaende/Neu.tsz"},    // new file in a matching folder
+      {"spielstaende/Neu.tsz", "Spielstaende/Neu.tsz"},
+      {"Fehlt/Autosave.tsz", "Fehlt/Autosave.tsz"},        // no match: kept as given
+  };
+  for (const Fall& f : faelle) EXPECT_EQ(FindeDatei(f.gefragt), f.erwartet) << f.gefragt;
+  EXPECT_TRUE(DateiExistiert("spielstaende/AUTOSAVE.tsz"));
+  EXPECT_FALSE(DateiExistiert("Spielstaende/Autosave.tlz"));
+}
+
+TEST_F(Datei, ProtokollBeginntJedenLaufNeu) {
+  Protokolliere("erster Lauf");
+  SetzeProtokollZurueck();  // a second run of the program
+  Protokolliere("zweiter Lauf");
+  Protokolliere("");
+  EXPECT_EQ(LiesDatei("Protokoll.log"), "Programm wird gestartet (Beta 4)\nzweiter Lauf\n\n");
+}
