@@ -61,5 +61,3 @@ void SPIELSTAND::LadeKonfig() {
 
 void SPIELSTAND::Speichere(bool) {}
 void SPIELSTAND::Lade() {}
-void SPIELSTAND::OeffneArchive() {}
-void SPIELSTAND::SchliesseArchive() {}
