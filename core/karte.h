@@ -1,9 +1,61 @@
 #pragma once
-// The world map: layers of fields grouped into islands. (Placeholder until the world lands.)
+// The world map: layers of fields grouped into islands.
 #include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/ebene.h"
+#include "core/feld.h"
+#include "core/insel.h"
+#include "core/position.h"
+
+class BASISOBJEKT;
+
+// The display redraws the ground picture while this is set, then clears it.
+extern bool kartegeaendert;
+
+// True while a saved game is being loaded (the loading flag of the save store).
+bool WirdGeladen();
 
 class KARTE {
  public:
-  // Creates a world of x by y fields and the given number of layers.
-  void Erstelle(int32_t x, int32_t y, int32_t ebenen);
+  KARTE() = default;
+  ~KARTE();
+  KARTE(const KARTE&) = delete;
+  KARTE& operator=(const KARTE&) = delete;
+
+  std::vector<std::unique_ptr<EBENE>> ebenen;  // index = z
+  int32_t breite = 0;
+  int32_t hoehe = 0;
+  int32_t anzahlEbenen = 0;
+
+  // Builds a new random world (while loading only the empty grids).
+  void Erstelle(int32_t breite, int32_t hoehe, int32_t ebenen);
+  // Discards the old world and makes empty grids of fresh fields, without islands.
+  void ErstelleLeer(int32_t breite, int32_t hoehe, int32_t ebenen);
+
+  bool IstGueltig(POSITION p) const {
+    return p.x >= 0 && p.x < breite && p.y >= 0 && p.y < hoehe && p.z >= 0 && p.z < anzahlEbenen;
+  }
+  // The field at a valid position.
+  FELD& GibFeld(POSITION p) { return ebenen[p.z]->Feld(p.x, p.y); }
+  FELD& GibFeld(int32_t x, int32_t y, int32_t z) { return ebenen[z]->Feld(x, y); }
+  INSEL* GibInsel(POSITION p) { return GibFeld(p).insel; }
+
+  // Row-major key breite * y + x: the order of the sorted object lists.
+  int32_t GibSortierschluessel(double x, double y, double z = 0.0) const;
+  int32_t GibSortierschluessel(POSITION p) const { return breite * p.y + p.x; }
+  // (breite - x) + y * breite: the order in which the display paints objects.
+  int32_t GibZeichenschluessel(double x, double y, double z = 0.0) const;
+
+  // Every field of the rectangle of size (w, h) at the corner is inside, land and
+  // without object. A negative size extends toward smaller x or y; size 0 tests nothing.
+  bool IstFrei(POSITION ecke, POSITION groesse) const;
+  // Makes one change mark for the field's island. With an object: puts it on every
+  // field of its footprint (the building's size (w, h), ranges as in IstFrei); refuses
+  // (false, one log line, nothing changed) when a field of the footprint lies outside the
+  // map or already carries another object. With none: clears the object standing on the
+  // field from every field of its footprint (the connected fields it covers); nothing
+  // else when none stands there.
+  bool SetzeObjekt(POSITION feld, BASISOBJEKT* objekt, POSITION groesse = POSITION());
 };

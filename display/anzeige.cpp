@@ -9,3 +9,4 @@ POSITION ANZEIGE::BestimmeFeld(POSITION) { return POSITION(0, 0, ansicht.z); }
 void ANZEIGE::SpeichereBildschirm() {}
 void ANZEIGE::ErzeugeMinikarten(int32_t) {}
 void ANZEIGE::ZeichneMinikarte(int32_t) {}
+void ANZEIGE::ZeigeFortschritt(double, const std::string&) {}

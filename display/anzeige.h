@@ -2,6 +2,8 @@
 // The display: video mode, picture table, view and frame drawing. (Placeholder.)
 #include <cstdint>
 
+#include <string>
+
 #include "core/position.h"
 
 class ANZEIGE {
@@ -19,4 +21,6 @@ class ANZEIGE {
   void SpeichereBildschirm();
   void ErzeugeMinikarten(int32_t ebenen);
   void ZeichneMinikarte(int32_t ebene);
+  // Loading screen: logs the text, paints the bar to the fraction (0 to 1) and the text.
+  void ZeigeFortschritt(double anteil, const std::string& text);
 };

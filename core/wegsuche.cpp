@@ -1,0 +1,120 @@
+#include "core/wegsuche.h"
+
+#include <vector>
+
+#include "core/globale.h"
+#include "core/karte.h"
+
+namespace {
+
+int32_t suchnummer = 0;  // raised at the start of every search
+
+enum class REGEL { STRASSE, LAND, ALLES };
+
+bool Erlaubt(REGEL regel, const FELD& f) {
+  switch (regel) {
+    case REGEL::STRASSE: return f.IstLand() && f.IstStrasse() && !f.IstBelegt();
+    case REGEL::LAND: return f.IstLand() && !f.IstBelegt();
+    case REGEL::ALLES: return true;
+  }
+  return false;
+}
+
+// One reached position and the index of the one it was reached from.
+struct KNOTEN {
+  POSITION pos;
+  int32_t eltern;
+};
+
+WEG FolgeEltern(const std::vector<KNOTEN>& knoten, int32_t letzter, POSITION ziel) {
+  WEG weg;
+  weg.push_front(ziel);
+  for (int32_t i = letzter; i >= 0; i = knoten[i].eltern) weg.push_front(knoten[i].pos);
+  return weg;
+}
+
+void MerkeStand(WEG& weg) {
+  if (weg.empty() || !karte->IstGueltig(weg.front())) return;
+  const INSEL* insel = karte->GibInsel(weg.front());
+  if (!insel) return;
+  weg.geprueftInsel = insel->kennung;
+  weg.geprueftStand = insel->aenderungen;
+}
+
+}  // namespace
+
+bool IstStrasseFrei(POSITION p) { return Erlaubt(REGEL::STRASSE, karte->GibFeld(p)); }
+bool IstLandFrei(POSITION p) { return Erlaubt(REGEL::LAND, karte->GibFeld(p)); }
+bool IstPassierbar(POSITION) { return true; }
+
+bool SindEbenenVerbunden(POSITION a, POSITION b) {
+  if (!karte->IstGueltig(a) || !karte->IstGueltig(b)) return false;
+  return !karte->GibFeld(a.z >= b.z ? a : b).IstLand();
+}
+
+WEG FindeWeg(POSITION start, POSITION ziel, bool nurStrasse, int32_t maxSchritte, bool alles) {
+  suchnummer = static_cast<int32_t>(static_cast<uint32_t>(suchnummer) + 1u);
+  const int32_t n = suchnummer;
+  const REGEL regel = alles ? REGEL::ALLES : (nurStrasse ? REGEL::STRASSE : REGEL::LAND);
+
+  static std::vector<KNOTEN> knoten;  // the frontiers of all rounds, one after the other
+  knoten.clear();
+  knoten.push_back({start, -1});
+  size_t anfang = 0, ende = 1;
+  for (int32_t runde = 0; runde < maxSchritte; ++runde) {
+    for (size_t i = anfang; i < ende; ++i) {
+      const POSITION q = knoten[i].pos;
+      for (const POSITION& richtung : RICHTUNGEN) {
+        POSITION m = q + richtung;
+        if (alles) {
+          if (m.z == ziel.z) {
+            WEG weg = FolgeEltern(knoten, static_cast<int32_t>(i), ziel);
+            MerkeStand(weg);
+            return weg;
+          }
+          const POSITION unten(m.x, m.y, m.z - 1), oben(m.x, m.y, m.z + 1);
+          if (ziel.z < m.z && SindEbenenVerbunden(m, unten))
+            m = unten;
+          else if (ziel.z > m.z && SindEbenenVerbunden(m, oben))
+            m = oben;
+        }
+        if (!karte->IstGueltig(m)) continue;
+        if (m == ziel) {
+          WEG weg = FolgeEltern(knoten, static_cast<int32_t>(i), ziel);
+          MerkeStand(weg);
+          return weg;
+        }
+        FELD& f = karte->GibFeld(m);
+        if (f.suchmarke == n) continue;
+        f.suchmarke = n;
+        if (Erlaubt(regel, f)) knoten.push_back({m, static_cast<int32_t>(i)});
+      }
+    }
+    anfang = ende;
+    ende = knoten.size();
+  }
+  return WEG();
+}
+
+bool IstWegFrei(WEG& weg, bool nurStrasse) {
+  if (weg.empty()) return true;
+  const bool ersterGueltig = karte->IstGueltig(weg.front());
+  const INSEL* insel = ersterGueltig ? karte->GibInsel(weg.front()) : nullptr;
+  if (insel && weg.geprueftInsel == insel->kennung && weg.geprueftStand == insel->aenderungen)
+    return true;
+  const REGEL regel = nurStrasse ? REGEL::STRASSE : REGEL::LAND;
+  const size_t letzter = weg.size() - 1;
+  for (size_t i = 0; i <= letzter; ++i) {
+    const POSITION& p = weg[i];
+    if (!karte->IstGueltig(p)) return false;
+    const FELD& f = karte->GibFeld(p);
+    if (i == 0 || i == letzter) {
+      // The buildings at the ends stand on their fields; only the ground counts there.
+      if (!f.IstLand() || (regel == REGEL::STRASSE && !f.IstStrasse())) return false;
+    } else if (!Erlaubt(regel, f)) {
+      return false;
+    }
+  }
+  MerkeStand(weg);
+  return true;
+}

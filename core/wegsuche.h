@@ -1,0 +1,36 @@
+#pragma once
+// Path search on the field grid: breadth first over the four neighbours in the order
+// north, east, south, west, under one of three rules (roads, free land, anything).
+#include <cstdint>
+#include <deque>
+
+#include "core/position.h"
+
+// A path: its first element the start field, its last the goal, each a four-neighbour of
+// the one before (except across layers). Empty means no path. It remembers the island of
+// its first field and that island's change count at which it was last found or
+// confirmed free, so that an unchanged island needs no new test.
+class WEG : public std::deque<POSITION> {
+ public:
+  uint32_t geprueftInsel = 0;  // island identity (INSEL::kennung); 0 = never confirmed
+  int32_t geprueftStand = 0;   // that island's change count then
+};
+
+// The shortest path of at most maxSchritte steps from start to ziel, or an empty one.
+// The goal is accepted whatever stands on it; the start is not tested. With alles set
+// the path may cross anything and step between layers where the upper field is not land.
+WEG FindeWeg(POSITION start, POSITION ziel, bool nurStrasse, int32_t maxSchritte, bool alles);
+
+// Whether a stored path may still be walked. Untested while the island of its first
+// field is unchanged since the path was found or last confirmed; otherwise every field is
+// tested by the road or land rule, its first and last field (the buildings at its ends)
+// without the occupation test. A confirmed path remembers the island's change count.
+bool IstWegFrei(WEG& weg, bool nurStrasse);
+
+// The three rules, for positions inside the map.
+bool IstStrasseFrei(POSITION p);  // land, road, nothing standing on it
+bool IstLandFrei(POSITION p);     // land, nothing standing on it
+bool IstPassierbar(POSITION p);   // anything
+
+// Both inside the map, and the field on the larger layer index is not land.
+bool SindEbenenVerbunden(POSITION a, POSITION b);
