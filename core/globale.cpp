@@ -20,32 +20,38 @@ POSITION maus;
 bool beenden = false;
 bool spielende = false;
 bool zumStarter = false;
-bool pause = false;
+bool spielpause = false;
+
+namespace {
+template <typename T>
+void Zerstoere(T*& objekt) {
+  delete objekt;
+  objekt = nullptr;
+}
+}  // namespace
 
 void ErzeugeGlobaleObjekte() {
   spielstand = new SPIELSTAND();
+  spielstand->PruefeEinstellungen();  // before anyone reads the settings
   weltkarte = new STRATMOD::WELTKARTE();
   anzeige = new ANZEIGE();
+  // The registry of live objects and the load table (saved id -> object) come next in
+  // this order; they are plain containers that live with the world objects' files.
   karte = new KARTE();
   objektliste = new OBJEKTLISTE();
   menueliste = new MENULISTE();
   musik = new MUSIK();
+  // The sound device (44100 Hz, 32 channels) is opened right after the music object,
+  // and closed first at the end, once the music layer provides it.
   maus = POSITION(0, 0, 0);
 }
 
 void ZerstoereGlobaleObjekte() {
-  delete musik;
-  musik = nullptr;
-  delete menueliste;
-  menueliste = nullptr;
-  delete objektliste;
-  objektliste = nullptr;
-  delete karte;
-  karte = nullptr;
-  delete anzeige;
-  anzeige = nullptr;
-  delete weltkarte;
-  weltkarte = nullptr;
-  delete spielstand;
-  spielstand = nullptr;
+  Zerstoere(musik);
+  Zerstoere(menueliste);
+  Zerstoere(objektliste);
+  Zerstoere(karte);
+  Zerstoere(anzeige);
+  Zerstoere(weltkarte);
+  Zerstoere(spielstand);
 }

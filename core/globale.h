@@ -1,8 +1,8 @@
 #pragma once
 // The game's long-lived objects. They are built in one place, in this order, and torn
-// down in the reverse order (see ErzeugeGlobaleObjekte). Tests build only what they need.
+// down in the reverse order (see ErzeugeGlobaleObjekte). Tests build only what they need
+// and leave the others null.
 #include <cstdint>
-#include <map>
 
 #include "core/position.h"
 
@@ -21,16 +21,21 @@ extern KARTE* karte;
 extern OBJEKTLISTE* objektliste;
 extern MENULISTE* menueliste;
 extern MUSIK* musik;
-extern POSITION maus;
+extern POSITION maus;  // the pointer, handed to the display and the menus
 
 // The four flags of the main loop.
 extern bool beenden;     // leave the loop at the start of the next pass
 extern bool spielende;   // the game is won or lost
 extern bool zumStarter;  // hand over to the launcher at exit
-extern bool pause;       // the world and the strategy map stand still
+// The pause flag; not called `pause`, which <unistd.h> declares as a function.
+extern bool spielpause;  // the world and the strategy map stand still
 
-// Builds the global objects in order: save store (reads "Konfig.cfg"), strategy map,
-// display, object registry, map, object list, menu list, music.
+// Pixels per arrow-key step; also the display's edge-scroll speed.
+inline constexpr int32_t scrolltempo = 10;
+
+// Builds the global objects in order: save store (reads "Konfig.cfg" and puts unplayable
+// settings right), strategy map, display, object registry and load table, map, object
+// list, menu list, music (then the sound device); the pointer starts at (0, 0, 0).
 void ErzeugeGlobaleObjekte();
-// Destroys them in the reverse order; pointers become null.
+// Destroys them in the reverse order; the pointers become null.
 void ZerstoereGlobaleObjekte();

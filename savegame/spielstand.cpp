@@ -1,12 +1,67 @@
 #include "savegame/spielstand.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 #include "core/protokoll.h"
 #include "platform/datei.h"
+
+namespace {
+
+// The longest key and the longest text value the reader keeps.
+constexpr std::size_t SCHLUESSEL_MAX = 199;
+constexpr std::size_t TEXT_MAX = 29;
+// A line is kept up to this length; the rest of an overlong line is skipped unread.
+constexpr std::size_t ZEILE_MAX = 1024;
+
+// Reads one line without its line end (and without a '\r' before it). False at the end
+// of the file when nothing was left to read.
+bool LeseZeile(std::istream& ein, std::string& zeile) {
+  zeile.clear();
+  int zeichen = ein.get();
+  if (zeichen == std::char_traits<char>::eof()) return false;
+  while (zeichen != std::char_traits<char>::eof() && zeichen != '\n') {
+    if (zeile.size() < ZEILE_MAX) zeile.push_back(static_cast<char>(zeichen));
+    zeichen = ein.get();
+  }
+  if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+  return true;
+}
+
+// What the launcher can write for each number setting, and the value taken instead of
+// anything else. The resolution is checked as a pair below.
+struct BEREICH {
+  const char* schluessel;
+  int32_t SPIELSTAND::*feld;
+  int32_t kleinster;
+  int32_t groesster;
+  int32_t ersatz;
+};
+const BEREICH BEREICHE[] = {
+    {"Alpha", &SPIELSTAND::Alpha, 0, 2, 2},
+    {"KarteX", &SPIELSTAND::KarteX, 50, 150, 100},
+    {"KarteY", &SPIELSTAND::KarteY, 50, 150, 100},
+    {"Insel", &SPIELSTAND::Insel, 200, 600, 400},
+    {"Rohstoffe", &SPIELSTAND::Rohstoffe, 50, 150, 100},
+    {"ProvGeschw", &SPIELSTAND::ProvGeschw, 5, 40, 15},
+    {"Himmel", &SPIELSTAND::Himmel, 0, 2, 2},
+};
+
+// A name that stays inside its folder: no separators, no control characters, no leading dot.
+bool IstSichererName(const std::string& name) {
+  if (!name.empty() && name[0] == '.') return false;
+  for (unsigned char c : name)
+    if (c == '/' || c == '\\' || c < 32 || c == 127) return false;
+  return true;
+}
+
+void MeldeErsatz(const std::string& schluessel, const std::string& alt, const std::string& neu) {
+  Protokolliere("Konfig.cfg: " + schluessel + " \"" + alt + "\" ist ung\xFCltig, nehme " + neu);
+}
+
+}  // namespace
 
 SPIELSTAND::SPIELSTAND() {
   LadeKonfig();
@@ -36,7 +91,7 @@ int32_t* SPIELSTAND::FindeKonfigFeld(const std::string& s) {
 int32_t SPIELSTAND::LeseZahl(std::istream& ein, int32_t& ziel) {
   char puffer[200] = {0};
   ein.getline(puffer, sizeof puffer);
-  long wert = std::strtol(puffer, nullptr, 10);
+  long long wert = std::strtoll(puffer, nullptr, 10);
   if (wert > INT32_MAX) wert = INT32_MAX;
   if (wert < INT32_MIN) wert = INT32_MIN;
   ziel = static_cast<int32_t>(wert);
@@ -44,20 +99,53 @@ int32_t SPIELSTAND::LeseZahl(std::istream& ein, int32_t& ziel) {
 }
 
 void SPIELSTAND::LadeKonfig() {
-  std::ifstream ein(FindeDatei("Konfig.cfg"));
-  while (ein && !ein.eof()) {
-    char schluessel[200] = {0};
-    ein.getline(schluessel, sizeof schluessel, ':');
-    if (!ein) break;
+  std::ifstream ein(FindeDatei("Konfig.cfg"), std::ios::binary);
+  std::string zeile;
+  while (LeseZeile(ein, zeile)) {
+    const std::size_t doppelpunkt = zeile.find(':');
+    if (doppelpunkt == std::string::npos || doppelpunkt > SCHLUESSEL_MAX) continue;
+    const std::string schluessel = zeile.substr(0, doppelpunkt);
+    const std::string wert = zeile.substr(doppelpunkt + 1);
     if (int32_t* feld = FindeKonfigFeld(schluessel)) {
-      LeseZahl(ein, *feld);
-    } else if (std::string(schluessel) == "SpielName" || std::string(schluessel) == "GrafikName") {
-      char text[30] = {0};
-      ein.getline(text, sizeof text);
-      (std::string(schluessel) == "SpielName" ? SpielName : GrafikName) = text;
+      std::istringstream zahl(wert);
+      LeseZahl(zahl, *feld);
+    } else if (schluessel == "SpielName") {
+      SpielName = wert.substr(0, TEXT_MAX);
+    } else if (schluessel == "GrafikName") {
+      GrafikName = wert.substr(0, TEXT_MAX);
     }
   }
 }
 
+void SPIELSTAND::PruefeEinstellungen() {
+  if (AufloesungX < 640 || AufloesungY < 480) {
+    MeldeErsatz("Aufloesung", std::to_string(AufloesungX) + "x" + std::to_string(AufloesungY),
+                "800x600");
+    AufloesungX = 800;
+    AufloesungY = 600;
+  }
+  if (AufloesungBPP != 16 && AufloesungBPP != 32) {
+    MeldeErsatz("AufloesungBPP", std::to_string(AufloesungBPP), "32");
+    AufloesungBPP = 32;
+  }
+  for (const BEREICH& b : BEREICHE) {
+    int32_t& wert = this->*b.feld;
+    if (wert >= b.kleinster && wert <= b.groesster) continue;
+    MeldeErsatz(b.schluessel, std::to_string(wert), std::to_string(b.ersatz));
+    wert = b.ersatz;
+  }
+  if (!IstSichererName(SpielName)) {
+    MeldeErsatz("SpielName", SpielName, "Spiel");
+    SpielName = "Spiel";
+    wirdGeladen = DateiExistiert("Spielstaende/" + SpielName + ".tsz");
+  }
+  if (GrafikName.empty() || !IstSichererName(GrafikName)) {
+    MeldeErsatz("GrafikName", GrafikName, "Tag");
+    GrafikName = "Tag";
+  }
+}
+
+// Saving and loading whole games come with the save files; until then a load only ends
+// the loading state, as a finished load does.
 void SPIELSTAND::Speichere(bool) {}
-void SPIELSTAND::Lade() {}
+void SPIELSTAND::Lade() { wirdGeladen = false; }

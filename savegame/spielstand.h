@@ -5,36 +5,48 @@
 #include <istream>
 #include <string>
 
+class ARCHIV;
+
 class SPIELSTAND {
  public:
+  // Reads "Konfig.cfg" and notes whether the saved game named SpielName exists.
   SPIELSTAND();
   ~SPIELSTAND();
 
-  // The eleven number settings, in file order of the reader's table.
-  int32_t AufloesungX = 0;
-  int32_t AufloesungY = 0;
-  int32_t AufloesungBPP = 0;
-  int32_t Alpha = 0;
-  int32_t KarteX = 0;
-  int32_t KarteY = 0;
-  int32_t Insel = 0;
-  int32_t Rohstoffe = 0;
-  int32_t ProvGeschw = 0;
-  int32_t Fenster = 0;
-  int32_t Himmel = 0;
-  std::string SpielName;
-  std::string GrafikName;
+  // The eleven number settings, in the order of the reader's table. A key missing from
+  // the file leaves its value 0 (see PruefeEinstellungen).
+  int32_t AufloesungX = 0;    // screen width in pixels
+  int32_t AufloesungY = 0;    // screen height in pixels
+  int32_t AufloesungBPP = 0;  // colour depth
+  int32_t Alpha = 0;          // translucency 0, 1 or 2
+  int32_t KarteX = 0;         // map width in fields
+  int32_t KarteY = 0;         // map height in fields
+  int32_t Insel = 0;          // island size
+  int32_t Rohstoffe = 0;      // richness of raw materials in percent
+  int32_t ProvGeschw = 0;     // speed of the enemy's provinces
+  int32_t Fenster = 0;        // 0 full screen, else a window
+  int32_t Himmel = 0;         // sky detail 0, 1 or 2
+  std::string SpielName;      // stem of the game's save files in "Spielstaende/"
+  std::string GrafikName;     // the graphics pack
 
-  bool wirdGeladen = false;   // a saved game is being (or will be) loaded
+  bool wirdGeladen = false;   // a saved game is being (or at start-up will be) loaded
   int32_t spielzeit = 0;      // game clock in milliseconds of play
   int32_t reserviert = 0;
 
-  // Reads "Konfig.cfg" into the settings (called by the constructor).
+  // Reads "Konfig.cfg" into the settings (called by the constructor). Line by line: blank
+  // lines, lines without a colon and unknown keys are skipped, a '\r' before the line end
+  // is dropped, a later line wins over an earlier one with the same key.
   void LadeKonfig();
+  // Puts every setting the launcher could not have written (map 50..150, resolution at
+  // least 640x480, colour depth 16 or 32, and the other choices' ranges) and every name
+  // that would reach outside its folder back to a playable value, one log line each.
+  void PruefeEinstellungen();
   // The number setting of a key, or nullptr for any other key.
   int32_t* FindeKonfigFeld(const std::string& schluessel);
-  // Reads the rest of the line as a base-10 number (as strtol, clamped to 32 bits) into
-  // the target, which is written in every case. Shared with the launcher's reader.
+  // Reads the rest of the line (at most 199 characters; the line end is consumed) as a
+  // base-10 number as strtol does, clamped to 32 bits, into the target, which is written
+  // in every case (0 when there are no digits or the stream has failed). A longer rest
+  // of line fails the stream. Touches nothing else: the launcher's reader shares it.
   static int32_t LeseZahl(std::istream& ein, int32_t& ziel);
 
   // Saving and loading whole games; no-ops until the save files exist.
@@ -44,4 +56,6 @@ class SPIELSTAND {
   // The graphics archives of the chosen pack and "Allgemein.tbg".
   void OeffneArchive();
   void SchliesseArchive();
+  ARCHIV* paketarchiv = nullptr;       // owned; none while closed
+  ARCHIV* allgemeinarchiv = nullptr;   // owned; none while closed
 };

@@ -17,9 +17,12 @@ for paket in "${PAKETE[@]}"; do
 done
 if [ ${#fehlend[@]} -gt 0 ]; then
   echo "Installiere: ${fehlend[*]}"
+  ALS_ROOT=()
+  if [ "$(id -u)" -ne 0 ] && command -v sudo >/dev/null; then ALS_ROOT=(sudo); fi
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -q
-  apt-get install -y -q --no-install-recommends "${fehlend[@]}"
+  "${ALS_ROOT[@]}" apt-get update -q
+  "${ALS_ROOT[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -q --no-install-recommends "${fehlend[@]}"
 fi
 
 BAU=${BAU:-build}

@@ -1,9 +1,12 @@
 #pragma once
 // Shared test fixtures. Every test case runs in its own process (see tests/CMakeLists.txt);
 // LeererOrdnerTest moves it into a fresh empty folder so files never collide.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 // Creates a fresh folder under the system's temporary folder and changes into it.
 std::string WechsleInLeerenOrdner();
@@ -16,5 +19,28 @@ std::string LiesDatei(const std::string& pfad);
 class LeererOrdnerTest : public ::testing::Test {
  protected:
   void SetUp() override { ordner = WechsleInLeerenOrdner(); }
+  void TearDown() override;  // leaves the folder and removes it
   std::string ordner;
 };
+
+// Runs `koerper` in a forked child process and returns its exit code (-1 when it did not
+// exit normally). For code that replaces or ends the process.
+int ImKindprozess(const std::function<int()>& koerper);
+
+// Puts the stand-in program (tests/argumentzeuge.cpp) into the working folder under the
+// given name, executable. Started, it writes its arguments to "argumente.txt".
+void LegeArgumentzeugeAn(const std::string& name);
+
+// SDL's video with the dummy driver, so that events can be pushed and polled.
+void StarteSdlOhneBild();
+
+// Pushes events as the player makes them.
+void DrueckeTaste(SDLKey taste);
+void BewegeMaus(int x, int y);
+void KlickeMaus(int x, int y, int knopf);
+void SchliesseFenster();
+
+// Starts the log afresh, as a new run of the program would.
+void EntferneProtokoll();
+// The lines of "Protokoll.log" after the start line of the run.
+std::vector<std::string> ProtokollZeilen();

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "core/globale.h"
+#include "core/hauptprogramm.h"
+#include "platform/uebergabe.h"
+#include "testhilfe.h"
+
+class Uebergabe : public LeererOrdnerTest {};
+
+TEST_F(Uebergabe, StartetDasAndereProgrammImArbeitsordner) {
+  struct Fall {
+    const char* gerufen;
+    const char* auf_der_platte;  // nullptr: no such file
+    bool ausfuehrbar;
+    int ergebnis;             // exit code of the child
+    const char* argumente;    // what the stand-in received
+  } faelle[] = {
+      {"Trebolandium", "Trebolandium", true, 0, "Trebolandium\n_execl\ntwo\n"},
+      {"TB", "TB", true, 0, "TB\n_execl\ntwo\n"},
+      {"TB", "tb", true, 0, "TB\n_execl\ntwo\n"},  // matched without regard to case
+      {"Trebolandium", nullptr, false, 99, ""},
+      {"Trebolandium", "Trebolandium", false, 99, ""},
+  };
+  for (const Fall& f : faelle) {
+    std::remove("argumente.txt");
+    if (f.auf_der_platte) {
+      LegeArgumentzeugeAn(f.auf_der_platte);
+      if (!f.ausfuehrbar)
+        std::filesystem::permissions(f.auf_der_platte, std::filesystem::perms::owner_read);
+    }
+    const char* gerufen = f.gerufen;
+    EXPECT_EQ(ImKindprozess([gerufen] { return ::Uebergabe(gerufen) == -1 ? 99 : 98; }),
+              f.ergebnis)
+        << f.gerufen;
+    EXPECT_EQ(LiesDatei("argumente.txt"), f.argumente) << f.gerufen;
+    if (f.auf_der_platte) std::remove(f.auf_der_platte);
+  }
+}
+
+TEST_F(Uebergabe, EscFuehrtBeimBeendenZumStarter) {
+  LegeArgumentzeugeAn("Trebolandium");
+  EXPECT_EQ(ImKindprozess([] {
+              zumStarter = true;
+              return Herunterfahren() + 10;  // only reached when the hand-over failed
+            }),
+            0);
+  EXPECT_EQ(LiesDatei("argumente.txt"), "Trebolandium\n_execl\ntwo\n");
+  EXPECT_EQ(ProtokollZeilen(), std::vector<std::string>{"Beende Programm"});
+}
+
+TEST_F(Uebergabe, OhneStarterEndetDasSpielMitFehler) {
+  EXPECT_EQ(ImKindprozess([] {
+              zumStarter = true;
+              return Herunterfahren();
+            }),
+            1);
+  const std::vector<std::string> zeilen = ProtokollZeilen();
+  ASSERT_EQ(zeilen.size(), 2u);
+  EXPECT_EQ(zeilen[0], "Beende Programm");
+  EXPECT_NE(zeilen[1].find("Trebolandium"), std::string::npos) << zeilen[1];
+}
+
+TEST_F(Uebergabe, FensterSchliessenEndetOhneStarter) {
+  LegeArgumentzeugeAn("Trebolandium");
+  zumStarter = false;
+  EXPECT_EQ(Herunterfahren(), 0);
+  EXPECT_EQ(LiesDatei("argumente.txt"), "");
+}
