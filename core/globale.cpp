@@ -22,6 +22,8 @@ bool spielende = false;
 bool zumStarter = false;
 bool spielpause = false;
 
+int32_t scrolltempo = 10;
+
 namespace {
 template <typename T>
 void Zerstoere(T*& objekt) {

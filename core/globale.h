@@ -30,8 +30,8 @@ extern bool zumStarter;  // hand over to the launcher at exit
 // The pause flag; not called `pause`, which <unistd.h> declares as a function.
 extern bool spielpause;  // the world and the strategy map stand still
 
-// Pixels per arrow-key step; also the display's edge-scroll speed.
-inline constexpr int32_t scrolltempo = 10;
+// Pixels per arrow-key step; also the display's edge-scroll speed. 10; nothing changes it.
+extern int32_t scrolltempo;
 
 // Builds the global objects in order: save store (reads "Konfig.cfg" and puts unplayable
 // settings right), strategy map, display, object registry and load table, map, object
