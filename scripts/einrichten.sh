@@ -27,5 +27,5 @@ fi
 
 BAU=${BAU:-build}
 cmake -S . -B "$BAU" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BAU" -j "$(nproc)"
+cmake --build "$BAU" -j "${JOBS:-$(nproc)}"
 bash scripts/spielordner.sh "$BAU"

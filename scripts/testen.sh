@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 bash scripts/einrichten.sh
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 cd build
-ctest --output-on-failure -j "$(nproc)"
+ctest --output-on-failure -j "${JOBS:-$(nproc)}"

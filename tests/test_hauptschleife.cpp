@@ -7,6 +7,7 @@
 #include "core/hauptprogramm.h"
 #include "menus/menueliste.h"
 #include "platform/uhr.h"
+#include "platform/zufall.h"
 #include "savegame/spielstand.h"
 #include "testhilfe.h"
 
@@ -159,6 +160,7 @@ TEST_F(Hauptschleife, StartProtokolliertUndOeffnetNichtsOhneSpielstand) {
                                              "Spielsystem eingerichtet"};
   EXPECT_EQ(ProtokollZeilen(), erwartet);
   EXPECT_EQ(ladungen, 0);
+  EXPECT_EQ(Zufall(), 41);  // seeded with the given seed (the first number after srand(1))
 }
 
 TEST_F(Hauptschleife, GespeichertesSpielWirdBeimStartGeladen) {

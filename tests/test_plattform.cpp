@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/protokoll.h"
 #include "platform/datei.h"
 #include "platform/zufall.h"
@@ -40,4 +42,12 @@ TEST_F(Datei, ProtokollBeginntJedenLaufNeu) {
   Protokolliere("zweiter Lauf");
   Protokolliere("");
   EXPECT_EQ(LiesDatei("Protokoll.log"), "Programm wird gestartet (Beta 4)\nzweiter Lauf\n\n");
+}
+
+TEST_F(Datei, ProtokollOhneSchreibrechtGehtStillWeiter) {
+  std::filesystem::create_directory("Protokoll.log");  // cannot be opened as a file
+  Protokolliere("verloren");
+  std::filesystem::remove("Protokoll.log");
+  Protokolliere("danach");  // appends, without the start line of the run
+  EXPECT_EQ(LiesDatei("Protokoll.log"), "danach\n");
 }
