@@ -65,7 +65,7 @@ void BehandleTaste(SDLKey taste) {
   switch (taste) {
     case SDLK_ESCAPE:
       beenden = true;
-      Speichern(true);
+      if (!zumStarter) Speichern(true);  // a repeated Esc does not save again
       zumStarter = true;
       break;
     case SDLK_b:

@@ -6,6 +6,8 @@
 #include "core/globale.h"
 #include "core/hauptprogramm.h"
 #include "platform/uebergabe.h"
+#include "platform/uhr.h"
+#include "savegame/spielstand.h"
 #include "testhilfe.h"
 
 class Uebergabe : public LeererOrdnerTest {};
@@ -40,15 +42,22 @@ TEST_F(Uebergabe, StartetDasAndereProgrammImArbeitsordner) {
   }
 }
 
-TEST_F(Uebergabe, EscFuehrtBeimBeendenZumStarter) {
+TEST_F(Uebergabe, EscFuehrtZumStarter) {
   LegeArgumentzeugeAn("Trebolandium");
   EXPECT_EQ(ImKindprozess([] {
-              zumStarter = true;
+              StarteSdlOhneBild();
+              SetzeKuenstlicheUhr(0);
+              spielstand = new SPIELSTAND();
+              StarteSpiel(1);
+              DrueckeTaste(SDLK_ESCAPE);
+              int durchlaeufe = 0;
+              while (Durchlauf()) ++durchlaeufe;
+              if (durchlaeufe != 1) return 20;
               return Herunterfahren() + 10;  // only reached when the hand-over failed
             }),
             0);
   EXPECT_EQ(LiesDatei("argumente.txt"), "Trebolandium\n_execl\ntwo\n");
-  EXPECT_EQ(ProtokollZeilen(), std::vector<std::string>{"Beende Programm"});
+  EXPECT_EQ(ProtokollZeilen().back(), "Beende Programm");
 }
 
 TEST_F(Uebergabe, OhneStarterEndetDasSpielMitFehler) {
