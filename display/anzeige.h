@@ -1,26 +1,106 @@
 #pragma once
-// The display: video mode, picture table, view and frame drawing. (Placeholder.)
-#include <cstdint>
+// The display: video mode, picture table, view position and the mapping between screen
+// points and fields, surface operations, loading screen, screenshot. The frame itself is
+// composed in Zeichne.
+#include <SDL.h>
 
+#include <cstdint>
+#include <list>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "core/position.h"
+#include "display/bild.h"
+#include "display/rauch.h"
+#include "display/schrift.h"
+
+// The screen surface; every draw without a target goes there. Null while no mode is set.
+extern SDL_Surface* schirm;
+// Consecutive calls of Scrolle with the pointer off the menus and off the minimap.
+extern int32_t randzaehler;
+
+// A new surface in the screen's bits per pixel and channel masks; none without a screen.
+SDL_Surface* ErzeugeSchirmflaeche(int breite, int hoehe, Uint32 flags);
+// Pixel access on a locked surface of 1 to 4 bytes per pixel; no bounds check.
+Uint32 LesePixel(SDL_Surface* flaeche, int x, int y);
+void SetzePixel(SDL_Surface* flaeche, int x, int y, Uint32 pixel);
+
+// The field under a screen point for the view offset (ansichtX, ansichtY), clamped to a
+// map of breite x hoehe fields (at least one).
+POSITION BildschirmZuFeld(int32_t ansichtX, int32_t ansichtY, int32_t px, int32_t py,
+                          int32_t breite, int32_t hoehe);
 
 class ANZEIGE {
  public:
+  static constexpr int32_t BILDER = 47;  // picture ids 0 to 46
+
   ANZEIGE();
   ~ANZEIGE();
+  ANZEIGE(const ANZEIGE&) = delete;
+  ANZEIGE& operator=(const ANZEIGE&) = delete;
 
-  POSITION ansicht{0, 0, 2};   // world pixel at the top-left corner, z the layer shown
-  int32_t bildsprung = 0;      // frames left out between two drawn frames (0, 1, 2)
+  uint8_t ueberwarnung = 0;               // the pointer rests on a warning icon
+  std::vector<std::string> warntext;      // tooltip lines of that warning
+  std::map<int32_t, BILD> bilder;         // the picture table; a missing id reads as empty
+  std::vector<SDL_Surface*> minikarten;   // one 100 x 100 minimap per layer, owned
+  BILD ausschnitt;                        // the viewport marker on the minimap
+  double faktorx = 0.0, faktory = 0.0;    // minimap pixels per field column and row
+  POSITION ansicht{0, 0, 2};              // world pixel at the top-left corner, z the layer shown
+  POSITION zeiger{0, 0, 0};               // the point last given to Scrolle or Zentriere
+  int32_t zeichenzaehler = 0;             // calls of Zeichne outside the end screen
+  POSITION baugroesse{0, 0, 0};           // the build footprint
+  bool pruefeBruecke = false, pruefeAufzug = false, werkzeug = false;
+  bool einzelHQ = false, freierHafen = false, pruefeUfer = false;
+  BILD kostenschild;                      // the build-cost label
+  SCHRIFT schrift;                        // the text renderer
+  SDL_Rect sichtfeld{0, 0, 0, 0};         // the island view: (0, 100, W, H - 100)
+  std::vector<std::list<RAUCHTEILCHEN>> rauch;  // smoke puffs, one list per layer
+  int32_t bildsprung = 0;                 // frames left out between two drawn frames (0, 1, 2)
+  int32_t letztefps = 0;                  // the frame rate last passed to Zeichne
+  uint8_t neuzeichnen = 1;                // the ground cache must be redrawn
+  SDL_Surface* bodencache = nullptr;      // W x (H - 100), owned
 
+  // Video mode: writes the size into the settings and opens the screen (full screen when
+  // the setting Fenster is 0). Falls back to a window, and logs when no mode can be set.
+  void SetzeVideomodus(int32_t breite, int32_t hoehe);
+
+  // --- one frame (composed by the frame drawing) ---
   void Zeichne(POSITION zeiger, int32_t fps);
-  void Scrolle(POSITION zeiger, POSITION schritt);
-  void Klicke(POSITION zeiger);
-  POSITION BestimmeFeld(POSITION zeiger);
-  void SpeichereBildschirm();
   void ErzeugeMinikarten(int32_t ebenen);
   void ZeichneMinikarte(int32_t ebene);
-  // Loading screen: logs the text, paints the bar to the fraction (0 to 1) and the text.
+  void ErzeugeStrategiebild();
+
+  // --- view position and screen-to-field mapping ---
+  POSITION BestimmeFeld(POSITION punkt);
+  void Scrolle(POSITION punkt, POSITION schritt);
+  void Zentriere(POSITION punkt);
+  void Klicke(POSITION punkt);
+
+  // --- surface operations ---
+  static SDL_Surface* LadeGrafik(const std::string& name);
+  static SDL_Surface* ErzeugeFlaeche(int breite, int hoehe, Uint32 flags, bool alpha);
+  static SDL_Surface* OptimiereFlaeche(SDL_Surface* flaeche, bool erzwingeAlpha,
+                                       bool farbschluessel, bool behalte);
+  static SDL_Surface* RastereAlpha(SDL_Surface* flaeche);
+  static SDL_Surface* KlebeFlaeche(SDL_Surface* ziel, SDL_Surface* stueck, int x, int y,
+                                   bool erzwingeAlpha, bool farbschluessel, SDL_Rect* quelle);
+  static void ZeigeFlaeche(SDL_Surface* flaeche, SDL_Rect rechteck);
+
+  // --- loading screen ---
+  void ZeigeLadebild();
   void ZeigeFortschritt(double anteil, const std::string& text);
+
+  // --- screenshot, text, numbers, picture of an object type ---
+  void SpeichereBildschirm();
+  void SchreibeText(const std::string& text, int16_t x, int16_t y, SDL_Surface* ziel = nullptr);
+  void SchreibeZahl(int32_t wert, int16_t x, int16_t y, SDL_Surface* ziel = nullptr);
+  static int32_t WaehleBild(int32_t objekttyp);
+
+ private:
+  void LadeBildtabelle();
+  void LadeBild(int32_t id, const std::string& datei, int32_t hx, int32_t hy, int32_t bilder,
+                bool farbschluessel);
+  void ErzeugeBodenbogen();
+  void ZaehleSpeicher();
 };

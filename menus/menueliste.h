@@ -11,6 +11,8 @@ class MENULISTE {
   void Oeffne(int32_t menutyp, int32_t x, int32_t y, GEBAUDE* gebaeude);
   void OeffneBaumenue();
   bool Klicke(POSITION zeiger);
+  // True when the point lies over an open menu.
+  bool Teste(POSITION zeiger);
   // Closes every menu but the main menu; true when it closed one.
   bool SchliesseAlle();
 };
