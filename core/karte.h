@@ -58,4 +58,20 @@ class KARTE {
   // field from every field of its footprint (the connected fields it covers); nothing
   // else when none stands there.
   bool SetzeObjekt(POSITION feld, BASISOBJEKT* objekt, POSITION groesse = POSITION());
+
+  // Roads, bridges, shores and lift sites (directions 0 north, 1 east, 2 south, 3 west).
+  // The mask of the directions in which a bridge from the station's field reaches a free
+  // land field of another island over sky alone.
+  int32_t SucheBrueckenziele(POSITION station);
+  // Lays the bridge over the sky in that direction and makes the station at its far end
+  // (returned; none while the factory makes none). Changes nothing when the direction
+  // has no land at its end.
+  BASISOBJEKT* BaueBruecke(POSITION station, int32_t richtung);
+  // Whether a shore extension may grow on a field that is not land, and next to which land
+  // field (the first in direction order that is not itself an extension).
+  bool SucheUferfeld(POSITION p, POSITION& land);
+  // Builds a shore extension there when the site qualifies and the island pays the cost.
+  void BaueUfer(POSITION p);
+  // Whether a lift (2 by 1) may stand with its first field here, above another island.
+  bool KannAufzugBauen(POSITION p);
 };

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "core/globale.h"
 #include "core/karte.h"
 
 BASISOBJEKT* Platzhalterobjekt() {
@@ -59,9 +58,17 @@ std::vector<std::string> ZeichneWeg(const std::deque<POSITION>& weg, int z) {
   for (int32_t y = 0; y < karte->hoehe; ++y)
     for (int32_t x = 0; x < karte->breite; ++x) {
       const FELD& f = karte->GibFeld(x, y, z);
-      zeilen[y][x] = f.IstLand() ? (f.IstStrasse() ? '=' : '#') : (f.IstStrasse() ? '-' : '.');
+      if (f.IstLand())
+        zeilen[y][x] = f.IstBelegt() ? (f.IstStrasse() ? 'O' : 'o') : (f.IstStrasse() ? '=' : '#');
+      else
+        zeilen[y][x] = f.IstStrasse() ? '-' : '.';
     }
   for (const POSITION& p : weg)
     if (p.z == z && karte->IstGueltig(p)) zeilen[p.y][p.x] = '*';
   return zeilen;
+}
+
+void WeltTest::TearDown() {
+  delete karte;
+  karte = nullptr;
 }

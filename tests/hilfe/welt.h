@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/position.h"
+#include "testhilfe.h"
 
 class BASISOBJEKT;
 class KARTE;
@@ -36,5 +37,11 @@ TESTWELT BaueTestwelt(const std::vector<std::string>& zeilen);
 BASISOBJEKT* Platzhalterobjekt();
 
 // The rows of layer z of the current map, with the fields of the path on that layer
-// drawn as '*' over the map (sky '.', land '#', road '=', bridge '-').
+// drawn as '*' over the map (sky '.', land '#', road '=', bridge '-', buildings 'o', 'O').
 std::vector<std::string> ZeichneWeg(const std::deque<POSITION>& weg, int z = 0);
+
+// A test in a fresh empty folder whose map is deleted at the end.
+class WeltTest : public LeererOrdnerTest {
+ protected:
+  void TearDown() override;
+};

@@ -1,0 +1,96 @@
+// World generation at the largest settings and path searches on the generated world.
+#include <benchmark/benchmark.h>
+
+#include "core/globale.h"
+#include "core/karte.h"
+#include "core/wegsuche.h"
+#include "platform/zufall.h"
+#include "savegame/spielstand.h"
+
+namespace {
+
+void BaueWelt() {
+  if (!spielstand) spielstand = new SPIELSTAND();
+  spielstand->wirdGeladen = false;
+  spielstand->Insel = 600;
+  spielstand->Rohstoffe = 150;
+  SetzeZufall(2024);
+  delete karte;
+  karte = new KARTE();
+  karte->Erstelle(150, 150, 3);
+}
+
+void Weltgenerierung(benchmark::State& state) {
+  for (auto _ : state) {
+    BaueWelt();
+    benchmark::DoNotOptimize(karte->ebenen[2]->inseln.size());
+  }
+}
+BENCHMARK(Weltgenerierung)->Unit(benchmark::kMillisecond);
+
+// Pairs of fields of the largest island of layer 1, taken half its field list apart.
+struct SUCHFAELLE {
+  std::vector<std::pair<POSITION, POSITION>> paare;
+};
+
+SUCHFAELLE& Suchfaelle() {
+  static SUCHFAELLE faelle = [] {
+    BaueWelt();
+    SUCHFAELLE f;
+    EBENE& e = *karte->ebenen[1];
+    INSEL* groesste = e.inseln[1].get();
+    for (auto& i : e.inseln)
+      if (i.get() != e.Himmel() && i->felder.size() > groesste->felder.size()) groesste = i.get();
+    const auto& felder = groesste->felder;
+    for (size_t i = 0; i + 1 < felder.size() && f.paare.size() < 64; i += felder.size() / 64 + 1) {
+      const FELD* a = felder[i];
+      const FELD* b = felder[(i + felder.size() / 2) % felder.size()];
+      f.paare.emplace_back(POSITION(a->x, a->y, a->z), POSITION(b->x, b->y, b->z));
+    }
+    return f;
+  }();
+  return faelle;
+}
+
+// Road search on an island laid with roads everywhere.
+void WegsucheStrasse(benchmark::State& state) {
+  SUCHFAELLE& f = Suchfaelle();
+  for (auto& e : karte->ebenen)
+    for (auto& i : e->inseln)
+      for (FELD* feld : i->felder)
+        if (feld->IstLand()) feld->SetzeStrasse(true, false);
+  size_t n = 0, gefunden = 0;
+  for (auto _ : state) {
+    const auto& [a, b] = f.paare[n++ % f.paare.size()];
+    gefunden += !FindeWeg(a, b, true, 75, false).empty();
+  }
+  state.counters["gefunden"] = static_cast<double>(gefunden) / n;
+}
+
+void WegsucheLand(benchmark::State& state) {
+  SUCHFAELLE& f = Suchfaelle();
+  size_t n = 0, gefunden = 0;
+  for (auto _ : state) {
+    const auto& [a, b] = f.paare[n++ % f.paare.size()];
+    gefunden += !FindeWeg(a, b, false, 75, false).empty();
+  }
+  state.counters["gefunden"] = static_cast<double>(gefunden) / n;
+}
+
+// From islands of layer 2 to fields of layer 0, over anything.
+void WegsucheEbenen(benchmark::State& state) {
+  SUCHFAELLE& f = Suchfaelle();
+  size_t n = 0, gefunden = 0;
+  for (auto _ : state) {
+    const auto& [a, b] = f.paare[n++ % f.paare.size()];
+    const POSITION oben(a.x, a.y, 2), unten(b.x, b.y, 0);
+    gefunden += !FindeWeg(oben, unten, false, 75, true).empty();
+  }
+  state.counters["gefunden"] = static_cast<double>(gefunden) / n;
+}
+
+BENCHMARK(WegsucheLand)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WegsucheEbenen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WegsucheStrasse)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "core/karte.h"
+#include "core/wegsuche.h"
+#include "hilfe/welt.h"
+#include "testhilfe.h"
+
+namespace {
+
+using WegsucheTest = WeltTest;
+
+std::string Text(const std::vector<std::string>& zeilen) {
+  std::string s;
+  for (const auto& z : zeilen) s += z + "\n";
+  return s;
+}
+
+// Every step of a path on one layer goes to a four-neighbour.
+void PruefeSchritte(const WEG& weg) {
+  for (size_t i = 1; i < weg.size(); ++i)
+    EXPECT_EQ(std::abs(weg[i].x - weg[i - 1].x) + std::abs(weg[i].y - weg[i - 1].y), 1) << "Schritt " << i;
+}
+
+}  // namespace
+
+// Start 'S' (or 's'), goal 'Z' (or 'z'); the expected path drawn with '*' over the map,
+// or no drawing when no path is found.
+TEST_F(WegsucheTest, KuerzesterWegNachRegelUndReihenfolge) {
+  struct FALL {
+    const char* name;
+    std::vector<std::string> karte;
+    bool nurStrasse;
+    std::vector<std::string> erwartet;
+  };
+  const FALL faelle[] = {
+      {"Ziel im Norden",
+       {"...",
+        ".Z.",
+        ".S."},
+       true,
+       {"...",
+        ".*.",
+        ".*."}},
+      {"Gleich lang: erst nach Norden",
+       {"===Z",
+        "====",
+        "S===",
+        "...."},
+       true,
+       {"****",
+        "*===",
+        "*===",
+        "...."}},
+      {"Umweg um ein Gebaeude",
+       {"=====",
+        "=S=O=",
+        "===OZ"},
+       true,
+       {"=****",
+        "=*=O*",
+        "===O*"}},
+      {"Land ohne Strasse sperrt die Strasse",
+       {"S#Z",
+        "===",
+        "..."},
+       true,
+       {"*#*",
+        "***",
+        "..."}},
+      {"Land ohne Strasse traegt den Landweg",
+       {"S#Z",
+        "===",
+        "..."},
+       false,
+       {"***",
+        "===",
+        "..."}},
+      {"Bruecke ist kein Strassenland",
+       {"S-Z"},
+       true,
+       {}},
+      {"Gebaeude auf der Strasse sperrt",
+       {"SOZ",
+        "#.#"},
+       true,
+       {}},
+      {"Gebaeude sperrt auch den Landweg",
+       {"sOz",
+        "#.#"},
+       false,
+       {}},
+      {"Landweg geht auf Strassen",
+       {"s=#z"},
+       false,
+       {"****"}},
+  };
+  for (const FALL& f : faelle) {
+    SCOPED_TRACE(f.name);
+    auto welt = BaueTestwelt(f.karte);
+    const POSITION start = welt.orte.count('S') ? welt['S'] : welt['s'];
+    const POSITION ziel = welt.orte.count('Z') ? welt['Z'] : welt['z'];
+    WEG weg = FindeWeg(start, ziel, f.nurStrasse, 75, false);
+    if (f.erwartet.empty()) {
+      EXPECT_TRUE(weg.empty());
+      continue;
+    }
+    ASSERT_FALSE(weg.empty());
+    EXPECT_EQ(weg.front(), start);
+    EXPECT_EQ(weg.back(), ziel);
+    PruefeSchritte(weg);
+    EXPECT_EQ(Text(ZeichneWeg(weg)), Text(f.erwartet));
+  }
+}
+
+TEST_F(WegsucheTest, GrenzeDerSchritte) {
+  // A road of 80 fields; the goal 75 steps away is found, 76 steps away not.
+  BaueTestwelt({std::string(80, '=')});
+  WEG weg = FindeWeg(POSITION(0, 0, 0), POSITION(75, 0, 0), true, 75, false);
+  EXPECT_EQ(weg.size(), 76u);
+  EXPECT_TRUE(FindeWeg(POSITION(0, 0, 0), POSITION(76, 0, 0), true, 75, false).empty());
+  EXPECT_EQ(FindeWeg(POSITION(0, 0, 0), POSITION(76, 0, 0), true, 76, false).size(), 77u);
+  EXPECT_TRUE(FindeWeg(POSITION(0, 0, 0), POSITION(1, 0, 0), true, 0, false).empty());
+}
+
+TEST_F(WegsucheTest, BesetztesZielWirdErreicht) {
+  auto welt = BaueTestwelt({"S=#Z"});
+  karte->GibFeld(welt['Z']).objekt = Platzhalterobjekt();
+  // The goal is compared before any rule: even plain land next to it does not matter
+  // when the goal is the next field.
+  EXPECT_TRUE(FindeWeg(welt['S'], welt['Z'], true, 75, false).empty());  // '#' blocks
+  WEG weg = FindeWeg(welt['S'], welt['Z'], false, 75, false);
+  EXPECT_EQ(weg.size(), 4u);
+  auto nah = BaueTestwelt({"SO"});
+  EXPECT_EQ(FindeWeg(nah['S'], POSITION(1, 0, 0), true, 75, false).size(), 2u);
+}
+
+TEST_F(WegsucheTest, StartGleichZiel) {
+  auto welt = BaueTestwelt({
+      ".=.",
+      "=S=",
+      "...",
+  });
+  WEG weg = FindeWeg(welt['S'], welt['S'], true, 75, false);
+  ASSERT_EQ(weg.size(), 3u);
+  EXPECT_EQ(weg[0], welt['S']);
+  EXPECT_EQ(weg[1], POSITION(1, 0, 0));  // the first accepted neighbour: north
+  EXPECT_EQ(weg[2], welt['S']);
+  auto allein = BaueTestwelt({".S#"});
+  EXPECT_TRUE(FindeWeg(allein['S'], allein['S'], true, 75, false).empty());
+}
+
+TEST_F(WegsucheTest, UeberAllesAufDerselbenEbene) {
+  auto welt = BaueTestwelt({"s..", "...", "..."});
+  const POSITION fern(500, -7, 0);
+  WEG weg = FindeWeg(welt['s'], fern, false, 75, true);
+  ASSERT_EQ(weg.size(), 2u);
+  EXPECT_EQ(weg[0], welt['s']);
+  EXPECT_EQ(weg[1], fern);
+}
+
+TEST_F(WegsucheTest, UeberAllesZwischenEbenen) {
+  // Layers 0, 1, 2 from the bottom. A path changes layer only where the field on the
+  // upper layer is not land, one layer per step, and appends the goal as soon as it
+  // stands on the goal's layer.
+  auto welt = BaueTestebenen({
+      {"....z",
+       ".....",
+       "....."},
+      {"#####",
+       "##.##",
+       "#####"},
+      {"s####",
+       "#.###",
+       "#####"},
+  });
+  WEG runter = FindeWeg(welt['s'], welt['z'], false, 75, true);
+  const WEG erwartet = [] {
+    WEG w;
+    for (POSITION p : {POSITION(0, 0, 2), POSITION(1, 0, 2), POSITION(1, 1, 1), POSITION(2, 1, 0),
+                       POSITION(4, 0, 0)})
+      w.push_back(p);
+    return w;
+  }();
+  EXPECT_EQ(static_cast<std::deque<POSITION>>(runter), static_cast<std::deque<POSITION>>(erwartet));
+
+  WEG hoch = FindeWeg(welt['z'], welt['s'], false, 75, true);
+  ASSERT_GE(hoch.size(), 3u);
+  EXPECT_EQ(hoch.back(), welt['s']);
+  for (size_t i = 1; i + 1 < hoch.size(); ++i) {
+    const POSITION a = hoch[i - 1], b = hoch[i];
+    EXPECT_EQ(std::abs(a.x - b.x) + std::abs(a.y - b.y), 1);
+    EXPECT_LE(b.z - a.z, 1);
+    EXPECT_GE(b.z - a.z, 0);
+    if (b.z != a.z) {
+      EXPECT_FALSE(karte->GibFeld(b).IstLand());
+    }
+  }
+  EXPECT_EQ(hoch[hoch.size() - 2].z, 2);
+
+  // Without an opening in the upper layers the layers are not connected.
+  auto zu = BaueTestebenen({{"z.."}, {"###"}, {"s##"}});
+  EXPECT_TRUE(FindeWeg(zu['s'], zu['z'], false, 75, true).empty());
+}
+
+TEST_F(WegsucheTest, GepruefterWegNachAenderungen) {
+  auto welt = BaueTestwelt({
+      "O===O",
+      "=...=",
+      "P===Q",
+      ".....",
+      "##..#",
+  });
+  const POSITION links(0, 0, 0), rechts(4, 0, 0);
+  WEG weg = FindeWeg(links, rechts, true, 75, false);
+  ASSERT_EQ(weg.size(), 5u);
+  // Right after the search the path counts as free, buildings at both ends included.
+  EXPECT_TRUE(IstWegFrei(weg, true));
+
+  // A change elsewhere on the island: the path is tested again; its end fields carry
+  // buildings and still pass, so carriers on an intact road keep going.
+  FELD& p = karte->GibFeld(welt['P']);
+  p.MeldeAenderung();
+  p.SetzeStrasse(true, true);
+  EXPECT_TRUE(IstWegFrei(weg, true));
+
+  // The road under the path is taken away; another path found on the same island
+  // afterwards must not make the old one look free.
+  FELD& mitte = karte->GibFeld(2, 0, 0);
+  mitte.MeldeAenderung();
+  mitte.SetzeStrasse(false, true);
+  WEG anderer = FindeWeg(welt['P'], welt['Q'], true, 75, false);
+  ASSERT_FALSE(anderer.empty());
+  EXPECT_FALSE(IstWegFrei(weg, true));
+  EXPECT_TRUE(IstWegFrei(weg, false));  // still land all the way
+  EXPECT_TRUE(IstWegFrei(anderer, true));
+
+  // A building put on the way (with its change mark) blocks it.
+  EXPECT_TRUE(karte->SetzeObjekt(POSITION(2, 2, 0), Platzhalterobjekt(), POSITION(1, 1, 0)));
+  EXPECT_FALSE(IstWegFrei(anderer, true));
+
+  // The empty path is free; a path of another island keeps its own state.
+  WEG leer;
+  EXPECT_TRUE(IstWegFrei(leer, true));
+  WEG fern = FindeWeg(POSITION(0, 4, 0), POSITION(1, 4, 0), false, 75, false);
+  ASSERT_EQ(fern.size(), 2u);
+  karte->GibFeld(0, 4, 0).objekt = Platzhalterobjekt();  // without a change mark
+  karte->GibFeld(1, 4, 0).flags = 0;                      // not land any more, unmarked
+  EXPECT_TRUE(IstWegFrei(fern, false));                   // the island has not changed
+  karte->GibFeld(0, 4, 0).MeldeAenderung();
+  EXPECT_FALSE(IstWegFrei(fern, false));
+}
+
+TEST_F(WegsucheTest, RegelnEinzeln) {
+  auto welt = BaueTestebenen({{"#=O-."}, {".#..#"}});
+  struct FALL {
+    POSITION p;
+    bool strasse, land;
+  } faelle[] = {
+      {{0, 0, 0}, false, true},  {{1, 0, 0}, true, true},   {{2, 0, 0}, false, false},
+      {{3, 0, 0}, false, false}, {{4, 0, 0}, false, false},
+  };
+  for (const FALL& f : faelle) {
+    EXPECT_EQ(IstStrasseFrei(f.p), f.strasse) << f.p.x;
+    EXPECT_EQ(IstLandFrei(f.p), f.land) << f.p.x;
+    EXPECT_TRUE(IstPassierbar(f.p));
+  }
+  EXPECT_TRUE(SindEbenenVerbunden(POSITION(0, 0, 1), POSITION(0, 0, 0)));   // upper is sky
+  EXPECT_FALSE(SindEbenenVerbunden(POSITION(1, 0, 0), POSITION(1, 0, 1)));  // upper is land
+  EXPECT_TRUE(SindEbenenVerbunden(POSITION(2, 0, 0), POSITION(2, 0, 1)));
+  EXPECT_FALSE(SindEbenenVerbunden(POSITION(0, 0, 1), POSITION(0, 0, 2)));  // outside
+}
