@@ -1,0 +1,122 @@
+"""Mixing: notes into a stereo picture, an echo for the tune, a room around it all,
+and the level set so that every track is equally loud and never clips."""
+import numpy as np
+
+from instrumente import RATE
+
+NACHHALL = 4.0      # seconds of ring-out after the last bar
+BLOCK = 1 << 15     # block length of the room's convolution
+
+
+def _seiten(pan):
+    """Left and right gain for a place between -1 (left) and 1 (right), equal power."""
+    winkel = (np.clip(pan, -1.0, 1.0) + 1.0) * np.pi / 4
+    return np.cos(winkel), np.sin(winkel)
+
+
+def raumantwort(dauer, samen):
+    """The echo of a room: two decorrelated bursts of noise dying away, losing their
+    brightness as they go (a smoothed copy takes over towards the end)."""
+    n = int(dauer * RATE)
+    t = np.arange(n) / RATE
+    rng = np.random.default_rng(samen)
+    antwort = []
+    for _ in range(2):
+        rauschen = rng.standard_normal(n)
+        weich = rauschen.copy()
+        for _ in range(6):
+            weich = 0.5 * (weich + np.roll(weich, 1))
+        mischung = np.clip(t / dauer * 1.6, 0.0, 1.0)
+        kurve = np.exp(-6.9 * t / dauer)          # -60 dB at the end
+        kurve[:int(0.012 * RATE)] = 0.0           # a short gap before the room answers
+        seite = ((1 - mischung) * rauschen + mischung * weich * 2.5) * kurve
+        antwort.append(seite / np.sqrt(np.sum(seite ** 2)))
+    return antwort
+
+
+def falte(signal, antwort):
+    """Convolution by overlap-add of FFT blocks: long signal, long answer, no memory
+    beyond a few blocks."""
+    groesse = 1
+    while groesse < BLOCK + len(antwort) - 1:
+        groesse *= 2
+    spektrum = np.fft.rfft(antwort, groesse)
+    ergebnis = np.zeros(len(signal) + len(antwort) - 1)
+    for anfang in range(0, len(signal), BLOCK):
+        stueck = signal[anfang:anfang + BLOCK]
+        if not np.any(stueck):
+            continue
+        block = np.fft.irfft(np.fft.rfft(stueck, groesse) * spektrum, groesse)
+        ende = min(anfang + groesse, len(ergebnis))
+        ergebnis[anfang:ende] += block[:ende - anfang]
+    return ergebnis[:len(signal)]
+
+
+class Mischpult:
+    """Collects the notes of every voice on its own stereo track; the sends to the
+    room and the echo are taken from those tracks when mixing down."""
+
+    def __init__(self, dauer, stimmen):
+        self.n = int((dauer + NACHHALL) * RATE)
+        self.stimmen = stimmen
+        self.spuren = {}
+        self.zaehler = {}
+
+    def spiele(self, note):
+        stimme = self.stimmen[note.stimme]
+        spur = self.spuren.get(note.stimme)
+        if spur is None:
+            spur = self.spuren[note.stimme] = np.zeros((2, self.n), dtype=np.float32)
+        anzahl = self.zaehler.get(note.stimme, 0)
+        self.zaehler[note.stimme] = anzahl + 1
+        welle = stimme['instrument'].note(note.midi, note.dauer, anzahl)
+        anfang = int(round(note.beginn * RATE))
+        ende = min(anfang + len(welle), self.n)
+        if ende <= anfang:
+            return
+        welle = welle[:ende - anfang]
+        # Low notes to one side, high notes to the other, around the voice's place.
+        links, rechts = _seiten(stimme['pan'] + stimme.get('breite', 0.0) * (note.midi - 64) / 24)
+        pegel = note.staerke * stimme['pegel']
+        spur[0, anfang:ende] += (pegel * links) * welle
+        spur[1, anfang:ende] += (pegel * rechts) * welle
+
+    def abmischen(self, raum, echo_zeit, lautheit, samen):
+        """The finished stereo track, float32 of shape (2, n), peak below 0.8."""
+        summe = np.zeros((2, self.n), dtype=np.float32)
+        hall = np.zeros(self.n, dtype=np.float32)
+        echo = np.zeros(self.n, dtype=np.float32)
+        for name, spur in self.spuren.items():
+            stimme = self.stimmen[name]
+            summe += spur
+            mitte = spur[0] + spur[1]
+            hall += (0.7 * stimme['hall']) * mitte
+            if stimme.get('echo'):
+                echo += (0.7 * stimme['echo']) * mitte
+        if np.any(echo):
+            # Ping-pong: each repeat softer and on the other side.
+            versatz = int(echo_zeit * RATE)
+            for k in range(1, 5):
+                if k * versatz >= self.n:
+                    break
+                wiederholung = echo[:self.n - k * versatz] * np.float32(0.45 ** k)
+                summe[k % 2, k * versatz:] += wiederholung
+                hall[k * versatz:] += 0.5 * wiederholung
+        links, rechts = raumantwort(raum, samen)
+        summe[0] += falte(hall, links)
+        summe[1] += falte(hall, rechts)
+        # Soft start, and the ring-out fades to exact silence so the next track may follow.
+        an = int(0.02 * RATE)
+        summe[:, :an] *= np.linspace(0.0, 1.0, an)
+        aus = int(2.5 * RATE)
+        summe[:, -aus:] *= (0.5 + 0.5 * np.cos(np.linspace(0.0, np.pi, aus))) ** 2
+        effektiv = np.sqrt(np.mean(np.square(summe, dtype=np.float64)))
+        spitze = float(np.max(np.abs(summe)))
+        verstaerkung = min(lautheit / effektiv, 0.8 / spitze)
+        return summe * verstaerkung
+
+
+def als_pcm(stereo):
+    """Interleaved signed 16-bit little-endian samples, as the encoder reads them."""
+    stereo = np.clip(np.round(stereo * 32767.0), -32767, 32767).astype('<i2')
+    return stereo.T.tobytes()
