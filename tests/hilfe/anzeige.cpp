@@ -73,6 +73,11 @@ SPIELSTAND* TestSpielstand() {
 
 bool& TestBeenden() { return beenden; }
 
+void ZerstoereTestspielstand() {
+  delete spielstand;
+  spielstand = nullptr;
+}
+
 ANZEIGE* ErzeugeTestanzeige(const TESTMODUS& modus) {
   TestSpielstand();
   spielstand->AufloesungX = modus.breite;

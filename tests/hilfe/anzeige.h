@@ -45,6 +45,7 @@ ANZEIGE* ErzeugeTestanzeige(const TESTMODUS& modus = TESTMODUS());
 // The save store of the run (built when there is none) and the quit flag.
 SPIELSTAND* TestSpielstand();
 bool& TestBeenden();
+void ZerstoereTestspielstand();
 // Deletes the display and the save store and shuts SDL down.
 void ZerstoereTestanzeige();
 
