@@ -60,7 +60,7 @@ class Instrument:
         schluessel = (midi, round(dauer, 3), variante % self.varianten)
         welle = self._vorrat.get(schluessel)
         if welle is None:
-            welle = self._klang(frequenz(midi), dauer, schluessel[2])
+            welle = self._klang(frequenz(midi), dauer, schluessel[2]).astype(np.float32)
             self._vorrat[schluessel] = welle
         return welle
 
@@ -118,17 +118,20 @@ class Flaeche(Instrument):
         self._schwingungen = {}
 
     def _schwingung(self, freq, n):
-        """The pad's raw tone at one pitch, computed once per pitch and sliced."""
-        vorrat = self._schwingungen.get(freq)
-        if vorrat is None or len(vorrat) < n:
-            t = np.arange(max(n, int(12 * RATE))) / RATE
-            glanz = 0.35 * (0.5 + 0.5 * np.sin(2 * np.pi * 0.23 * t))
-            vorrat = np.zeros(len(t))
+        """The pad's raw tone at one pitch, computed once per pitch and extended when a
+        longer note needs more of it."""
+        vorrat = self._schwingungen.get(freq, np.zeros(0, dtype=np.float32))
+        if len(vorrat) < n:
+            t = np.arange(len(vorrat), n) / RATE
+            dunkel = np.zeros(len(t))
+            hell = np.zeros(len(t))
             for verstimmung, phase0 in ((-0.0045, 0.0), (0.0, 0.33), (0.0052, 0.71)):
-                phase = (freq * (1.0 + verstimmung) * t + phase0) % 1.0
-                index = (phase * TABELLE).astype(np.int32)
-                vorrat += self.dunkel[index] + glanz * self.hell[index]
-            vorrat /= 3.6
+                index = ((freq * (1.0 + verstimmung) * t + phase0) % 1.0 * TABELLE).astype(np.int32)
+                dunkel += self.dunkel[index]
+                hell += self.hell[index]
+            glanz = 0.35 * (0.5 + 0.5 * np.sin(2 * np.pi * 0.23 * t))
+            neu = (dunkel + glanz * hell) / 3.6
+            vorrat = np.concatenate((vorrat, neu.astype(np.float32)))
             self._schwingungen[freq] = vorrat
         return vorrat[:n]
 

@@ -4,6 +4,7 @@ import numpy as np
 
 from instrumente import RATE
 
+VORLAUF = 0.3       # seconds of quiet before the first note
 NACHHALL = 4.0      # seconds of ring-out after the last bar
 BLOCK = 1 << 15     # block length of the room's convolution
 
@@ -14,11 +15,11 @@ def _seiten(pan):
     return np.cos(winkel), np.sin(winkel)
 
 
-def raumantwort(dauer, samen):
+def raumantwort(dauer, samen, rate):
     """The echo of a room: two decorrelated bursts of noise dying away, losing their
     brightness as they go (a smoothed copy takes over towards the end)."""
-    n = int(dauer * RATE)
-    t = np.arange(n) / RATE
+    n = int(dauer * rate)
+    t = np.arange(n) / rate
     rng = np.random.default_rng(samen)
     antwort = []
     for _ in range(2):
@@ -28,7 +29,7 @@ def raumantwort(dauer, samen):
             weich = 0.5 * (weich + np.roll(weich, 1))
         mischung = np.clip(t / dauer * 1.6, 0.0, 1.0)
         kurve = np.exp(-6.9 * t / dauer)          # -60 dB at the end
-        kurve[:int(0.012 * RATE)] = 0.0           # a short gap before the room answers
+        kurve[:int(0.012 * rate)] = 0.0           # a short gap before the room answers
         seite = ((1 - mischung) * rauschen + mischung * weich * 2.5) * kurve
         antwort.append(seite / np.sqrt(np.sum(seite ** 2)))
     return antwort
@@ -52,12 +53,27 @@ def falte(signal, antwort):
     return ergebnis[:len(signal)]
 
 
+def halliere(send, dauer, samen):
+    """The room's answer to the send, left and right. The room is dark, so it is
+    computed at half the sample rate and brought back by linear interpolation."""
+    halb = send[:len(send) // 2 * 2].reshape(-1, 2).mean(axis=1)
+    seiten = []
+    for antwort in raumantwort(dauer, samen, RATE // 2):
+        nass = falte(halb, antwort)
+        voll = np.empty(len(send), dtype=np.float32)
+        voll[:2 * len(nass):2] = nass
+        voll[1:2 * len(nass) - 1:2] = 0.5 * (nass[:-1] + nass[1:])
+        voll[2 * len(nass) - 1:] = nass[-1]
+        seiten.append(voll)
+    return seiten
+
+
 class Mischpult:
     """Collects the notes of every voice on its own stereo track; the sends to the
     room and the echo are taken from those tracks when mixing down."""
 
     def __init__(self, dauer, stimmen):
-        self.n = int((dauer + NACHHALL) * RATE)
+        self.n = int((VORLAUF + dauer + NACHHALL) * RATE)
         self.stimmen = stimmen
         self.spuren = {}
         self.zaehler = {}
@@ -70,7 +86,7 @@ class Mischpult:
         anzahl = self.zaehler.get(note.stimme, 0)
         self.zaehler[note.stimme] = anzahl + 1
         welle = stimme['instrument'].note(note.midi, note.dauer, anzahl)
-        anfang = int(round(note.beginn * RATE))
+        anfang = int(round((VORLAUF + note.beginn) * RATE))
         ende = min(anfang + len(welle), self.n)
         if ende <= anfang:
             return
@@ -90,9 +106,10 @@ class Mischpult:
             stimme = self.stimmen[name]
             summe += spur
             mitte = spur[0] + spur[1]
-            hall += (0.7 * stimme['hall']) * mitte
+            mitte *= np.float32(0.7)
+            hall += np.float32(stimme['hall']) * mitte
             if stimme.get('echo'):
-                echo += (0.7 * stimme['echo']) * mitte
+                echo += np.float32(stimme['echo']) * mitte
         if np.any(echo):
             # Ping-pong: each repeat softer and on the other side.
             versatz = int(echo_zeit * RATE)
@@ -102,18 +119,37 @@ class Mischpult:
                 wiederholung = echo[:self.n - k * versatz] * np.float32(0.45 ** k)
                 summe[k % 2, k * versatz:] += wiederholung
                 hall[k * versatz:] += 0.5 * wiederholung
-        links, rechts = raumantwort(raum, samen)
-        summe[0] += falte(hall, links)
-        summe[1] += falte(hall, rechts)
+        links, rechts = halliere(hall, raum, samen)
+        summe[0] += links
+        summe[1] += rechts
         # Soft start, and the ring-out fades to exact silence so the next track may follow.
         an = int(0.02 * RATE)
-        summe[:, :an] *= np.linspace(0.0, 1.0, an)
+        summe[:, :an] *= np.linspace(0.0, 1.0, an, dtype=np.float32)
         aus = int(2.5 * RATE)
-        summe[:, -aus:] *= (0.5 + 0.5 * np.cos(np.linspace(0.0, np.pi, aus))) ** 2
-        effektiv = np.sqrt(np.mean(np.square(summe, dtype=np.float64)))
-        spitze = float(np.max(np.abs(summe)))
-        verstaerkung = min(lautheit / effektiv, 0.8 / spitze)
-        return summe * verstaerkung
+        summe[:, -aus:] *= ((0.5 + 0.5 * np.cos(np.linspace(0.0, np.pi, aus))) ** 2).astype(np.float32)
+        # Loudness first; the few plucked attacks that then rise above 0.8 (by at most
+        # 6 dB) are taken down by the limiter.
+        effektiv = float(np.sqrt(np.mean(np.square(summe))))
+        spitze = float(max(summe.max(), -summe.min()))
+        summe *= np.float32(min(lautheit / effektiv, 1.6 / spitze))
+        return begrenze(summe, 0.8)
+
+
+def begrenze(stereo, schwelle, block=256):
+    """Look-ahead limiter: the gain needed by each short block, taken as the least of
+    its neighbours and interpolated between block centres, so no sample ends up above
+    the threshold while the gain moves smoothly."""
+    n = stereo.shape[1] // block * block
+    spitzen = np.abs(stereo[:, :n]).reshape(2, -1, block).max(axis=(0, 2))
+    noetig = np.minimum(1.0, schwelle / np.maximum(spitzen, 1e-9))
+    nachbarn = np.pad(noetig, 3, mode='edge')
+    gehalten = np.min([nachbarn[k:k + len(noetig)] for k in range(7)], axis=0)
+    if gehalten.min() >= 1.0:
+        return stereo
+    mitten = np.arange(len(gehalten)) * block + block / 2
+    verlauf = np.interp(np.arange(stereo.shape[1]), mitten, gehalten).astype(np.float32)
+    stereo *= verlauf
+    return stereo
 
 
 def als_pcm(stereo):
