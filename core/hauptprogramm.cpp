@@ -184,7 +184,7 @@ void StarteSpiel(unsigned int saat) {
   if (objektliste) objektliste->SetzeEbenen(3);
   if (karte && spielstand) karte->Erstelle(spielstand->KarteX, spielstand->KarteY, 3);
   if (anzeige) {
-    // The display's smoke lists are sized to the 3 layers along with its minimaps.
+    anzeige->rauch.resize(3);  // smoke puffs, one list per layer
     anzeige->ErzeugeMinikarten(3);
     for (int32_t ebene = 0; ebene < 3; ++ebene) anzeige->ZeichneMinikarte(ebene);
   }
