@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
+#include <tuple>
 
 #include "core/karte.h"
 #include "core/wegsuche.h"
 #include "hilfe/welt.h"
+#include "platform/zufall.h"
 #include "testhilfe.h"
 
 namespace {
@@ -270,4 +273,79 @@ TEST_F(WegsucheTest, RegelnEinzeln) {
   EXPECT_FALSE(SindEbenenVerbunden(POSITION(1, 0, 0), POSITION(1, 0, 1)));  // upper is land
   EXPECT_TRUE(SindEbenenVerbunden(POSITION(2, 0, 0), POSITION(2, 0, 1)));
   EXPECT_FALSE(SindEbenenVerbunden(POSITION(0, 0, 1), POSITION(0, 0, 2)));  // outside
+}
+
+namespace {
+
+// The search written out the plain way, with whole copied paths in the frontier.
+std::deque<POSITION> Vergleichssuche(POSITION start, POSITION ziel, bool nurStrasse, int32_t max,
+                                     bool alles) {
+  std::map<std::tuple<int, int, int>, bool> markiert;
+  auto erlaubt = [&](POSITION p) {
+    if (alles) return true;
+    return nurStrasse ? IstStrasseFrei(p) : IstLandFrei(p);
+  };
+  std::vector<std::deque<POSITION>> front{{start}};
+  for (int32_t runde = 0; runde < max; ++runde) {
+    std::vector<std::deque<POSITION>> neu;
+    for (const auto& weg : front) {
+      const POSITION q = weg.back();
+      for (const POSITION& d : RICHTUNGEN) {
+        POSITION m = q + d;
+        if (alles) {
+          if (m.z == ziel.z) {
+            auto fertig = weg;
+            fertig.push_back(ziel);
+            return fertig;
+          }
+          if (ziel.z < m.z && SindEbenenVerbunden(m, POSITION(m.x, m.y, m.z - 1)))
+            m.z -= 1;
+          else if (ziel.z > m.z && SindEbenenVerbunden(m, POSITION(m.x, m.y, m.z + 1)))
+            m.z += 1;
+        }
+        if (!karte->IstGueltig(m)) continue;
+        if (m == ziel) {
+          auto fertig = weg;
+          fertig.push_back(m);
+          return fertig;
+        }
+        if (markiert[{m.x, m.y, m.z}]) continue;
+        markiert[{m.x, m.y, m.z}] = true;
+        if (erlaubt(m)) {
+          auto laenger = weg;
+          laenger.push_back(m);
+          neu.push_back(laenger);
+        }
+      }
+    }
+    front = std::move(neu);
+  }
+  return {};
+}
+
+}  // namespace
+
+TEST_F(WegsucheTest, GleichtDerSucheMitKopiertenWegen) {
+  SetzeZufall(31);
+  const char zeichen[] = "..##==o";
+  int gefunden = 0;
+  for (int runde = 0; runde < 300; ++runde) {
+    const int breite = 4 + Zufall() % 14, hoehe = 4 + Zufall() % 14, ebenen = 1 + Zufall() % 3;
+    std::vector<std::vector<std::string>> karteZeilen(ebenen, std::vector<std::string>(hoehe, std::string(breite, '.')));
+    for (auto& e : karteZeilen)
+      for (auto& z : e)
+        for (char& c : z) c = zeichen[Zufall() % 7];
+    BaueTestebenen(karteZeilen);
+    auto zufallsort = [&] { return POSITION(Zufall() % breite, Zufall() % hoehe, Zufall() % ebenen); };
+    const POSITION start = zufallsort();
+    const POSITION ziel = runde % 10 == 0 ? start : zufallsort();
+    const int modus = Zufall() % 3;
+    const int32_t max = 1 + Zufall() % 30;
+    const bool nurStrasse = modus == 0, alles = modus == 2;
+    WEG weg = FindeWeg(start, ziel, nurStrasse, max, alles);
+    gefunden += !weg.empty();
+    EXPECT_EQ(static_cast<std::deque<POSITION>&>(weg), Vergleichssuche(start, ziel, nurStrasse, max, alles))
+        << "Runde " << runde;
+  }
+  EXPECT_GT(gefunden, 100);  // the comparison covers found paths, not only failures
 }
