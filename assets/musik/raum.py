@@ -126,7 +126,8 @@ class Mischpult:
         an = int(0.02 * RATE)
         summe[:, :an] *= np.linspace(0.0, 1.0, an, dtype=np.float32)
         aus = int(2.5 * RATE)
-        summe[:, -aus:] *= ((0.5 + 0.5 * np.cos(np.linspace(0.0, np.pi, aus))) ** 2).astype(np.float32)
+        ausklang = (0.5 + 0.5 * np.cos(np.linspace(0.0, np.pi, aus))) ** 2
+        summe[:, -aus:] *= ausklang.astype(np.float32)
         # Loudness first; the few plucked attacks that then rise above 0.8 (by at most
         # 6 dB) are taken down by the limiter.
         effektiv = float(np.sqrt(np.mean(np.square(summe))))

@@ -70,6 +70,8 @@ class Teil:
     oktave: int = 0         # melody shifted by octaves
     variante: bool = False  # embellish the repeated melody
     ohne: tuple = ()        # accompaniment voices that rest in this section
+    terz: str = None        # instrument that doubles the tune a third below
+    staerke: float = 1.0    # loudness of the whole section
 
 
 class Satz:
@@ -203,12 +205,14 @@ class Satz:
         return min(kandidaten, key=lambda k: sum(min(abs(t - v) for v in vorher) for t in k)
                    + 0.1 * abs(sum(k) / len(k) - (unten + oben) / 2))
 
-    def begleite(self, takt_nr, akkord, voicing, ohne, letzter_takt):
+    def begleite(self, takt_nr, akkord, voicing, teil, letzter_takt):
         """Pad, bass and broken chords for one bar."""
         s = self.s
         t0 = takt_nr * self.takt * self.schlag
         bar = self.takt * self.schlag
         z = self.zufall
+        ohne = teil.ohne
+        laut = teil.staerke
         if 'flaeche' in s['begleitung'] and 'flaeche' not in ohne:
             # A tone the chord shares with the last one is held on, not struck again.
             gehalten = {}
@@ -217,7 +221,7 @@ class Satz:
                 if note is not None and abs(note.beginn + note.dauer - t0) < 1e-6:
                     note.dauer += bar
                 else:
-                    note = Note(t0, bar, ton, s.get('flaeche_staerke', 0.5), 'flaeche')
+                    note = Note(t0, bar, ton, laut * s.get('flaeche_staerke', 0.5), 'flaeche')
                     self.noten.append(note)
                 gehalten[ton] = note
             self.offene_flaeche = gehalten
@@ -242,7 +246,7 @@ class Satz:
                 schlaege = [(0, self.takt - 1, wurzel), (self.takt - 1, 1, wurzel)]
             for beginn, dauer, ton in schlaege:
                 self.noten.append(Note(t0 + beginn * self.schlag, dauer * self.schlag * 0.95,
-                                       ton, 0.8 if beginn == 0 else 0.6, 'bass'))
+                                       ton, laut * (0.8 if beginn == 0 else 0.6), 'bass'))
         if 'zupfen' in s['begleitung'] and 'zupfen' not in ohne:
             folge = s['zupfmuster']
             toene = sorted(voicing)
@@ -250,10 +254,11 @@ class Satz:
                 folge = [(0, 0), (0.5, 1), (1, 2)]
             for beginn, index in folge:
                 ton = toene[index % len(toene)] + 12 * (index // len(toene))
-                staerke = (0.7 if beginn == int(beginn) else 0.55) * (0.9 + 0.2 * z.random())
-                self.noten.append(Note(t0 + beginn * self.schlag, self.schlag, ton, staerke, 'zupfen'))
+                staerke = laut * (0.7 if beginn == int(beginn) else 0.55) * z.uniform(0.9, 1.1)
+                zeit = t0 + beginn * self.schlag + (z.uniform(-0.004, 0.004) if t0 > 0 else 0)
+                self.noten.append(Note(zeit, self.schlag, ton, staerke, 'zupfen'))
         if 'glocke' in s['begleitung'] and 'glocke' not in ohne and takt_nr % 2 == 0:
-            self.noten.append(Note(t0, bar * 2, max(voicing) + 12, 0.35, 'glocke'))
+            self.noten.append(Note(t0, bar * 2, max(voicing) + 12, laut * 0.35, 'glocke'))
 
     # --- the whole track -----------------------------------------------------
     def setze(self):
@@ -265,7 +270,7 @@ class Satz:
         for i, (teil, akkord) in enumerate(alle):
             naechstes = alle[i + 1][1] if i + 1 < len(alle) else None
             voicing = self.lage(akkord, voicing, *s['flaeche_lage'])
-            self.begleite(takt_nr, akkord, voicing, teil.ohne, naechstes is None)
+            self.begleite(takt_nr, akkord, voicing, teil, naechstes is None)
             takt_nr += 1
         takt_nr = 0
         for teil in teile:
@@ -287,6 +292,10 @@ class Satz:
             t = ((takt_nr + takt) * self.takt + beginn) * self.schlag
             # Slight human timing and touch; the first beat of a bar a little stronger.
             t += z.uniform(-0.008, 0.008) if t > 0 else 0
-            staerke = (0.85 if beginn == 0 else 0.72) * z.uniform(0.92, 1.05)
+            staerke = teil.staerke * (0.85 if beginn == 0 else 0.72) * z.uniform(0.92, 1.05)
             self.noten.append(Note(t, dauer * self.schlag * 0.92, self.midi(stufe, teil.oktave),
                                    staerke, teil.stimme))
+            if teil.terz:
+                # A third below stays in the chord or adds its sixth: a soft second voice.
+                self.noten.append(Note(t + 0.012, dauer * self.schlag * 0.92,
+                                       self.midi(stufe - 2, teil.oktave), 0.6 * staerke, teil.terz))
