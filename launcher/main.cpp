@@ -1,0 +1,3 @@
+#include "launcher/starter.h"
+
+int main(int, char**) { return Starter::StarterHauptprogramm(); }

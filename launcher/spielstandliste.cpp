@@ -1,0 +1,84 @@
+#include "launcher/spielstandliste.h"
+
+#include <strings.h>
+
+#include <fstream>
+
+#include "core/protokoll.h"
+#include "launcher/konfig.h"
+#include "platform/datei.h"
+
+namespace Starter {
+
+const char* const AUTOSAVE_NAME = "Autosave";
+
+namespace {
+
+const char* const ORDNER = "Spielstaende/";
+const char* const LISTE = "Spielstaende/liste.sav";
+
+std::string Datei(const std::string& name, const char* endung) { return ORDNER + name + endung; }
+
+}  // namespace
+
+bool IstAutoSaveName(const std::string& name) { return strcasecmp(name.c_str(), AUTOSAVE_NAME) == 0; }
+
+bool IstSichererName(const std::string& name) {
+  if (name.empty() || name.size() > Konfig::NAME_LAENGE || name[0] == '.') return false;
+  for (unsigned char c : name)
+    if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) return false;
+  return true;
+}
+
+Spielstandliste::Spielstandliste() {
+  eintraege.emplace(" Neues Spiel", "Neues Spiel");
+  neuesSpiel = aktuell = eintraege.begin();
+  std::ifstream ein(FindeDatei(LISTE));
+  std::string name;
+  while (std::getline(ein, name)) {
+    if (!name.empty() && name.back() == '\r') name.pop_back();
+    if (!IstSichererName(name)) {
+      if (!name.empty()) Protokolliere("liste.sav: unbrauchbarer Name \xFC" "bergangen");
+      continue;
+    }
+    if (spielstandVorhanden(name)) eintraege.emplace(name, name);
+  }
+}
+
+void Spielstandliste::geheVor() {
+  auto naechster = std::next(aktuell);
+  if (naechster != eintraege.end()) aktuell = naechster;
+}
+
+void Spielstandliste::geheZurueck() {
+  if (aktuell != eintraege.begin()) --aktuell;
+}
+
+void Spielstandliste::geheAnfang() { aktuell = eintraege.begin(); }
+
+void Spielstandliste::geheEnde() { aktuell = std::prev(eintraege.end()); }
+
+void Spielstandliste::loescheAktuellen() {
+  if (istNeuesSpiel()) return;
+  const std::string name = aktuell->second;  // a copy: the entry goes first
+  eintraege.erase(aktuell);
+  aktuell = eintraege.begin();
+  EntferneDatei(Datei(name, ".tsz"));
+  EntferneDatei(Datei(name, ".tlz"));
+}
+
+bool Spielstandliste::spielstandVorhanden(const std::string& name) { return DateiExistiert(Datei(name, ".tsz")); }
+
+bool Spielstandliste::autoSaveVorhanden() {
+  return DateiExistiert(Datei(AUTOSAVE_NAME, ".tsz")) && DateiExistiert(Datei(AUTOSAVE_NAME, ".tlz"));
+}
+
+void Spielstandliste::uebernimmAutoSave(const std::string& name) {
+  if (IstAutoSaveName(name) || !IstSichererName(name) || !autoSaveVorhanden()) return;
+  EntferneDatei(Datei(name, ".tsz"));
+  EntferneDatei(Datei(name, ".tlz"));
+  BenenneUm(Datei(AUTOSAVE_NAME, ".tsz"), Datei(name, ".tsz"));
+  BenenneUm(Datei(AUTOSAVE_NAME, ".tlz"), Datei(name, ".tlz"));
+}
+
+}  // namespace Starter

@@ -1,0 +1,97 @@
+#include "hilfe/starter.h"
+
+#include <filesystem>
+#include <iterator>
+
+#include "launcher/menue.h"
+#include "launcher/starter.h"
+#include "launcher/tasten.h"
+
+std::vector<std::string> gestarteteProgramme;
+
+void MerkeUebergabe(const char* programm) { gestarteteProgramme.push_back(programm); }
+
+void LegeSchriftAb() {
+  std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "HATTEN.TTF",
+                             std::filesystem::copy_options::overwrite_existing);
+}
+
+void LegeHintergrundAb(Uint8 rot, Uint8 gruen, Uint8 blau) {
+  std::filesystem::create_directories("Grafik");
+  SDL_Surface* bild = SDL_CreateRGBSurface(SDL_SWSURFACE, 640, 480, 24, 0xFF0000, 0x00FF00, 0x0000FF, 0);
+  SDL_FillRect(bild, nullptr, SDL_MapRGB(bild->format, rot, gruen, blau));
+  SDL_SaveBMP(bild, "Grafik/FE.bmp");
+  SDL_FreeSurface(bild);
+}
+
+void DrueckeMaus(int x, int y, Uint8 knopf) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = knopf;
+  e.button.state = SDL_PRESSED;
+  e.button.x = static_cast<Uint16>(x);
+  e.button.y = static_cast<Uint16>(y);
+  SDL_PushEvent(&e);
+}
+
+void BewegeMaus(int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = static_cast<Uint16>(x);
+  e.motion.y = static_cast<Uint16>(y);
+  SDL_PushEvent(&e);
+}
+
+void DrueckeTaste(SDLKey taste, bool umschalt) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.state = SDL_PRESSED;
+  e.key.keysym.sym = taste;
+  SDL_PushEvent(&e);
+  // The launcher asks the modifier state when it handles the key; handle it now.
+  SDL_SetModState(umschalt ? KMOD_LSHIFT : KMOD_NONE);
+  Starter::BearbeiteEreignisse();
+  SDL_SetModState(KMOD_NONE);
+}
+
+void LegeSpielAn(const std::string& name, const std::string& inhalt) {
+  SchreibeDatei("Spielstaende/" + name + ".tsz", inhalt + ".tsz");
+  SchreibeDatei("Spielstaende/" + name + ".tlz", inhalt + ".tlz");
+}
+
+bool Gibt(const std::string& pfad) { return std::filesystem::exists(pfad); }
+
+SDL_Color Bildpunkt(int x, int y) {
+  SDL_Surface* s = SDL_GetVideoSurface();
+  SDL_Color farbe{0, 0, 0, 0};
+  if (!s) return farbe;
+  SDL_LockSurface(s);
+  const Uint8* zeile = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+  Uint32 wert = 0;
+  switch (s->format->BytesPerPixel) {
+    case 2: wert = reinterpret_cast<const Uint16*>(zeile)[x]; break;
+    case 4: wert = reinterpret_cast<const Uint32*>(zeile)[x]; break;
+    default: break;
+  }
+  SDL_UnlockSurface(s);
+  SDL_GetRGB(wert, s->format, &farbe.r, &farbe.g, &farbe.b);
+  return farbe;
+}
+
+void StarterTest::SetUp() {
+  LeererOrdnerTest::SetUp();
+  LegeSchriftAb();
+  gestarteteProgramme.clear();
+  Starter::uebergabe = MerkeUebergabe;
+}
+
+void StarterTest::TearDown() { Starter::ZerstoereStarterObjekte(); }
+
+void StarterTest::Starte() {
+  Starter::ErzeugeStarterObjekte();
+  Starter::baueMenue();
+}
+
+void StarterTest::Laufe() { Starter::BearbeiteEreignisse(); }
+
+Tasten::Taste* StarterTest::Nr(int n) { return *std::next(Starter::tastenliste.begin(), n - 1); }

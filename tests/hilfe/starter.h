@@ -1,0 +1,50 @@
+#pragma once
+// Helpers for the launcher's tests: a fixture that builds the launcher's objects in an
+// empty folder (with a font copied as HATTEN.TTF), SDL events to push, and a hand-over
+// that only records what would have been started.
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "testhilfe.h"
+
+namespace Tasten {
+class Taste;
+}
+
+// The programs the launcher tried to hand over to, in order.
+extern std::vector<std::string> gestarteteProgramme;
+void MerkeUebergabe(const char* programm);
+
+// Copies a free font into the folder as "HATTEN.TTF".
+void LegeSchriftAb();
+// Writes "Grafik/FE.bmp": a 640 by 480 picture of one colour.
+void LegeHintergrundAb(Uint8 rot, Uint8 gruen, Uint8 blau);
+
+// Pushes one event into SDL's queue.
+void DrueckeMaus(int x, int y, Uint8 knopf = SDL_BUTTON_LEFT);
+void BewegeMaus(int x, int y);
+void DrueckeTaste(SDLKey taste, bool umschalt = false);
+
+// Creates the saved game "Spielstaende/<name>.tsz" and ".tlz", holding inhalt + ".tsz"
+// and inhalt + ".tlz".
+void LegeSpielAn(const std::string& name, const std::string& inhalt = "x");
+
+// Whether a file or folder of exactly this name exists.
+bool Gibt(const std::string& pfad);
+
+// The colour of one pixel of the screen surface.
+SDL_Color Bildpunkt(int x, int y);
+
+class StarterTest : public LeererOrdnerTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Builds the launcher's objects from the files now in the folder, and the controls.
+  void Starte();
+  // Handles every queued event.
+  void Laufe();
+  // The control of row n (1 to 38) of the start screen.
+  Tasten::Taste* Nr(int n);
+};

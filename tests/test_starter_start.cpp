@@ -1,0 +1,215 @@
+// Starting the game from the start screen and the launcher's event loop: what the start
+// button writes and hands over, when it refuses, and how the loop ends.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "hilfe/starter.h"
+#include "launcher/bildschirm.h"
+#include "launcher/konfig.h"
+#include "launcher/spielstandliste.h"
+#include "launcher/starten.h"
+#include "launcher/starter.h"
+#include "launcher/tasten.h"
+#include "testhilfe.h"
+
+using namespace Starter;
+
+namespace {
+
+const int START_X = 550, START_Y = 130;
+const int ENDE_X = 610, ENDE_Y = 450;
+const int VOR_X = 360, VOR_Y = 130;
+const int AUTOSAVE_X = 130, AUTOSAVE_Y = 130;
+
+void TippeName(const std::string& name) {
+  for (char c : name) {
+    const bool gross = c >= 'A' && c <= 'Z';
+    DrueckeTaste(static_cast<SDLKey>(gross ? c - 'A' + 'a' : c), gross);
+  }
+}
+
+std::string SpielNameInKonfig() {
+  const std::string text = LiesDatei("Konfig.cfg");
+  const std::size_t anfang = text.find("SpielName:");
+  if (anfang == std::string::npos) return "<keiner>";
+  return text.substr(anfang + 10, text.find('\n', anfang) - anfang - 10);
+}
+
+Tasten::Taste* StartTaste() { return *std::next(tastenliste.begin(), 9); }
+
+}  // namespace
+
+class Spielstart : public StarterTest {};
+
+TEST_F(Spielstart, NeuesSpielOhneNamenStartetNicht) {
+  std::filesystem::create_directory("Spielstaende");
+  Starte();
+  for (int i = 0; i < 2; ++i) {
+    DrueckeMaus(START_X, START_Y);
+    Laufe();
+    EXPECT_EQ(StartTaste()->hinweis.anmerkung, HINWEIS_KEIN_NAME);
+    EXPECT_FALSE(beenden);
+    EXPECT_TRUE(gestarteteProgramme.empty());
+    EXPECT_FALSE(Gibt("Konfig.cfg"));
+    EXPECT_FALSE(Gibt("Spielstaende/liste.sav"));
+  }
+  // The autosave's own name is refused in any spelling.
+  TippeName("AutoSAVE");
+  DrueckeMaus(START_X, START_Y);
+  Laufe();
+  EXPECT_EQ(StartTaste()->hinweis.anmerkung, HINWEIS_AUTOSAVE_NAME);
+  EXPECT_TRUE(gestarteteProgramme.empty());
+  EXPECT_FALSE(Gibt("Konfig.cfg"));
+  EXPECT_FALSE(Gibt("Spielstaende/liste.sav"));
+}
+
+TEST_F(Spielstart, NeuesSpielTraegtSichEinSchreibtKonfigUndUebergibt) {
+  SchreibeDatei("Spielstaende/liste.sav", "alt\n");
+  SchreibeDatei("Konfig.cfg", "GrafikName:Winter\nHimmel:1\n");
+  Starte();
+  DrueckeMaus(START_X, START_Y);  // no name yet
+  Laufe();
+  TippeName("Probe1");
+  DrueckeMaus(100, 280);  // 800 by 600
+  DrueckeMaus(START_X, START_Y);
+  Laufe();
+  EXPECT_EQ(gestarteteProgramme, std::vector<std::string>{"TB"});
+  EXPECT_TRUE(beenden);
+  EXPECT_FALSE(bildschirm->LaeuftNoch());
+  EXPECT_EQ(LiesDatei("Spielstaende/liste.sav"), "alt\nProbe1\n");
+  EXPECT_EQ(LiesDatei("Konfig.cfg"),
+            "AufloesungY:600\nAufloesungBPP:0\nAlpha:0\nAufloesungX:800\nKarteX:0\nKarteY:0\nInsel:0\n"
+            "Rohstoffe:0\nProvGeschw:0\nFenster:0\nHimmel:1\nSpielName:Probe1\nGrafikName:Winter\n");
+}
+
+TEST_F(Spielstart, GespeichertesSpielLaesstDieListeInRuhe) {
+  SchreibeDatei("Spielstaende/liste.sav", "b\n");
+  LegeSpielAn("b", "b");
+  Starte();
+  TippeName("x");
+  DrueckeMaus(VOR_X, VOR_Y);
+  DrueckeMaus(START_X, START_Y);
+  Laufe();
+  EXPECT_EQ(gestarteteProgramme.size(), 1u);
+  EXPECT_EQ(LiesDatei("Spielstaende/liste.sav"), "b\n");
+  EXPECT_EQ(SpielNameInKonfig(), "b");
+}
+
+TEST_F(Spielstart, UebernimmtDieAutospeicherungUnterDemSpielnamen) {
+  struct Fall {
+    const char* name;
+    bool gespeichertesSpiel;  // b selected, else a new game named Probe1
+    bool autosaveGewaehlt;
+    const char* ziel;
+    const char* zielInhalt;  // content of the target's .tsz after the start
+  } faelle[] = {
+      {"b mit Autospeicherung", true, true, "b", "auto.tsz"},
+      {"b ohne Wahl", true, false, "b", "b.tsz"},
+      {"neues Spiel mit Autospeicherung", false, true, "Probe1", "auto.tsz"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    std::filesystem::remove_all("Spielstaende");
+    SchreibeDatei("Spielstaende/liste.sav", "b\n");
+    LegeSpielAn("b", "b");
+    LegeSpielAn("Autosave", "auto");
+    Starte();
+    if (f.gespeichertesSpiel)
+      DrueckeMaus(VOR_X, VOR_Y);
+    else
+      TippeName("Probe1");
+    if (f.autosaveGewaehlt) DrueckeMaus(AUTOSAVE_X, AUTOSAVE_Y);
+    DrueckeMaus(START_X, START_Y);
+    Laufe();
+    EXPECT_EQ(LiesDatei(std::string("Spielstaende/") + f.ziel + ".tsz"), f.zielInhalt);
+    EXPECT_EQ(std::filesystem::exists("Spielstaende/Autosave.tsz"), !f.autosaveGewaehlt);
+    EXPECT_EQ(SpielNameInKonfig(), f.ziel);
+    ZerstoereStarterObjekte();
+  }
+  EXPECT_EQ(LiesDatei("Spielstaende/liste.sav"), "b\nProbe1\n");
+}
+
+// When "Konfig.cfg" cannot be written, the game would start with the old settings; the
+// launcher stays on its screen instead.
+TEST_F(Spielstart, BleibtWennKonfigNichtGeschriebenWird) {
+  std::filesystem::create_directory("Konfig.cfg");
+  Starte();
+  TippeName("Probe1");
+  DrueckeMaus(START_X, START_Y);
+  Laufe();
+  EXPECT_TRUE(gestarteteProgramme.empty());
+  EXPECT_FALSE(beenden);
+  EXPECT_TRUE(bildschirm->LaeuftNoch());
+  EXPECT_EQ(StartTaste()->hinweis.anmerkung, HINWEIS_KONFIG_FEHLER);
+  bildschirm->zeichneMenue(0, 0);  // still drawing
+}
+
+TEST_F(Spielstart, FehlendesSpielprogrammBeendetDenStarter) {
+  uebergabe = UebergibProzess;  // the real hand-over: there is no ./TB here
+  Starte();
+  TippeName("Probe1");
+  DrueckeMaus(START_X, START_Y);
+  Ereignisschleife();  // ends without drawing again
+  EXPECT_TRUE(uebergabeFehlgeschlagen);
+  EXPECT_TRUE(Gibt("Konfig.cfg"));
+  EXPECT_NE(LiesDatei("Protokoll.log").find("./TB"), std::string::npos);
+  ZerstoereStarterObjekte();  // the screen's second shut-down is harmless
+}
+
+class Ereignisschleife_ : public StarterTest {};
+
+TEST_F(Ereignisschleife_, BeendenSchreibtNichts) {
+  SchreibeDatei("Konfig.cfg", "Himmel:1\n");
+  Starte();
+  DrueckeMaus(440, 320);  // nicer sky: not written
+  DrueckeMaus(ENDE_X, ENDE_Y);
+  Ereignisschleife();
+  EXPECT_TRUE(beenden);
+  EXPECT_TRUE(gestarteteProgramme.empty());
+  EXPECT_EQ(LiesDatei("Konfig.cfg"), "Himmel:1\n");
+  EXPECT_FALSE(Gibt("Spielstaende/liste.sav"));
+}
+
+TEST_F(Ereignisschleife_, StartNachBeendenImSelbenSchubStartetDochNoch) {
+  Starte();
+  TippeName("a");
+  DrueckeMaus(ENDE_X, ENDE_Y);
+  DrueckeMaus(START_X, START_Y);
+  Ereignisschleife();
+  EXPECT_EQ(gestarteteProgramme, std::vector<std::string>{"TB"});
+}
+
+TEST_F(Ereignisschleife_, FensterSchliessenAendertNichts) {
+  Starte();
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  SDL_PushEvent(&e);
+  Laufe();
+  EXPECT_FALSE(beenden);
+}
+
+TEST_F(Ereignisschleife_, JederKnopfUndDasRadKlickenUndSetzenDenZeiger) {
+  Starte();
+  DrueckeMaus(440, 240, SDL_BUTTON_WHEELDOWN);  // no sky -> 0
+  Laufe();
+  EXPECT_EQ(konfig->Himmel, 0);
+  DrueckeMaus(440, 320, SDL_BUTTON_RIGHT);
+  Laufe();
+  EXPECT_EQ(konfig->Himmel, 2);
+  EXPECT_EQ(zeigerX, 440);
+  EXPECT_EQ(zeigerY, 320);
+  BewegeMaus(12, 34);
+  Laufe();
+  EXPECT_EQ(zeigerX, 12);
+  EXPECT_EQ(zeigerY, 34);
+}
+
+TEST_F(Ereignisschleife_, FehlendeSchriftWirdGemeldet) {
+  std::filesystem::remove("HATTEN.TTF");
+  testing::internal::CaptureStderr();
+  const int ergebnis = StarterHauptprogramm();
+  const std::string meldung = testing::internal::GetCapturedStderr();
+  EXPECT_NE(ergebnis, 0);
+  EXPECT_NE(meldung.find("HATTEN.TTF"), std::string::npos);
+}
