@@ -7,10 +7,11 @@
 #include "core/protokoll.h"
 #include "launcher/konfig.h"
 #include "platform/datei.h"
+#include "savegame/spielstand.h"
 
 namespace Starter {
 
-const char* const AUTOSAVE_NAME = "Autosave";
+const char* const AUTOSAVE_NAME = SPIELSTAND::AUTOSAVENAME;
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include "launcher/starten.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +11,7 @@
 #include "launcher/spielstandliste.h"
 #include "launcher/starter.h"
 #include "platform/datei.h"
+#include "platform/uebergabe.h"
 
 namespace Starter {
 
@@ -26,9 +25,8 @@ std::string GibSpielName() {
 }
 
 void UebergibProzess(const char* programm) {
-  const std::string pfad = std::string("./") + programm;
-  execl(pfad.c_str(), programm, "_execl", "two", static_cast<char*>(nullptr));
-  Protokolliere(std::string("Kann ") + pfad + " nicht starten: " + std::strerror(errno));
+  Uebergabe(programm);
+  Protokolliere(std::string("Kann ./") + programm + " nicht starten: " + std::strerror(errno));
 }
 
 }  // namespace Starter

@@ -24,8 +24,8 @@ extern const char* const HINWEIS_KONFIG_FEHLER;
 // selected saved game's.
 std::string GibSpielName();
 
-// Replaces the process with "./<programm>" (arguments programm, "_execl", "two");
-// returns only when that failed, after logging it.
+// The shared hand-over (replaces the process with "./<programm>"); returns only when
+// that failed, after logging it.
 void UebergibProzess(const char* programm);
 
 }  // namespace Starter

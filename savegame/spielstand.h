@@ -49,6 +49,9 @@ class SPIELSTAND {
   // of line fails the stream. Touches nothing else: the launcher's reader shares it.
   static int32_t LeseZahl(std::istream& ein, int32_t& ziel);
 
+  // The autosave's name in "Spielstaende/"; the launcher takes it over by this name.
+  static constexpr const char* AUTOSAVENAME = "Autosave";
+
   // Saving and loading whole games; no-ops until the save files exist.
   void Speichere(bool autosave);
   void Lade();

@@ -70,7 +70,7 @@ const Zeile BILDSCHIRM[] = {
 // Where a click lands in the middle of row n.
 void KlickeNr(int n) {
   const Zeile& z = BILDSCHIRM[n - 1];
-  DrueckeMaus(z.x + z.breite / 2, z.y + z.hoehe / 2);
+  Klicke(z.x + z.breite / 2, z.y + z.hoehe / 2);
 }
 
 bool Gewaehlt(Tasten::Taste* t) { return static_cast<Tasten::KlickTaste*>(t)->istGewaehlt(); }
@@ -90,13 +90,13 @@ bool HatDunklePunkte(int x0, int y0, int x1, int y1, int hell = 60) {
 void Tippe(const std::string& skript) {
   for (char c : skript) {
     if (c == '<')
-      DrueckeTaste(SDLK_BACKSPACE);
+      TippeTaste(SDLK_BACKSPACE);
     else if (c == '!')
-      DrueckeTaste(SDLK_1, true);
+      TippeTaste(SDLK_1, true);
     else if (c >= 'A' && c <= 'Z')
-      DrueckeTaste(static_cast<SDLKey>(c - 'A' + 'a'), true);
+      TippeTaste(static_cast<SDLKey>(c - 'A' + 'a'), true);
     else
-      DrueckeTaste(static_cast<SDLKey>(c));
+      TippeTaste(static_cast<SDLKey>(c));
   }
 }
 
@@ -185,24 +185,24 @@ TEST_F(Startbildschirm, GemeinsameKantenGehenAnDieFruehereTaste) {
   SchreibeDatei("Spielstaende/liste.sav", "a\nb\nc\n");
   for (const char* n : {"a", "b", "c"}) SchreibeDatei(std::string("Spielstaende/") + n + ".tsz", "x");
   Starte();
-  DrueckeMaus(79, 260);
+  Klicke(79, 260);
   Laufe();
   EXPECT_EQ(konfig->AufloesungX, 640);
-  DrueckeMaus(340, 260);
+  Klicke(340, 260);
   Laufe();
   EXPECT_EQ(konfig->Fenster, 1);
-  DrueckeMaus(383, 120);  // Vor, not Ende
-  DrueckeMaus(383, 120);
+  Klicke(383, 120);  // Vor, not Ende
+  Klicke(383, 120);
   Laufe();
   EXPECT_EQ(spielstandliste->gibName(), "b");
-  DrueckeMaus(254, 120);  // Zurueck, not Anfang
+  Klicke(254, 120);  // Zurueck, not Anfang
   Laufe();
   EXPECT_EQ(spielstandliste->gibName(), "a");
-  DrueckeMaus(80, 154);  // the confirmation, never the delete button
+  Klicke(80, 154);  // the confirmation, never the delete button
   Laufe();
   EXPECT_FALSE(loeschenBereit);
-  DrueckeMaus(300, 180);  // the name field takes no click
-  DrueckeMaus(5, 5);      // nowhere
+  Klicke(300, 180);  // the name field takes no click
+  Klicke(5, 5);      // nowhere
   Laufe();
   EXPECT_EQ(spielstandliste->gibName(), "a");
 }
@@ -246,7 +246,7 @@ TEST_F(Startbildschirm, NamensfeldNimmtBuchstabenUndZiffern) {
   // Other keys never reach the name: blank, minus, function keys, keypad, umlaut keys.
   namensfeld->name.clear();
   for (SDLKey k : {SDLK_SPACE, SDLK_MINUS, SDLK_PERIOD, SDLK_F1, SDLK_KP1, SDLK_WORLD_68, SDLK_RETURN, SDLK_LSHIFT})
-    DrueckeTaste(k);
+    TippeTaste(k);
   EXPECT_EQ(namensfeld->name, "");
 }
 
@@ -326,7 +326,7 @@ TEST_F(Startbildschirm, GrafikpaketeNurMitArchiv) {
   EXPECT_LT(tag.b, 190);
 
   KlickeNr(5);
-  DrueckeMaus(510, 280);  // shared edge: Tag takes it, and does nothing
+  Klicke(510, 280);  // shared edge: Tag takes it, and does nothing
   Laufe();
   EXPECT_EQ(konfig->GrafikName, "Tag");
   KlickeNr(7);

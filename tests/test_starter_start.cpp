@@ -25,7 +25,7 @@ const int AUTOSAVE_X = 130, AUTOSAVE_Y = 130;
 void TippeName(const std::string& name) {
   for (char c : name) {
     const bool gross = c >= 'A' && c <= 'Z';
-    DrueckeTaste(static_cast<SDLKey>(gross ? c - 'A' + 'a' : c), gross);
+    TippeTaste(static_cast<SDLKey>(gross ? c - 'A' + 'a' : c), gross);
   }
 }
 
@@ -46,7 +46,7 @@ TEST_F(Spielstart, NeuesSpielOhneNamenStartetNicht) {
   std::filesystem::create_directory("Spielstaende");
   Starte();
   for (int i = 0; i < 2; ++i) {
-    DrueckeMaus(START_X, START_Y);
+    Klicke(START_X, START_Y);
     Laufe();
     EXPECT_EQ(StartTaste()->hinweis.anmerkung, HINWEIS_KEIN_NAME);
     EXPECT_FALSE(beenden);
@@ -56,7 +56,7 @@ TEST_F(Spielstart, NeuesSpielOhneNamenStartetNicht) {
   }
   // The autosave's own name is refused in any spelling.
   TippeName("AutoSAVE");
-  DrueckeMaus(START_X, START_Y);
+  Klicke(START_X, START_Y);
   Laufe();
   EXPECT_EQ(StartTaste()->hinweis.anmerkung, HINWEIS_AUTOSAVE_NAME);
   EXPECT_TRUE(gestarteteProgramme.empty());
@@ -68,11 +68,11 @@ TEST_F(Spielstart, NeuesSpielTraegtSichEinSchreibtKonfigUndUebergibt) {
   SchreibeDatei("Spielstaende/liste.sav", "alt\n");
   SchreibeDatei("Konfig.cfg", "GrafikName:Winter\nHimmel:1\n");
   Starte();
-  DrueckeMaus(START_X, START_Y);  // no name yet
+  Klicke(START_X, START_Y);  // no name yet
   Laufe();
   TippeName("Probe1");
-  DrueckeMaus(100, 280);  // 800 by 600
-  DrueckeMaus(START_X, START_Y);
+  Klicke(100, 280);  // 800 by 600
+  Klicke(START_X, START_Y);
   Laufe();
   EXPECT_EQ(gestarteteProgramme, std::vector<std::string>{"TB"});
   EXPECT_TRUE(beenden);
@@ -88,8 +88,8 @@ TEST_F(Spielstart, GespeichertesSpielLaesstDieListeInRuhe) {
   LegeSpielAn("b", "b");
   Starte();
   TippeName("x");
-  DrueckeMaus(VOR_X, VOR_Y);
-  DrueckeMaus(START_X, START_Y);
+  Klicke(VOR_X, VOR_Y);
+  Klicke(START_X, START_Y);
   Laufe();
   EXPECT_EQ(gestarteteProgramme.size(), 1u);
   EXPECT_EQ(LiesDatei("Spielstaende/liste.sav"), "b\n");
@@ -116,11 +116,11 @@ TEST_F(Spielstart, UebernimmtDieAutospeicherungUnterDemSpielnamen) {
     LegeSpielAn("Autosave", "auto");
     Starte();
     if (f.gespeichertesSpiel)
-      DrueckeMaus(VOR_X, VOR_Y);
+      Klicke(VOR_X, VOR_Y);
     else
       TippeName("Probe1");
-    if (f.autosaveGewaehlt) DrueckeMaus(AUTOSAVE_X, AUTOSAVE_Y);
-    DrueckeMaus(START_X, START_Y);
+    if (f.autosaveGewaehlt) Klicke(AUTOSAVE_X, AUTOSAVE_Y);
+    Klicke(START_X, START_Y);
     Laufe();
     EXPECT_EQ(LiesDatei(std::string("Spielstaende/") + f.ziel + ".tsz"), f.zielInhalt);
     EXPECT_EQ(std::filesystem::exists("Spielstaende/Autosave.tsz"), !f.autosaveGewaehlt);
@@ -136,7 +136,7 @@ TEST_F(Spielstart, BleibtWennKonfigNichtGeschriebenWird) {
   std::filesystem::create_directory("Konfig.cfg");
   Starte();
   TippeName("Probe1");
-  DrueckeMaus(START_X, START_Y);
+  Klicke(START_X, START_Y);
   Laufe();
   EXPECT_TRUE(gestarteteProgramme.empty());
   EXPECT_FALSE(beenden);
@@ -149,7 +149,7 @@ TEST_F(Spielstart, FehlendesSpielprogrammBeendetDenStarter) {
   uebergabe = UebergibProzess;  // the real hand-over: there is no ./TB here
   Starte();
   TippeName("Probe1");
-  DrueckeMaus(START_X, START_Y);
+  Klicke(START_X, START_Y);
   Ereignisschleife();  // ends without drawing again
   EXPECT_TRUE(uebergabeFehlgeschlagen);
   EXPECT_TRUE(Gibt("Konfig.cfg"));
@@ -162,8 +162,8 @@ class Ereignisschleife_ : public StarterTest {};
 TEST_F(Ereignisschleife_, BeendenSchreibtNichts) {
   SchreibeDatei("Konfig.cfg", "Himmel:1\n");
   Starte();
-  DrueckeMaus(440, 320);  // nicer sky: not written
-  DrueckeMaus(ENDE_X, ENDE_Y);
+  Klicke(440, 320);  // nicer sky: not written
+  Klicke(ENDE_X, ENDE_Y);
   Ereignisschleife();
   EXPECT_TRUE(beenden);
   EXPECT_TRUE(gestarteteProgramme.empty());
@@ -174,27 +174,25 @@ TEST_F(Ereignisschleife_, BeendenSchreibtNichts) {
 TEST_F(Ereignisschleife_, StartNachBeendenImSelbenSchubStartetDochNoch) {
   Starte();
   TippeName("a");
-  DrueckeMaus(ENDE_X, ENDE_Y);
-  DrueckeMaus(START_X, START_Y);
+  Klicke(ENDE_X, ENDE_Y);
+  Klicke(START_X, START_Y);
   Ereignisschleife();
   EXPECT_EQ(gestarteteProgramme, std::vector<std::string>{"TB"});
 }
 
 TEST_F(Ereignisschleife_, FensterSchliessenAendertNichts) {
   Starte();
-  SDL_Event e{};
-  e.type = SDL_QUIT;
-  SDL_PushEvent(&e);
+  SchliesseFenster();
   Laufe();
   EXPECT_FALSE(beenden);
 }
 
 TEST_F(Ereignisschleife_, JederKnopfUndDasRadKlickenUndSetzenDenZeiger) {
   Starte();
-  DrueckeMaus(440, 240, SDL_BUTTON_WHEELDOWN);  // no sky -> 0
+  KlickeMaus(440, 240, SDL_BUTTON_WHEELDOWN);  // no sky -> 0
   Laufe();
   EXPECT_EQ(konfig->Himmel, 0);
-  DrueckeMaus(440, 320, SDL_BUTTON_RIGHT);
+  KlickeMaus(440, 320, SDL_BUTTON_RIGHT);
   Laufe();
   EXPECT_EQ(konfig->Himmel, 2);
   EXPECT_EQ(zeigerX, 440);

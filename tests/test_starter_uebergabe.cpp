@@ -50,10 +50,10 @@ TEST_F(Uebergabe, StarterSpielUndZurueckInEinemProzess) {
   if (kind == 0) {
     Starter::uebergabe = Starter::UebergibProzess;
     Starte();
-    DrueckeTaste(SDLK_p, true);
-    DrueckeTaste(SDLK_1);
-    DrueckeMaus(440, 320);  // nicer sky
-    DrueckeMaus(550, 130);  // start
+    TippeTaste(SDLK_p, true);
+    TippeTaste(SDLK_1);
+    Klicke(440, 320);  // nicer sky
+    Klicke(550, 130);  // start
     Starter::BearbeiteEreignisse();
     _exit(99);  // only reached when the hand-over failed
   }

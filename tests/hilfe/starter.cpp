@@ -24,31 +24,10 @@ void LegeHintergrundAb(Uint8 rot, Uint8 gruen, Uint8 blau) {
   SDL_FreeSurface(bild);
 }
 
-void DrueckeMaus(int x, int y, Uint8 knopf) {
-  SDL_Event e{};
-  e.type = SDL_MOUSEBUTTONDOWN;
-  e.button.button = knopf;
-  e.button.state = SDL_PRESSED;
-  e.button.x = static_cast<Uint16>(x);
-  e.button.y = static_cast<Uint16>(y);
-  SDL_PushEvent(&e);
-}
+void Klicke(int x, int y) { KlickeMaus(x, y, SDL_BUTTON_LEFT); }
 
-void BewegeMaus(int x, int y) {
-  SDL_Event e{};
-  e.type = SDL_MOUSEMOTION;
-  e.motion.x = static_cast<Uint16>(x);
-  e.motion.y = static_cast<Uint16>(y);
-  SDL_PushEvent(&e);
-}
-
-void DrueckeTaste(SDLKey taste, bool umschalt) {
-  SDL_Event e{};
-  e.type = SDL_KEYDOWN;
-  e.key.state = SDL_PRESSED;
-  e.key.keysym.sym = taste;
-  SDL_PushEvent(&e);
-  // The launcher asks the modifier state when it handles the key; handle it now.
+void TippeTaste(SDLKey taste, bool umschalt) {
+  DrueckeTaste(taste);
   SDL_SetModState(umschalt ? KMOD_LSHIFT : KMOD_NONE);
   Starter::BearbeiteEreignisse();
   SDL_SetModState(KMOD_NONE);
@@ -85,7 +64,10 @@ void StarterTest::SetUp() {
   Starter::uebergabe = MerkeUebergabe;
 }
 
-void StarterTest::TearDown() { Starter::ZerstoereStarterObjekte(); }
+void StarterTest::TearDown() {
+  Starter::ZerstoereStarterObjekte();
+  LeererOrdnerTest::TearDown();
+}
 
 void StarterTest::Starte() {
   Starter::ErzeugeStarterObjekte();

@@ -22,10 +22,11 @@ void LegeSchriftAb();
 // Writes "Grafik/FE.bmp": a 640 by 480 picture of one colour.
 void LegeHintergrundAb(Uint8 rot, Uint8 gruen, Uint8 blau);
 
-// Pushes one event into SDL's queue.
-void DrueckeMaus(int x, int y, Uint8 knopf = SDL_BUTTON_LEFT);
-void BewegeMaus(int x, int y);
-void DrueckeTaste(SDLKey taste, bool umschalt = false);
+// A left click pushed into SDL's queue.
+void Klicke(int x, int y);
+// Pushes a key, with or without shift held, and has the launcher handle it at once
+// (the launcher asks for the shift state when it handles the key).
+void TippeTaste(SDLKey taste, bool umschalt = false);
 
 // Creates the saved game "Spielstaende/<name>.tsz" and ".tlz", holding inhalt + ".tsz"
 // and inhalt + ".tlz".
