@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/globale.h"
@@ -9,6 +10,9 @@
 #include "platform/uhr.h"
 #include "platform/zufall.h"
 #include "savegame/spielstand.h"
+#include "display/anzeige.h"
+#include "display/musik.h"
+#include "hilfe/anzeige.h"
 #include "testhilfe.h"
 
 namespace {
@@ -173,4 +177,93 @@ TEST_F(Hauptschleife, GespeichertesSpielWirdBeimStartGeladen) {
   spielstand = new SPIELSTAND();
   StarteSpiel(1);
   EXPECT_EQ(ladungen, 1);
+}
+
+// A sound library without a device: the music stays silent.
+class STUMMERSPIELER : public SPIELER {
+ public:
+  bool Bereit() override { return false; }
+  bool Starte(const std::string&) override { return false; }
+  bool Spielt() override { return false; }
+  void SetzeLautstaerke(int) override {}
+  void Schliesse() override {}
+};
+
+TEST_F(Hauptschleife, F1SchaltetDieMusikAusUndAn) {
+  musik = new MUSIK(std::make_unique<STUMMERSPIELER>());
+  DrueckeTaste(SDLK_F1);
+  Laufe(1);
+  EXPECT_FALSE(musik->an);
+  DrueckeTaste(SDLK_F1);
+  Laufe(1);
+  EXPECT_TRUE(musik->an);
+  delete musik;
+  musik = nullptr;
+}
+
+// With the display (built headless from stand-in pictures): the keys and buttons that move
+// the view, change the layer, skip frames and take a screenshot.
+class HauptschleifeMitAnzeige : public Hauptschleife {
+ protected:
+  void SetUp() override {
+    Hauptschleife::SetUp();
+    SchreibeTestgrafiken();
+    ASSERT_TRUE(SchreibeTestschrift());
+    ASSERT_NE(ErzeugeTestanzeige(), nullptr);
+    ASSERT_FALSE(beenden);
+  }
+  void TearDown() override {
+    delete anzeige;
+    anzeige = nullptr;
+    Hauptschleife::TearDown();
+  }
+};
+
+TEST_F(HauptschleifeMitAnzeige, TastenUndMausBewegenDieAnsicht) {
+  struct Fall {
+    const char* name;
+    std::function<void()> eingabe;
+    POSITION ansicht;  // from (0, 0, 2), the top layer of three
+    int32_t bildsprung;
+  } faelle[] = {
+      {"hoch", [] { DrueckeTaste(SDLK_UP); }, {0, -10, 2}, 0},
+      {"runter", [] { DrueckeTaste(SDLK_DOWN); }, {0, 10, 2}, 0},
+      {"rechts, rechts, links",
+       [] { DrueckeTaste(SDLK_RIGHT); DrueckeTaste(SDLK_RIGHT); DrueckeTaste(SDLK_LEFT); },
+       {10, 0, 2}, 0},
+      {"Bild auf auf der obersten Ebene", [] { DrueckeTaste(SDLK_PAGEUP); }, {0, 0, 2}, 0},
+      {"Bild ab", [] { DrueckeTaste(SDLK_PAGEDOWN); }, {0, 0, 1}, 0},
+      {"dreimal Bild ab: nicht unter Ebene 0",
+       [] { for (int i = 0; i < 3; ++i) DrueckeTaste(SDLK_PAGEDOWN); }, {0, 0, 0}, 0},
+      {"Rad hoch: eine Ebene tiefer", [] { KlickeMaus(300, 300, SDL_BUTTON_WHEELUP); }, {0, 0, 1},
+       0},
+      {"Rad hoch, Rad runter",
+       [] { KlickeMaus(300, 300, SDL_BUTTON_WHEELUP); KlickeMaus(300, 300, SDL_BUTTON_WHEELDOWN); },
+       {0, 0, 2}, 0},
+      {"Rechtsklick mit nur dem Hauptmenue zentriert",
+       [] { KlickeMaus(300, 200, SDL_BUTTON_RIGHT); }, {300 - 320, 200 - 240, 2}, 0},
+      {"Mittelklick auf leeren Boden aendert nichts",
+       [] { KlickeMaus(300, 200, SDL_BUTTON_MIDDLE); }, {0, 0, 2}, 0},
+      {"t", [] { DrueckeTaste(SDLK_t); }, {0, 0, 2}, 1},
+      {"t t", [] { DrueckeTaste(SDLK_t); DrueckeTaste(SDLK_t); }, {0, 0, 2}, 2},
+      {"t t t", [] { for (int i = 0; i < 3; ++i) DrueckeTaste(SDLK_t); }, {0, 0, 2}, 0},
+  };
+  for (const Fall& f : faelle) {
+    anzeige->ansicht = POSITION(0, 0, 2);
+    anzeige->bildsprung = 0;
+    f.eingabe();
+    ASSERT_TRUE(Durchlauf()) << f.name;
+    EXPECT_EQ(anzeige->ansicht, f.ansicht) << f.name;
+    EXPECT_EQ(anzeige->bildsprung, f.bildsprung) << f.name;
+  }
+  EXPECT_FALSE(beenden);
+  EXPECT_EQ(autosaves + speicherungen + ladungen, 0);
+}
+
+TEST_F(HauptschleifeMitAnzeige, F9SchreibtEinBildschirmfoto) {
+  Laufe(1);
+  EXPECT_EQ(LiesDatei("Bildschirm.bmp"), "");
+  DrueckeTaste(SDLK_F9);
+  Laufe(1);
+  EXPECT_EQ(LiesDatei("Bildschirm.bmp").substr(0, 2), "BM");
 }
