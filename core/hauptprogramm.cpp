@@ -135,8 +135,9 @@ void BehandleMausknopf(const SDL_MouseButtonEvent& knopf) {
   }
 }
 
-// Until the display opens the game's window itself: a plain window with the game's
-// caption, so that there are events to handle. Nothing when a window is open already.
+// The display opens the game's window. When it could set no mode, a plain window with the
+// game's caption is tried, so that there are events to handle; without any window the
+// game could never be left, so it ends (false).
 bool SichereFenster() {
   if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Protokolliere(std::string("SDL startet nicht: ") + SDL_GetError());

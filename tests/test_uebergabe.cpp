@@ -78,3 +78,17 @@ TEST_F(Uebergabe, FensterSchliessenEndetOhneStarter) {
   EXPECT_EQ(Herunterfahren(), 0);
   EXPECT_EQ(LiesDatei("argumente.txt"), "");
 }
+
+TEST_F(Uebergabe, OhneBildschirmEndetDasSpielMitFehler) {
+  SchreibeDatei("Konfig.cfg", "AufloesungX:640\nAufloesungY:480\nAufloesungBPP:32\nFenster:1\n");
+  LegeArgumentzeugeAn("Trebolandium");
+  EXPECT_EQ(ImKindprozess([] {
+              setenv("SDL_VIDEODRIVER", "keiner", 1);
+              return SpielHauptprogramm();
+            }),
+            1);
+  EXPECT_EQ(LiesDatei("argumente.txt"), "");  // no hand-over
+  const std::vector<std::string> zeilen = ProtokollZeilen();
+  ASSERT_FALSE(zeilen.empty());
+  EXPECT_EQ(zeilen.back(), "Entferne tempor\xE4re Dateien");  // the globals were torn down
+}
