@@ -299,6 +299,39 @@ TEST_F(Startbildschirm, ZeichnetMarkenAbdeckungenUndHinweise) {
   EXPECT_TRUE(HatDunklePunkte(232, 168, 400, 190));
 }
 
+// The name field's box blinks once a second at the new-game entry; a saved game shows
+// its name and no box.
+TEST_F(Startbildschirm, NamensfeldZeigtNameUndBlinkendenKasten) {
+  SchreibeDatei("Spielstaende/liste.sav", "b\n");
+  SchreibeDatei("Spielstaende/b.tsz", "x");
+  LegeHintergrundAb(0, 0, 200);
+  Starte();
+  const int kastenX = 404, kastenY = 188;  // inside the box, right of any text
+  bool gesehen[2] = {false, false};
+  for (int versuch = 0; versuch < 300 && !(gesehen[0] && gesehen[1]); ++versuch) {
+    const Uint32 vor = SDL_GetTicks();
+    bildschirm->zeichneMenue(0, 0);
+    const bool kasten = Bildpunkt(kastenX, kastenY).r > 100;
+    const bool name = HatDunklePunkte(232, 168, 300, 190);  // "Neues Spiel"
+    spielstandliste->geheVor();
+    bildschirm->zeichneMenue(0, 0);
+    const bool kastenBeiB = Bildpunkt(kastenX, kastenY).r > 100;
+    const bool nameB = HatDunklePunkte(232, 168, 250, 190) && !HatDunklePunkte(255, 168, 400, 190);  // "b"
+    spielstandliste->geheAnfang();
+    const Uint32 nach = SDL_GetTicks();
+    if (vor / 1000 == nach / 1000) {
+      const bool an = (vor / 1000) % 2 == 0;
+      EXPECT_EQ(kasten, an) << vor;
+      gesehen[an] = true;
+    }
+    EXPECT_FALSE(kastenBeiB);
+    EXPECT_TRUE(name);
+    EXPECT_TRUE(nameB);
+    SDL_Delay(10);
+  }
+  EXPECT_TRUE(gesehen[0] && gesehen[1]);
+}
+
 TEST_F(Startbildschirm, UmlauteKommenAlsLatin1Bytes) {
   LegeHintergrundAb(255, 255, 255);
   Starte();
