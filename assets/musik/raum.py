@@ -53,63 +53,79 @@ def falte(signal, antwort):
     return ergebnis[:len(signal)]
 
 
+def hochtasten(signal, teilung, n):
+    """n samples at teilung times the rate of the signal, by linear interpolation
+    (a signal one sample short is held at its last value)."""
+    bedarf = -(-n // teilung)
+    if len(signal) < bedarf:
+        signal = np.pad(signal, (0, bedarf - len(signal)), mode='edge')
+    naechste = np.append(signal[1:], signal[-1:])
+    schritt = (np.arange(teilung, dtype=np.float32) / teilung)[None, :]
+    voll = signal[:, None] + (naechste - signal)[:, None] * schritt
+    return voll.reshape(-1)[:n]
+
+
 def halliere(send, dauer, samen):
     """The room's answer to the send, left and right. The room is dark, so it is
     computed at half the sample rate and brought back by linear interpolation."""
     halb = send[:len(send) // 2 * 2].reshape(-1, 2).mean(axis=1)
-    seiten = []
-    for antwort in raumantwort(dauer, samen, RATE // 2):
-        nass = falte(halb, antwort)
-        voll = np.empty(len(send), dtype=np.float32)
-        voll[:2 * len(nass):2] = nass
-        voll[1:2 * len(nass) - 1:2] = 0.5 * (nass[:-1] + nass[1:])
-        voll[2 * len(nass) - 1:] = nass[-1]
-        seiten.append(voll)
-    return seiten
+    return [hochtasten(falte(halb, antwort).astype(np.float32), 2, len(send))
+            for antwort in raumantwort(dauer, samen, RATE // 2)]
 
 
 class Mischpult:
-    """Collects the notes of every voice on its own stereo track; the sends to the
-    room and the echo are taken from those tracks when mixing down."""
+    """Adds every note to four buses: the dry left and right, the send to the room
+    and the send to the echo. Instruments at a fraction of the sample rate have buses
+    of their own, brought up to the full rate when mixing down. One scratch buffer
+    serves all notes, so no note costs a fresh allocation."""
 
     def __init__(self, dauer, stimmen):
         self.n = int((VORLAUF + dauer + NACHHALL) * RATE)
         self.stimmen = stimmen
-        self.spuren = {}
+        self.busse = {}         # sample-rate divisor -> (left, right, room, echo)
+        self.zettel = np.empty(self.n, dtype=np.float32)
         self.zaehler = {}
+
+    def _busse(self, teilung):
+        if teilung not in self.busse:
+            self.busse[teilung] = np.zeros((4, self.n // teilung + 1), dtype=np.float32)
+        return self.busse[teilung]
 
     def spiele(self, note):
         stimme = self.stimmen[note.stimme]
-        spur = self.spuren.get(note.stimme)
-        if spur is None:
-            spur = self.spuren[note.stimme] = np.zeros((2, self.n), dtype=np.float32)
+        instrument = stimme['instrument']
+        busse = self._busse(instrument.teilung)
         anzahl = self.zaehler.get(note.stimme, 0)
         self.zaehler[note.stimme] = anzahl + 1
-        welle = stimme['instrument'].note(note.midi, note.dauer, anzahl)
-        anfang = int(round((VORLAUF + note.beginn) * RATE))
-        ende = min(anfang + len(welle), self.n)
+        welle = instrument.note(note.midi, note.dauer, anzahl)
+        anfang = int(round((VORLAUF + note.beginn) * instrument.rate))
+        ende = min(anfang + len(welle), busse.shape[1])
         if ende <= anfang:
             return
         welle = welle[:ende - anfang]
+        zettel = self.zettel[:ende - anfang]
         # Low notes to one side, high notes to the other, around the voice's place.
         links, rechts = _seiten(stimme['pan'] + stimme.get('breite', 0.0) * (note.midi - 64) / 24)
         pegel = note.staerke * stimme['pegel']
-        spur[0, anfang:ende] += (pegel * links) * welle
-        spur[1, anfang:ende] += (pegel * rechts) * welle
+        for bus, anteil in enumerate((links, rechts, stimme['hall'], stimme.get('echo', 0.0))):
+            if anteil:
+                np.multiply(welle, np.float32(pegel * anteil), out=zettel)
+                busse[bus, anfang:ende] += zettel
+
+    def _zusammen(self):
+        """All buses at the full sample rate (linear interpolation for the others)."""
+        voll = self._busse(1)[:, :self.n]
+        for teilung, busse in self.busse.items():
+            if teilung != 1:
+                for bus in range(4):
+                    if np.any(busse[bus]):
+                        voll[bus] += hochtasten(busse[bus], teilung, self.n)
+        return voll
 
     def abmischen(self, raum, echo_zeit, lautheit, samen):
         """The finished stereo track, float32 of shape (2, n), peak below 0.8."""
-        summe = np.zeros((2, self.n), dtype=np.float32)
-        hall = np.zeros(self.n, dtype=np.float32)
-        echo = np.zeros(self.n, dtype=np.float32)
-        for name, spur in self.spuren.items():
-            stimme = self.stimmen[name]
-            summe += spur
-            mitte = spur[0] + spur[1]
-            mitte *= np.float32(0.7)
-            hall += np.float32(stimme['hall']) * mitte
-            if stimme.get('echo'):
-                echo += np.float32(stimme['echo']) * mitte
+        busse = self._zusammen()
+        summe, hall, echo = busse[:2], busse[2], busse[3]
         if np.any(echo):
             # Ping-pong: each repeat softer and on the other side.
             versatz = int(echo_zeit * RATE)
@@ -118,7 +134,8 @@ class Mischpult:
                     break
                 wiederholung = echo[:self.n - k * versatz] * np.float32(0.45 ** k)
                 summe[k % 2, k * versatz:] += wiederholung
-                hall[k * versatz:] += 0.5 * wiederholung
+                wiederholung *= np.float32(0.5)
+                hall[k * versatz:] += wiederholung
         links, rechts = halliere(hall, raum, samen)
         summe[0] += links
         summe[1] += rechts
@@ -147,9 +164,10 @@ def begrenze(stereo, schwelle, block=256):
     gehalten = np.min([nachbarn[k:k + len(noetig)] for k in range(7)], axis=0)
     if gehalten.min() >= 1.0:
         return stereo
-    mitten = np.arange(len(gehalten)) * block + block / 2
-    verlauf = np.interp(np.arange(stereo.shape[1]), mitten, gehalten).astype(np.float32)
-    stereo *= verlauf
+    # Block k's gain holds at its centre; linear in between.
+    verlauf = hochtasten(gehalten.astype(np.float32), block, stereo.shape[1])
+    stereo[:, block // 2:] *= verlauf[:stereo.shape[1] - block // 2]
+    stereo[:, :block // 2] *= verlauf[0]
     return stereo
 
 

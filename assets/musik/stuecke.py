@@ -27,7 +27,7 @@ def _tag_stimmen(melodie_hall=0.35):
                        pegel=0.45, pan=-0.35, breite=0.4, hall=0.25),
         'flaeche': dict(instrument=Flaeche(anschwellen=0.6, ausklang=1.2),
                         pegel=0.14, pan=0.0, breite=0.5, hall=0.4),
-        'bass': dict(instrument=Zupfer(nachklang=1.6, helligkeit=0.1, klingt=1.0),
+        'bass': dict(instrument=Zupfer(nachklang=1.6, helligkeit=0.1, klingt=1.0, teilung=4),
                      pegel=0.75, pan=0.0, hall=0.1),
         'glocke': dict(instrument=Glocke(klingt=3.0, weich=1.5), pegel=0.42, pan=0.4, hall=0.5),
     }
