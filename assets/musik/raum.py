@@ -123,7 +123,7 @@ class Mischpult:
         return voll
 
     def abmischen(self, raum, echo_zeit, lautheit, samen):
-        """The finished stereo track, float32 of shape (2, n), peak below 0.8."""
+        """The finished stereo track, float32 of shape (2, n), peak at most 0.75."""
         busse = self._zusammen()
         summe, hall, echo = busse[:2], busse[2], busse[3]
         if np.any(echo):
@@ -139,26 +139,25 @@ class Mischpult:
         links, rechts = halliere(hall, raum, samen)
         summe[0] += links
         summe[1] += rechts
-        # Soft start, and the ring-out fades to exact silence so the next track may follow.
-        an = int(0.02 * RATE)
-        summe[:, :an] *= np.linspace(0.0, 1.0, an, dtype=np.float32)
+        # The ring-out fades to exact silence so the next track may follow.
         aus = int(2.5 * RATE)
         ausklang = (0.5 + 0.5 * np.cos(np.linspace(0.0, np.pi, aus))) ** 2
         summe[:, -aus:] *= ausklang.astype(np.float32)
-        # Loudness first; the few plucked attacks that then rise above 0.8 (by at most
+        # Loudness first; the few plucked attacks that then rise above 0.75 (by at most
         # 6 dB) are taken down by the limiter.
         effektiv = float(np.sqrt(np.mean(np.square(summe))))
         spitze = float(max(summe.max(), -summe.min()))
-        summe *= np.float32(min(lautheit / effektiv, 1.6 / spitze))
-        return begrenze(summe, 0.8)
+        summe *= np.float32(min(lautheit / effektiv, 1.5 / spitze))
+        return begrenze(summe, 0.75)
 
 
 def begrenze(stereo, schwelle, block=256):
     """Look-ahead limiter: the gain needed by each short block, taken as the least of
     its neighbours and interpolated between block centres, so no sample ends up above
     the threshold while the gain moves smoothly."""
-    n = stereo.shape[1] // block * block
-    spitzen = np.abs(stereo[:, :n]).reshape(2, -1, block).max(axis=(0, 2))
+    betrag = np.abs(stereo).max(axis=0)
+    betrag = np.pad(betrag, (0, -len(betrag) % block))
+    spitzen = betrag.reshape(-1, block).max(axis=1)
     noetig = np.minimum(1.0, schwelle / np.maximum(spitzen, 1e-9))
     nachbarn = np.pad(noetig, 3, mode='edge')
     gehalten = np.min([nachbarn[k:k + len(noetig)] for k in range(7)], axis=0)
