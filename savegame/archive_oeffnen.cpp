@@ -1,5 +1,23 @@
+#include "savegame/archiv.h"
 #include "savegame/spielstand.h"
 
-// Opening and closing the two graphics archives of a run. (Placeholder until the archives land.)
-void SPIELSTAND::OeffneArchive() {}
-void SPIELSTAND::SchliesseArchive() {}
+// The pack's archive first, then the common one, so a picture in both ends up as the
+// common one. When the pack's archive fails, the common one is not unpacked either; the
+// display then goes on with whatever pictures lie loose in "Grafik/".
+void SPIELSTAND::OeffneArchive() {
+  SchliesseArchive();
+  paketarchiv = new ARCHIV("Grafik/");
+  allgemeinarchiv = new ARCHIV("Grafik/");
+  try {
+    paketarchiv->Packe(GrafikName + ".tbg");
+    allgemeinarchiv->Packe("Allgemein.tbg");
+  } catch (const std::string&) {
+  }
+}
+
+void SPIELSTAND::SchliesseArchive() {
+  delete paketarchiv;
+  paketarchiv = nullptr;
+  delete allgemeinarchiv;
+  allgemeinarchiv = nullptr;
+}

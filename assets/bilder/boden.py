@@ -1,0 +1,457 @@
+# The ground: fields, island rims and underside, roads, rail bridges, shore extensions,
+# the sky tiles and clouds, smoke, trees and rocks.
+import math
+
+import cairo
+import numpy as np
+
+from leinwand import (bild, vieleck, fuelle, umrande, verlauf, kreis, ellipse, kugel, aufhellen, zufall)
+
+# Corners of the field diamond in its 100 x 100 frame, a hair outside so that
+# neighbouring fields meet without a gap.
+L, O, R, U = (-0.6, 50), (50, -0.6), (100.6, 50), (50, 100.6)
+# Midpoints of the four sides: north (up-left), east (up-right), south, west.
+SEITEN = {'Nord': (25, 25), 'Ost': (75, 25), 'Sud': (75, 75), 'West': (25, 75)}
+
+
+def feld_pfad(cr):
+    vieleck(cr, [L, O, R, U])
+
+
+def als_flaeche(rgba):
+    """An (h, w, 4) float array in 0..1 (straight alpha) as a cairo surface."""
+    h, w, _ = rgba.shape
+    a = rgba[..., 3:4]
+    vor = np.clip(rgba[..., :3] * a * 255 + 0.5, 0, 255).astype(np.uint8)
+    al = np.clip(rgba[..., 3] * 255 + 0.5, 0, 255).astype(np.uint8)
+    flaeche = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
+    ziel = np.ndarray((h, flaeche.get_stride() // 4, 4), np.uint8, flaeche.get_data())
+    ziel[:, :w] = np.dstack([vor[..., 2], vor[..., 1], vor[..., 0], al])
+    flaeche.mark_dirty()
+    return flaeche
+
+
+def periodisches_rauschen(n, seed, frequenzen=10, steigung=1.1):
+    """Smooth noise that tiles seamlessly on an n x n square, about -1..1."""
+    rng = np.random.RandomState(seed)
+    y, x = np.mgrid[0:n, 0:n].astype(np.float32) / n
+    summe = np.zeros((n, n), np.float32)
+    gesamt = 0.0
+    for _ in range(frequenzen * 3):
+        fx, fy = rng.randint(-frequenzen, frequenzen + 1, 2)
+        if fx == 0 and fy == 0:
+            continue
+        a = 1.0 / math.hypot(fx, fy) ** steigung
+        summe += a * np.cos(2 * math.pi * (fx * x + fy * y) + rng.uniform(0, 2 * math.pi))
+        gesamt += a
+    return summe / (gesamt * 0.35)
+
+
+def grasbueschel(cr, stil, rng, anzahl, hauptfarbe='gras'):
+    for _ in range(anzahl):
+        x, y = rng.uniform(4, 96), rng.uniform(4, 96)
+        if abs(x - 50) + abs(y - 50) > 46:
+            continue
+        farbe = stil(hauptfarbe, rng.uniform(-0.25, 0.2))
+        cr.move_to(x, y)
+        cr.line_to(x + rng.uniform(-2, 2), y - rng.uniform(2, 4))
+        umrande(cr, farbe, 1.1, 0.8)
+
+
+@bild('Feld.bmp', 100, 100)
+def feld(cr, stil, k):
+    feld_pfad(cr)
+    cr.set_source(verlauf(20, 20, 80, 80, stil('gras', 0.06), stil('gras'), stil('gras', -0.06)))
+    cr.fill()
+    rng = zufall('Feld')
+    feld_pfad(cr)
+    cr.clip()
+    for _ in range(14):
+        x, y = rng.uniform(10, 90), rng.uniform(10, 90)
+        ellipse(cr, x, y, rng.uniform(5, 11), rng.uniform(3, 6), rng.uniform(0, 3))
+        fuelle(cr, stil('gras_dunkel' if rng.random() < 0.5 else 'gras_hell'), 0.25)
+    grasbueschel(cr, stil, rng, 70)
+    if stil.winter:
+        for _ in range(20):
+            kreis(cr, rng.uniform(5, 95), rng.uniform(5, 95), rng.uniform(0.6, 1.4))
+            fuelle(cr, (1, 1, 1), 0.9)
+    else:
+        for _ in range(6):  # little flowers
+            x, y = rng.uniform(15, 85), rng.uniform(15, 85)
+            kreis(cr, x, y, 1.1)
+            fuelle(cr, stil.t(rng.choice([(1, 1, 0.9), (1, 0.85, 0.2), (0.9, 0.5, 0.8)])))
+
+
+def rand_stueck(cr, stil, seite):
+    """The island's edge along one side of the field: a lip of grass, and on the lower
+    sides the top of the earth cliff below."""
+    rng = zufall('Rand' + seite)
+    ecken = {'Nord': (L, O), 'Ost': (O, R), 'Sud': (R, U), 'West': (U, L)}[seite]
+    (ax, ay), (bx, by) = ecken
+    # inward normal
+    mx, my = (ax + bx) / 2, (ay + by) / 2
+    nx, ny = 50 - mx, 50 - my
+    laenge = math.hypot(nx, ny)
+    nx, ny = nx / laenge, ny / laenge
+    feld_pfad(cr)
+    cr.clip()
+    unten = seite in ('Sud', 'West')
+    tiefe = 9 if unten else 6
+    # jagged band along the edge
+    punkte = [(ax, ay)]
+    for i in range(1, 12):
+        t = i / 12
+        d = tiefe * rng.uniform(0.6, 1.2)
+        punkte.append((ax + (bx - ax) * t + nx * d, ay + (by - ay) * t + ny * d))
+    punkte.append((bx, by))
+    vieleck(cr, punkte)
+    if unten:
+        fuelle(cr, stil('erde'))
+        vieleck(cr, [(ax, ay)] + [(x - nx * 3.5, y - ny * 3.5) for x, y in punkte[1:-1]] + [(bx, by)])
+        fuelle(cr, stil('gras_dunkel'))
+    else:
+        fuelle(cr, stil('gras_hell'), 0.9)
+    # a few stones and tufts on the edge
+    for _ in range(4):
+        t = rng.uniform(0.1, 0.9)
+        d = rng.uniform(2, tiefe)
+        x, y = ax + (bx - ax) * t + nx * d, ay + (by - ay) * t + ny * d
+        kugel(cr, x, y, rng.uniform(1.2, 2.2), stil('fels'))
+    cr.move_to(ax, ay)
+    cr.line_to(bx, by)
+    umrande(cr, stil('erde_dunkel') if unten else stil('gras_dunkel'), 1.6, 0.9)
+
+
+for _seite in ('Nord', 'Ost', 'Sud', 'West'):
+    bild('Rand%s.png' % _seite, 100, 100)(lambda cr, stil, k, s=_seite: rand_stueck(cr, stil, s))
+
+
+BREITE_STRASSE = 22
+
+
+def strassenband(cr, stil, ziel, breite=BREITE_STRASSE):
+    """A road from the field's centre to a side midpoint (ziel), clipped to the field."""
+    x, y = ziel
+    dx, dy = x - 50, y - 50
+    laenge = math.hypot(dx, dy)
+    dx, dy = dx / laenge, dy / laenge
+    px, py = -dy, dx
+    cr.save()
+    feld_pfad(cr)
+    cr.clip()
+    for b, farbe in ((breite, stil('strasse_rand')), (breite - 4, stil('strasse'))):
+        h = b / 2
+        vieleck(cr, [(50 + px * h, 50 + py * h), (x + dx * 3 + px * h, y + dy * 3 + py * h),
+                     (x + dx * 3 - px * h, y + dy * 3 - py * h), (50 - px * h, 50 - py * h)])
+        fuelle(cr, farbe)
+    # wheel ruts and pebbles
+    for s in (-4.5, 4.5):
+        cr.move_to(50 + px * s, 50 + py * s)
+        cr.line_to(x + dx * 3 + px * s, y + dy * 3 + py * s)
+        umrande(cr, stil('strasse_rand', 0.1), 1.6, 0.55)
+    rng = zufall('Strasse%d%d' % (x, y))
+    for _ in range(8):
+        t, q = rng.uniform(0.2, 1.05), rng.uniform(-7, 7)
+        kreis(cr, 50 + dx * laenge * t + px * q, 50 + dy * laenge * t + py * q, 0.8)
+        fuelle(cr, stil('strasse_rand', -0.2), 0.8)
+    cr.restore()
+
+
+@bild('Strasse.png', 100, 100)
+def strasse(cr, stil, k):
+    kreis(cr, 50, 50, BREITE_STRASSE / 2)
+    fuelle(cr, stil('strasse_rand'))
+    kreis(cr, 50, 50, BREITE_STRASSE / 2 - 2)
+    fuelle(cr, stil('strasse'))
+    if stil.winter:
+        kreis(cr, 50, 50, 5)
+        fuelle(cr, (1, 1, 1), 0.5)
+
+
+for _seite, _ziel in SEITEN.items():
+    bild('Strasse%s.png' % _seite, 100, 100)(lambda cr, stil, k, z=_ziel: strassenband(cr, stil, z))
+
+
+@bild('FeldRahmen.bmp', 100, 130)
+def feld_rahmen(cr, stil, k):
+    """The island's underside below a border field: the field's centre is at (50, 0)."""
+    rng = zufall('FeldRahmen')
+    umriss = [(-1, 0), (50, -51), (101, 0), (97, 26), (88, 52), (76, 78), (63, 102), (50, 128), (38, 104),
+              (24, 80), (11, 54), (2, 28)]
+    vieleck(cr, umriss)
+    cr.set_source(verlauf(0, 0, 100, 0, stil('erde', 0.05), stil('erde'), stil('erde', -0.35)))
+    cr.fill_preserve()
+    cr.save()
+    cr.clip()
+    # strata: earth, then rock further down
+    for i, (y0, farbe) in enumerate(((40, 'erde_dunkel'), (62, 'fels'), (88, 'fels_dunkel'))):
+        punkte = [(-5, y0 + rng.uniform(-4, 4))]
+        for x in range(0, 110, 12):
+            punkte.append((x, y0 + rng.uniform(-5, 5)))
+        punkte += [(105, 140), (-5, 140)]
+        vieleck(cr, punkte)
+        cr.set_source(verlauf(0, 0, 100, 0, stil(farbe, 0.08), stil(farbe), stil(farbe, -0.35)))
+        cr.fill()
+    for _ in range(40):
+        x, y = rng.uniform(5, 95), rng.uniform(45, 125)
+        r = rng.uniform(1.5, 4)
+        ellipse(cr, x, y, r * 1.4, r)
+        fuelle(cr, stil('fels_dunkel' if rng.random() < 0.5 else 'fels_hell'), 0.55)
+    # roots under the grass
+    for _ in range(10):
+        x = rng.uniform(5, 95)
+        y = 50 - abs(x - 50) + 2
+        cr.move_to(x, y)
+        cr.curve_to(x + rng.uniform(-4, 4), y + 6, x + rng.uniform(-6, 6), y + 10, x + rng.uniform(-6, 6), y + 16)
+        umrande(cr, stil('erde_dunkel', -0.2), 1.0, 0.7)
+    if stil.winter:  # icicles hanging from the rock
+        for _ in range(8):
+            x = rng.uniform(20, 80)
+            y = 110 - abs(x - 50) * 1.4
+            vieleck(cr, [(x - 2, y - 4), (x + 2, y - 4), (x, y + rng.uniform(6, 12))])
+            fuelle(cr, (0.85, 0.92, 1.0))
+    cr.restore()
+    vieleck(cr, umriss[2:] + [(-1, 0)])
+    umrande(cr, stil('erde_dunkel', -0.4), 1.0, 0.6)
+
+
+FARBEN_WAHL = [(0.2, 0.9, 0.25), (0.95, 0.15, 0.1), (1.0, 0.85, 0.1)]
+
+
+@bild('FeldWahl.png', 100, 100, 3)
+def feld_wahl(cr, stil, k):
+    farbe = FARBEN_WAHL[k]
+    vieleck(cr, [(2, 50), (50, 2), (98, 50), (50, 98)])
+    fuelle(cr, farbe, 0.45)
+    vieleck(cr, [(3, 50), (50, 3), (97, 50), (50, 97)])
+    umrande(cr, farbe, 3)
+    if k == 1:
+        cr.move_to(36, 36)
+        cr.line_to(64, 64)
+        cr.move_to(64, 36)
+        cr.line_to(36, 64)
+        umrande(cr, farbe, 5)
+
+
+def bruecke(cr, stil, richtung):
+    """The rail bridge across one field: along (1, 1) for north-south, (1, -1) east-west."""
+    dx, dy = richtung
+    n = math.hypot(dx, dy)
+    dx, dy = dx / n, dy / n
+    px, py = -dy, dx
+    feld_pfad(cr)
+    cr.clip()
+
+    def band(q0, q1, farbe):
+        vieleck(cr, [(50 + px * q0 - dx * 80, 50 + py * q0 - dy * 80), (50 + px * q0 + dx * 80, 50 + py * q0 + dy * 80),
+                     (50 + px * q1 + dx * 80, 50 + py * q1 + dy * 80), (50 + px * q1 - dx * 80, 50 + py * q1 - dy * 80)])
+        fuelle(cr, farbe)
+
+    band(-19, 19, stil('holz_dunkel'))
+    for t in range(-70, 71, 7):  # sleepers across the deck
+        cx, cy = 50 + dx * t, 50 + dy * t
+        vieleck(cr, [(cx + px * 15 - dx * 2, cy + py * 15 - dy * 2), (cx + px * 15 + dx * 2, cy + py * 15 + dy * 2),
+                     (cx - px * 15 + dx * 2, cy - py * 15 + dy * 2), (cx - px * 15 - dx * 2, cy - py * 15 - dy * 2)])
+        fuelle(cr, stil('holz', 0.05))
+    for q in (-8, 8):  # the rails
+        band(q - 1.6, q + 1.6, stil('metall', 0.1))
+        band(q + 0.6, q + 1.6, stil('metall_dunkel'))
+    for q0 in (-21, 17):  # girders with rivets
+        band(q0, q0 + 4, stil('metall_dunkel', 0.1))
+        for t in range(-70, 71, 10):
+            kreis(cr, 50 + dx * t + px * (q0 + 2), 50 + dy * t + py * (q0 + 2), 0.9)
+            fuelle(cr, stil('metall', 0.2))
+    if stil.winter:
+        band(-19, -14, (0.95, 0.97, 1.0))
+
+
+@bild('BahnNS.bmp', 100, 100)
+def bahn_ns(cr, stil, k):
+    bruecke(cr, stil, (1, 1))
+
+
+@bild('BahnOW.bmp', 100, 100)
+def bahn_ow(cr, stil, k):
+    bruecke(cr, stil, (1, -1))
+
+
+@bild('FeldBruecke.bmp', 100, 100)
+def feld_bruecke(cr, stil, k):
+    """A shore extension: a field paved with dressed stone, set into the sky."""
+    feld_pfad(cr)
+    fuelle(cr, stil('fels_dunkel'))
+    feld_pfad(cr)
+    cr.clip()
+    rng = zufall('FeldBruecke')
+    n = 5
+    for i in range(n):
+        for j in range(n):
+            # stone (i, j) of the diamond's grid; rows offset like a wall
+            versatz = 0.5 if j % 2 else 0.0
+            for teil in (0, 1) if versatz else (0,):
+                u0 = (i + versatz * teil - (0.5 if teil else 0)) / n
+                u1 = min(1.0, u0 + 1.0 / n)
+                u0 = max(0.0, u0)
+                v0, v1 = j / n, (j + 1) / n
+
+                def p(u, v):
+                    return (50 * (u + v) + 0.0 + 0, 50 + 50 * (v - u))
+                g = 0.9
+                a, b = p(u0 + 0.02, v0 + 0.03), p(u1 - 0.02, v0 + 0.03)
+                c, d = p(u1 - 0.02, v1 - 0.03), p(u0 + 0.02, v1 - 0.03)
+                vieleck(cr, [a, b, c, d])
+                fuelle(cr, stil('fels_hell', rng.uniform(-0.18, 0.08) * g))
+                cr.move_to(*b)
+                cr.line_to(*c)
+                cr.line_to(*d)
+                umrande(cr, stil('fels_dunkel'), 1.0, 0.5)
+    vieleck(cr, [(1, 50), (50, 1), (99, 50), (50, 99)])
+    umrande(cr, stil('fels_dunkel', -0.3), 2)
+    if stil.winter:
+        for _ in range(25):
+            kreis(cr, rng.uniform(10, 90), rng.uniform(10, 90), rng.uniform(1, 3))
+            fuelle(cr, (1, 1, 1), 0.8)
+
+
+# --- sky --------------------------------------------------------------------------------
+
+def himmel(stil, tiefe):
+    """An opaque sky tile; tiefe 0 (top layer) to 2 (bottom layer) darkens it."""
+    n = periodisches_rauschen(256, 7 + tiefe, 6)
+    oben, unten = np.array(stil('himmel_oben')), np.array(stil('himmel_unten'))
+    t = np.clip(0.45 + 0.18 * n, 0, 1)[..., None]
+    rgb = oben * (1 - t) + unten * t
+    rgb *= 1.0 - 0.12 * tiefe
+    dunst = np.clip(periodisches_rauschen(256, 30 + tiefe, 12, 0.8) - 0.6, 0, 1)[..., None]
+    rgb = rgb * (1 - 0.25 * dunst) + np.array(stil('wolke')) * 0.25 * dunst
+    if stil.nacht:
+        rng = np.random.RandomState(40 + tiefe)
+        for _ in range(90):
+            x, y = rng.randint(0, 256, 2)
+            hell = rng.uniform(0.4, 1.0)
+            rgb[y, x] = np.maximum(rgb[y, x], hell)
+            if hell > 0.9:
+                for ddx, ddy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+                    rgb[(y + ddy) % 256, (x + ddx) % 256] = np.maximum(rgb[(y + ddy) % 256, (x + ddx) % 256], hell * 0.5)
+    return np.dstack([rgb, np.ones((256, 256))])
+
+
+def wolken(stil, seed, menge):
+    n = periodisches_rauschen(256, seed, 8, 1.3)
+    fein = periodisches_rauschen(256, seed + 1, 16, 0.9)
+    d = n + 0.25 * fein - menge
+    alpha = np.clip(d * 1.6, 0, 1)
+    # light on the upper left of each cloud: compare with the density a little down-right
+    schatten = np.clip(np.roll(np.roll(d, -5, 0), -5, 1) - d, -1, 1)
+    farbe = np.array(stil('wolke'))
+    hell = np.clip(1.0 - 0.35 * np.clip(-schatten, 0, 1) * 2, 0.6, 1.0)[..., None]
+    rgb = farbe * hell
+    return np.dstack([rgb, alpha])
+
+
+@bild('Wolke.png', 256, 256, 5)
+def wolke(cr, stil, k):
+    if k in (0, 2, 4):
+        rgba = himmel(stil, {0: 2, 4: 1, 2: 0}[k])
+    else:
+        rgba = wolken(stil, 50 + k, 0.55 if k == 1 else 0.75)
+    cr.set_source_surface(als_flaeche(rgba), 0, 0)
+    cr.paint()
+
+
+@bild('Rauch.png', 16, 16)
+def rauch(cr, stil, k):
+    for x, y, r in ((6, 9, 5), (10, 7, 5), (8, 6, 4)):
+        g = cairo.RadialGradient(x - 1, y - 1, 0, x, y, r + 1)
+        grau = stil.t((0.85, 0.85, 0.85))
+        g.add_color_stop_rgba(0, *grau, 0.95)
+        g.add_color_stop_rgba(0.7, *aufhellen(grau, -0.15), 0.8)
+        g.add_color_stop_rgba(1, *aufhellen(grau, -0.2), 0)
+        kreis(cr, x, y, r + 1)
+        cr.set_source(g)
+        cr.fill()
+
+
+# --- trees and rocks --------------------------------------------------------------------
+
+def baumschatten(cr, x, y, rx, ry):
+    ellipse(cr, x + rx * 0.5, y + 1, rx, ry)
+    fuelle(cr, (0, 0, 0), 0.3)
+
+
+@bild('Baum1.png', 60, 100, 6)
+def baum1(cr, stil, k):
+    """A broad-leaved tree; its crown sways over the six frames."""
+    s = math.sin(2 * math.pi * k / 6) * 1.8
+    baumschatten(cr, 32, 96, 16, 5)
+    cr.move_to(28, 98)
+    cr.curve_to(28, 80, 29 + s * 0.3, 70, 29 + s * 0.5, 55)
+    cr.line_to(32 + s * 0.5, 55)
+    cr.curve_to(32, 70, 33, 80, 34, 98)
+    cr.close_path()
+    cr.set_source(verlauf(27, 0, 35, 0, stil('stamm', 0.15), stil('stamm', -0.3)))
+    cr.fill()
+    rng = zufall('Baum1')
+    if stil.winter:
+        for _ in range(9):  # bare branches with snow on them
+            a = rng.uniform(-2.5, -0.6)
+            l = rng.uniform(12, 22)
+            x0, y0 = 30 + s * 0.5, rng.uniform(40, 62)
+            x1, y1 = x0 + math.cos(a) * l + s, y0 + math.sin(a) * l
+            cr.move_to(x0, y0)
+            cr.line_to(x1, y1)
+            umrande(cr, stil('stamm'), 2.2)
+            cr.move_to(x0 + (x1 - x0) * 0.3, y0 + (y1 - y0) * 0.3 - 1.2)
+            cr.line_to(x1, y1 - 1.2)
+            umrande(cr, (0.97, 0.98, 1.0), 1.4)
+        return
+    for i in range(11):
+        x = 30 + s + rng.uniform(-15, 15)
+        y = 36 + rng.uniform(-16, 14)
+        r = rng.uniform(8, 12)
+        kugel(cr, x, y, r, stil('laub', rng.uniform(-0.1, 0.1)), 0.3)
+    for i in range(8):
+        kugel(cr, 26 + s + rng.uniform(-10, 8), 30 + rng.uniform(-12, 6), rng.uniform(4, 6), stil('laub_hell'), 0.3)
+
+
+@bild('Baum2.png', 60, 100, 6)
+def baum2(cr, stil, k):
+    """A fir: tiers of needles, snowy in winter."""
+    s = math.sin(2 * math.pi * k / 6 + 1.0) * 1.4
+    baumschatten(cr, 32, 96, 13, 4)
+    cr.rectangle(28, 80, 4, 18)
+    fuelle(cr, stil('stamm', -0.1))
+    for i, (y, b) in enumerate(((84, 22), (70, 19), (56, 15), (43, 11), (31, 7))):
+        x = 30 + s * (i / 4)
+        vieleck(cr, [(x - b, y), (x, y - 20), (x + b, y)])
+        cr.set_source(verlauf(x - b, 0, x + b, 0, stil('nadel', 0.2), stil('nadel'), stil('nadel', -0.35)))
+        cr.fill()
+        if stil.winter:
+            vieleck(cr, [(x - b * 0.85, y - 3), (x, y - 20), (x + b * 0.4, y - 9), (x - b * 0.2, y - 6)])
+            fuelle(cr, (0.96, 0.97, 1.0))
+
+
+@bild('Fels.png', 60, 50, 3)
+def fels(cr, stil, k):
+    """A rock; the frame is how many stones are left (0 the fewest)."""
+    steine = [(30, 44, 11)] + [(19, 42, 8), (41, 42, 9)] * (k >= 1) + [(24, 33, 9), (37, 31, 8), (30, 24, 7)] * (k >= 2)
+    ellipse(cr, 34, 46, 22 if k else 14, 4)
+    fuelle(cr, (0, 0, 0), 0.28)
+    for x, y, r in steine:
+        vieleck(cr, [(x - r, y + 2), (x - r * 0.8, y - r * 0.6), (x - r * 0.2, y - r), (x + r * 0.6, y - r * 0.8),
+                     (x + r, y - r * 0.1), (x + r * 0.8, y + 3)])
+        g = cairo.LinearGradient(x - r, y - r, x + r, y + r)
+        g.add_color_stop_rgb(0, *stil('fels_hell'))
+        g.add_color_stop_rgb(0.5, *stil('fels'))
+        g.add_color_stop_rgb(1, *stil('fels_dunkel'))
+        cr.set_source(g)
+        cr.fill_preserve()
+        umrande(cr, stil('fels_dunkel', -0.4), 0.8)
+        cr.move_to(x - r * 0.2, y - r)
+        cr.line_to(x, y - r * 0.2)
+        cr.line_to(x + r * 0.8, y + 2)
+        umrande(cr, stil('fels_dunkel', -0.2), 0.7, 0.6)
+        if stil.winter:
+            vieleck(cr, [(x - r * 0.8, y - r * 0.5), (x - r * 0.2, y - r), (x + r * 0.6, y - r * 0.8),
+                         (x + r * 0.3, y - r * 0.5)])
+            fuelle(cr, (0.97, 0.98, 1.0))

@@ -1,0 +1,795 @@
+# The buildings of the island view. Each picture's hotspot is the centre of the origin
+# field (the footprint's left-corner field); the footprint reaches +x (up-right) and +y
+# (down-right). Chimneys stand where the game lets the smoke rise.
+import math
+
+import cairo
+
+from leinwand import (bild, Proj, vieleck, fuelle, umrande, verlauf, kreis, ellipse, kugel, aufhellen, zufall,
+                      schatten, kasten, dach_sattel, dach_walm, dach_flach, zylinder, schornstein, fenster, tuer)
+
+
+def gebaeude(name, hx, hy, w, h, bilder=1, breite=None, hoehe=None):
+    """Registers a building picture with the frame size that reaches from the hotspot to
+    the footprint's right and bottom corners (or wider, for the menus that show it)."""
+    b = breite or hx + 50 * (w + h) - 50
+    hh = hoehe or hy + 50 * h
+
+    def dekoriere(f):
+        bild(name, b, hh, bilder)(lambda cr, stil, k: f(cr, stil, k, Proj(hx, hy)))
+        return f
+    return dekoriere
+
+
+def haus(cr, P, stil, box, wand, first, dach='dach_rot', wandfarbe='wand', laengs='u', fw=(), fs=(), tuer_an=None,
+         walm=False, flach=False, wandfarbe_direkt=None):
+    """A house: shadow, walls with windows and door, roof."""
+    u0, v0, u1, v1 = box
+    schatten(cr, P, u0, v0, u1, v1, wand + first * 0.6)
+    farbe = wandfarbe_direkt or stil(wandfarbe)
+    kasten(cr, P, u0, v0, u1, v1, 0, wand, farbe, oben=flach)
+    for s in fw:
+        fenster(cr, P, stil, 'w', box, s, wand * 0.3, hoehe=max(4, wand * 0.42))
+    for s in fs:
+        fenster(cr, P, stil, 's', box, s, wand * 0.3, hoehe=max(4, wand * 0.42))
+    if tuer_an:
+        tuer(cr, P, stil, tuer_an[0], box, tuer_an[1], hoehe=wand * 0.72)
+    if flach:
+        dach_flach(cr, P, u0, v0, u1, v1, wand, stil(dach))
+    elif walm:
+        dach_walm(cr, P, u0, v0, u1, v1, wand, first, stil(dach))
+    else:
+        dach_sattel(cr, P, u0, v0, u1, v1, wand, first, stil(dach), laengs, giebel=farbe)
+    if stil.winter and not flach:
+        schnee_kante(cr, P, box, wand)
+
+
+def schnee_kante(cr, P, box, z):
+    u0, v0, u1, v1 = box
+    vieleck(cr, [P(u0 - 0.04, v1 + 0.04, z), P(u1 + 0.04, v1 + 0.04, z), P(u1 + 0.04, v1 + 0.04, z - 2),
+                 P(u0 - 0.04, v1 + 0.04, z - 2)])
+    fuelle(cr, (0.97, 0.98, 1.0))
+
+
+def platz(cr, P, stil, box, farbe='strasse', alpha=0.9):
+    """A trodden yard under a building."""
+    u0, v0, u1, v1 = box
+    vieleck(cr, [P(u0, v0), P(u1, v0), P(u1, v1), P(u0, v1)])
+    fuelle(cr, stil(farbe), alpha)
+
+
+def baumstamm(cr, x, y, laenge, r, stil):
+    """A log lying along the west-east diagonal, its cut end toward the viewer."""
+    cr.save()
+    cr.translate(x, y)
+    cr.rotate(-math.pi / 4)
+    cr.rectangle(0, -r, laenge, 2 * r)
+    cr.set_source(verlauf(0, -r, 0, r, stil('stamm', 0.2), stil('stamm', -0.3)))
+    cr.fill()
+    cr.restore()
+    ellipse(cr, x, y, r * 0.8, r, -0.4)
+    fuelle(cr, stil.t((0.86, 0.70, 0.45)))
+    ellipse(cr, x, y, r * 0.35, r * 0.45, -0.4)
+    umrande(cr, stil.t((0.6, 0.42, 0.22)), 0.6)
+
+
+def holzstapel(cr, P, stil, u, v, reihen=3):
+    for reihe in range(reihen):
+        for i in range(reihen - reihe):
+            x, y = P(u, v + 0.09 * i + 0.045 * reihe, 5 * reihe)
+            baumstamm(cr, x, y, 24, 3.2, stil)
+
+
+def steinblock(cr, P, stil, u, v, z=0, g=0.08, hoehe=6):
+    kasten(cr, P, u, v, u + g, v + g, z, z + hoehe, stil('fels_hell'))
+
+
+def rad(cr, x, y, r, winkel, farbe, speichen=6, breite=1.4):
+    """A winding wheel seen face on."""
+    kreis(cr, x, y, r)
+    umrande(cr, farbe, breite + 0.6)
+    for i in range(speichen):
+        a = winkel + i * 2 * math.pi / speichen
+        cr.move_to(x, y)
+        cr.line_to(x + math.cos(a) * r, y + math.sin(a) * r)
+    umrande(cr, farbe, breite * 0.7)
+    kreis(cr, x, y, 1.6)
+    fuelle(cr, farbe)
+
+
+def balken(cr, a, b, farbe, breite=2.0, alpha=1.0):
+    cr.move_to(*a)
+    cr.line_to(*b)
+    cr.set_line_cap(cairo.LINE_CAP_ROUND)
+    umrande(cr, farbe, breite, alpha)
+    cr.set_line_cap(cairo.LINE_CAP_BUTT)
+
+
+def fahne(cr, x, y, stange, farbe, stil, welle=0.0, groesse=1.0):
+    balken(cr, (x, y), (x, y - stange), stil.t((0.3, 0.25, 0.2)), 1.6)
+    ty = y - stange
+    b, h = 16 * groesse, 10 * groesse
+    cr.move_to(x, ty)
+    cr.curve_to(x + b * 0.35, ty - 2 + welle, x + b * 0.65, ty + 2 - welle, x + b, ty + welle * 0.5)
+    cr.line_to(x + b, ty + h + welle * 0.5)
+    cr.curve_to(x + b * 0.65, ty + h + 2 - welle, x + b * 0.35, ty + h - 2 + welle, x, ty + h)
+    cr.close_path()
+    fuelle(cr, farbe)
+
+
+def erdhuegel(cr, P, stil, u, v, r, hoehe, farbe='erde'):
+    """A heap (spoil, coal, ore) centred on (u, v)."""
+    x, y = P(u, v)
+    vieleck(cr, [(x - r * 1.1, y + 2), (x - r * 0.5, y - hoehe * 0.7), (x, y - hoehe), (x + r * 0.6, y - hoehe * 0.6),
+                 (x + r * 1.1, y + 2)])
+    cr.set_source(verlauf(x - r, y - hoehe, x + r, y, stil(farbe, 0.15), stil(farbe), stil(farbe, -0.35)))
+    cr.fill()
+    rng = zufall('huegel%d%d' % (x, y))
+    for _ in range(int(r)):
+        kreis(cr, x + rng.uniform(-r * 0.8, r * 0.8), y - rng.uniform(0, hoehe * 0.6), rng.uniform(0.8, 1.6))
+        fuelle(cr, stil(farbe, -0.3), 0.7)
+    if stil.winter:
+        vieleck(cr, [(x - r * 0.5, y - hoehe * 0.7), (x, y - hoehe), (x + r * 0.6, y - hoehe * 0.6),
+                     (x + r * 0.2, y - hoehe * 0.55), (x - r * 0.2, y - hoehe * 0.62)])
+        fuelle(cr, (0.96, 0.97, 1.0))
+
+
+def glut(cr, x, y, r, staerke=1.0):
+    g = cairo.RadialGradient(x, y, 0, x, y, r)
+    g.add_color_stop_rgba(0, 1.0, 0.9, 0.5, 0.95 * staerke)
+    g.add_color_stop_rgba(0.4, 1.0, 0.5, 0.1, 0.7 * staerke)
+    g.add_color_stop_rgba(1, 1.0, 0.3, 0.0, 0.0)
+    kreis(cr, x, y, r)
+    cr.set_source(g)
+    cr.fill()
+
+
+def halle(cr, P, stil, box, wand, first, dach='dach_grau', wandfarbe='ziegel', laengs='u', fenster_an=True):
+    u0, v0, u1, v1 = box
+    fw = [i / 4 + 0.125 for i in range(4)] if fenster_an else ()
+    fs = [i / 5 + 0.1 for i in range(5)] if fenster_an else ()
+    haus(cr, P, stil, box, wand, first, dach, wandfarbe, laengs, fw, fs)
+
+
+# --- raw materials ----------------------------------------------------------------------
+
+@gebaeude('Holzfaeller.png', 32, 54, 1, 1)
+def holzfaeller(cr, stil, k, P):
+    platz(cr, P, stil, (-0.3, -0.2, 0.45, 0.45), 'erde', 0.35)
+    box = (-0.28, -0.12, 0.12, 0.28)
+    haus(cr, P, stil, box, 11, 12, 'dach_braun', 'holz', 'v', fw=(0.5,), tuer_an=('s', 0.5))
+    holzstapel(cr, P, stil, 0.18, 0.3)
+    # chopping block with an axe
+    x, y = P(-0.1, 0.42)
+    zylinder(cr, x, y, 4, 5, stil('stamm'), stil.t((0.85, 0.7, 0.45)))
+    balken(cr, (x, y - 5), (x + 5, y - 13), stil('holz_dunkel'), 1.6)
+    vieleck(cr, [(x - 1, y - 7), (x + 2, y - 5), (x + 1, y - 2), (x - 2, y - 3)])
+    fuelle(cr, stil('metall', 0.2))
+
+
+@gebaeude('Steinmetz.png', 49, 74, 1, 1)
+def steinmetz(cr, stil, k, P):
+    platz(cr, P, stil, (-0.4, -0.25, 0.45, 0.45), 'fels', 0.3)
+    box = (-0.35, -0.2, 0.05, 0.2)
+    haus(cr, P, stil, box, 12, 13, 'dach_grau', 'wand_stein', 'u', fw=(0.5,), tuer_an=('s', 0.5))
+    for u, v, z in ((0.12, 0.12, 0), (0.24, 0.12, 0), (0.12, 0.24, 0), (0.24, 0.24, 0), (0.16, 0.16, 6),
+                    (-0.25, 0.3, 0), (-0.13, 0.3, 0)):
+        steinblock(cr, P, stil, u, v, z, 0.1)
+    # a rough block being worked, with a hammer on it
+    x, y = P(0.3, -0.1)
+    vieleck(cr, [(x - 8, y + 2), (x - 6, y - 8), (x + 3, y - 10), (x + 8, y - 3), (x + 6, y + 3)])
+    fuelle(cr, stil('fels'))
+    balken(cr, (x - 2, y - 9), (x + 6, y - 16), stil('holz_dunkel'), 1.4)
+
+
+@gebaeude('Geoforscher.png', 52, 76, 1, 1)
+def geoforscher(cr, stil, k, P):
+    box = (-0.3, -0.15, 0.1, 0.25)
+    haus(cr, P, stil, box, 11, 11, 'dach_gruen', 'holz', 'v', fw=(0.5,), tuer_an=('s', 0.5))
+    # a theodolite on its tripod
+    x, y = P(0.3, 0.15)
+    for dx in (-6, 0, 6):
+        balken(cr, (x + dx, y + (3 if dx == 0 else 0)), (x, y - 16), stil('holz_dunkel'), 1.2)
+    cr.rectangle(x - 4, y - 21, 8, 5)
+    fuelle(cr, stil('metall', 0.1))
+    cr.rectangle(x + 4, y - 20, 3, 3)
+    fuelle(cr, stil('metall_dunkel'))
+    # core samples and a survey flag
+    for i in range(3):
+        zx, zy = P(-0.2 + 0.08 * i, 0.42)
+        zylinder(cr, zx, zy, 2, 6 + 2 * i, stil(['erde', 'fels', 'korn'][i]))
+    fx, fy = P(0.35, -0.25)
+    fahne(cr, fx, fy, 22, stil.t((0.95, 0.5, 0.1)), stil, 1, 0.6)
+
+
+@gebaeude('BergwerkKlein.png', 29, 40, 1, 1, breite=90)
+def bergwerk_klein(cr, stil, k, P):
+    erdhuegel(cr, P, stil, 0.05, 0.05, 28, 26, 'fels')
+    # the timbered shaft entrance, facing down-left
+    x, y = P(-0.15, 0.2)
+    vieleck(cr, [(x - 9, y + 4), (x - 9, y - 10), (x, y - 15), (x + 9, y - 10), (x + 9, y + 4)])
+    fuelle(cr, stil('holz'))
+    vieleck(cr, [(x - 6, y + 4), (x - 6, y - 8), (x, y - 12), (x + 6, y - 8), (x + 6, y + 4)])
+    fuelle(cr, (0.06, 0.05, 0.05))
+    # rails and a mine cart coming out
+    for d in (-3, 3):
+        balken(cr, (x + d, y + 4), (x + d + 14, y + 18), stil('metall_dunkel'), 1.0)
+    kasten(cr, Proj(x + 6, y + 14), -0.06, -0.06, 0.06, 0.06, 0, 5, stil('metall'))
+    erdhuegel(cr, P, stil, 0.35, 0.35, 8, 7, 'erde')
+
+
+def foerderturm(cr, P, stil, u, v, hoehe, winkel, farbe, stahl=False):
+    """A headframe over a shaft with its winding wheel."""
+    x, y = P(u, v)
+    b = 9 if not stahl else 12
+    for dx in (-b, b):
+        balken(cr, (x + dx, y), (x + dx * 0.3, y - hoehe), farbe, 2.4 if stahl else 2.0)
+    for t in (0.3, 0.6):
+        balken(cr, (x - b * (1 - 0.7 * t), y - hoehe * t), (x + b * (1 - 0.7 * t), y - hoehe * t), farbe, 1.2)
+        balken(cr, (x - b * (1 - 0.7 * t), y - hoehe * t), (x + b * (1 - 0.7 * (t + 0.3)), y - hoehe * (t + 0.3)), farbe, 0.9)
+    balken(cr, (x + b + 2, y + 2), (x + 3, y - hoehe * 0.85), farbe, 1.8)  # strut
+    rad(cr, x, y - hoehe, 7 if not stahl else 9, winkel, aufhellen(farbe, -0.2))
+    balken(cr, (x, y - hoehe + 7), (x, y), stil.t((0.2, 0.2, 0.2)), 0.6)
+
+
+@gebaeude('BergwerkMittel.png', 53, 88, 1, 1, 6)
+def bergwerk_mittel(cr, stil, k, P):
+    platz(cr, P, stil, (-0.4, -0.3, 0.4, 0.45), 'erde', 0.35)
+    erdhuegel(cr, P, stil, 0.3, 0.3, 14, 14, 'fels')
+    box = (-0.38, 0.05, -0.05, 0.38)
+    haus(cr, P, stil, box, 10, 9, 'dach_braun', 'holz', 'u', fs=(0.5,), tuer_an=('w', 0.5))
+    kasten(cr, P, -0.08, -0.22, 0.15, 0.0, 0, 4, stil('holz_dunkel'))
+    foerderturm(cr, P, stil, 0.03, -0.12, 52, k * math.pi / 9, stil('holz_dunkel'))
+
+
+@gebaeude('BergwerkGross.png', 35, 89, 2, 2, 10)
+def bergwerk_gross(cr, stil, k, P):
+    platz(cr, P, stil, (-0.3, -0.2, 1.3, 1.4), 'erde', 0.3)
+    erdhuegel(cr, P, stil, 1.1, 1.15, 24, 24, 'fels')
+    erdhuegel(cr, P, stil, 0.55, 1.3, 16, 14, 'erde')
+    halle(cr, P, stil, (-0.25, 0.45, 0.35, 1.15), 16, 10, 'dach_grau', 'ziegel', 'v')
+    kasten(cr, P, 0.55, 0.15, 0.95, 0.55, 0, 6, stil('metall_dunkel'))
+    foerderturm(cr, P, stil, 0.75, 0.35, 66, k * math.pi / 15, stil('metall_dunkel', 0.1), True)
+    x, y = P(0.75, 0.35, 66)
+    balken(cr, (x, y), P(0.25, 0.8, 26), stil.t((0.15, 0.15, 0.15)), 0.7)
+
+
+@gebaeude('Bohrturm.png', 45, 52, 1, 1, 6)
+def bohrturm(cr, stil, k, P):
+    platz(cr, P, stil, (-0.35, -0.3, 0.4, 0.45), 'erde', 0.3)
+    # oil drums
+    for i in range(3):
+        x, y = P(-0.25 + 0.09 * i, 0.38)
+        zylinder(cr, x, y, 3, 7, stil.t((0.15, 0.25, 0.5)))
+    # derrick: a tall narrow lattice pyramid
+    x, y = P(0.05, -0.15)
+    top = y - 46
+    for dx in (-10, 10):
+        balken(cr, (x + dx, y), (x + dx * 0.2, top), stil('metall_dunkel', 0.1), 1.6)
+    for i in range(1, 6):
+        t = i / 6
+        w0 = 10 * (1 - 0.8 * t)
+        balken(cr, (x - w0, y - 46 * t), (x + w0, y - 46 * t), stil('metall_dunkel', 0.1), 0.9)
+        w1 = 10 * (1 - 0.8 * (t - 1 / 6))
+        balken(cr, (x - w1, y - 46 * (t - 1 / 6)), (x + w0, y - 46 * t), stil('metall_dunkel', 0.1), 0.6)
+    # pump jack at the front, nodding over the frames
+    px, py = P(0.1, 0.25)
+    a = math.sin(k * 2 * math.pi / 6) * 0.35
+    balken(cr, (px - 4, py), (px, py - 12), stil('metall_dunkel'), 2)
+    balken(cr, (px + 4, py), (px, py - 12), stil('metall_dunkel'), 2)
+    kx, ky = px - 14 * math.cos(a), py - 12 + 14 * math.sin(a)
+    ex, ey = px + 12 * math.cos(a), py - 12 - 12 * math.sin(a)
+    balken(cr, (kx, ky), (ex, ey), stil.t((0.8, 0.6, 0.1)), 3)
+    vieleck(cr, [(kx - 3, ky - 3), (kx + 1, ky - 4), (kx + 1, ky + 5), (kx - 3, ky + 4)])
+    fuelle(cr, stil.t((0.8, 0.6, 0.1)))
+    balken(cr, (kx - 1, ky + 4), (kx - 1, py), stil.t((0.2, 0.2, 0.2)), 0.8)
+    kreis(cr, px, py - 12, 1.5)
+    fuelle(cr, stil('metall_dunkel'))
+
+
+@gebaeude('Bauernhof.png', 43, 54, 2, 2)
+def bauernhof(cr, stil, k, P):
+    # the grain field: rows of ripe grain on the right part of the footprint
+    feld = (0.35, 0.55, 1.3, 1.45)
+    u0, v0, u1, v1 = feld
+    vieleck(cr, [P(u0, v0), P(u1, v0), P(u1, v1), P(u0, v1)])
+    fuelle(cr, stil('erde'))
+    for i in range(10):
+        u = u0 + 0.04 + i * (u1 - u0 - 0.08) / 9
+        a, b = P(u, v0 + 0.03), P(u, v1 - 0.03)
+        balken(cr, a, b, stil('korn', -0.15), 4.5)
+        balken(cr, (a[0], a[1] - 2), (b[0], b[1] - 2), stil('korn', 0.15), 2.5)
+    # fence
+    for u in (u0 - 0.03,):
+        balken(cr, P(u, v0), P(u, v1), stil('holz'), 1.2)
+    # the barn and a small farm house
+    box = (-0.35, -0.05, 0.25, 0.6)
+    haus(cr, P, stil, box, 16, 14, 'dach_rot', 'holz', 'v', fw=(0.3,), tuer_an=('s', 0.5))
+    haus(cr, P, stil, (0.0, 0.85, 0.3, 1.3), 11, 10, 'dach_braun', 'wand', 'u', fw=(0.5,), fs=(0.5,))
+    # a hay bale
+    x, y = P(-0.3, 0.9)
+    zylinder(cr, x, y, 5, 7, stil('korn', -0.1))
+
+
+# --- processing -------------------------------------------------------------------------
+
+@gebaeude('Saegewerk.png', 21, 100, 2, 2)
+def saegewerk(cr, stil, k, P):
+    platz(cr, P, stil, (-0.18, -0.1, 1.3, 1.4), 'erde', 0.3)
+    # open shed on posts, the saw blade under it
+    box = (0.0, 0.2, 0.9, 0.9)
+    u0, v0, u1, v1 = box
+    schatten(cr, P, u0, v0, u1, v1, 20)
+    x, y = P(0.45, 0.6)
+    kasten(cr, P, 0.2, 0.45, 0.7, 0.7, 0, 6, stil('holz_dunkel'))
+    kreis(cr, x, y - 10, 8)
+    fuelle(cr, stil('metall', 0.25))
+    for i in range(12):
+        a = i * math.pi / 6
+        vieleck(cr, [(x + 8 * math.cos(a), y - 10 + 8 * math.sin(a)),
+                     (x + 10 * math.cos(a + 0.15), y - 10 + 10 * math.sin(a + 0.15)),
+                     (x + 8 * math.cos(a + 0.3), y - 10 + 8 * math.sin(a + 0.3))])
+        fuelle(cr, stil('metall', 0.1))
+    for u, v in ((u0, v1), (u1, v1), (u0, v0 + 0.02)):
+        balken(cr, P(u, v), P(u, v, 22), stil('holz_dunkel'), 2.2)
+    dach_sattel(cr, P, u0, v0, u1, v1, 22, 12, stil('dach_braun'), 'u')
+    # logs waiting and planks cut
+    holzstapel(cr, P, stil, -0.1, 0.95, 3)
+    for i in range(4):
+        kasten(cr, P, 0.95, 0.95 + 0.01 * i, 1.35, 1.05 + 0.01 * i, 2.2 * i, 2.2 * i + 2, stil.t((0.85, 0.68, 0.42)))
+
+
+@gebaeude('Backerei.png', 35, 48, 1, 1, 6)
+def backerei(cr, stil, k, P):
+    box = (-0.3, -0.05, 0.2, 0.35)
+    haus(cr, P, stil, box, 12, 12, 'dach_rot', 'wand', 'u', fw=(0.5,), tuer_an=('s', 0.3))
+    # the oven's glow through the front window flickers
+    x, y = P(0.13, 0.35, 6)
+    glut(cr, x, y, 6, 0.6 + 0.4 * abs(math.sin(k * math.pi / 3)))
+    schornstein(cr, 60, 8, 22, stil('ziegel'), 4, stil=stil)
+    # a pretzel sign on its arm
+    sx, sy = P(-0.3, 0.3, 10)
+    balken(cr, (sx, sy), (sx - 7, sy), stil('metall_dunkel'), 1)
+    kreis(cr, sx - 7, sy + 5 + math.sin(k * math.pi / 3), 3.2)
+    umrande(cr, stil.t((0.75, 0.45, 0.15)), 1.8)
+
+
+@gebaeude('Munzprag.png', 28, 92, 2, 2, 2)
+def munzpraegung(cr, stil, k, P):
+    platz(cr, P, stil, (-0.2, 0.0, 1.3, 1.4), 'fels', 0.3)
+    box = (-0.2, 0.45, 0.8, 1.3)
+    haus(cr, P, stil, box, 20, 16, 'dach_grau', 'wand_stein', 'u', fw=(0.25, 0.75), fs=(0.2, 0.45, 0.8),
+         tuer_an=('s', 0.62), walm=True)
+    # the coin sign over the door
+    x, y = P(0.42, 1.3, 23)
+    kugel(cr, x, y, 6.5, stil.t((0.95, 0.78, 0.2)), 0.5)
+    kreis(cr, x, y, 4)
+    umrande(cr, stil.t((0.65, 0.45, 0.05)), 1)
+    # chimneys of the melting furnace, glowing while the press works
+    schornstein(cr, 21, 50, 34, stil('ziegel'), 4.5, glut=bool(k), stil=stil)
+    schornstein(cr, 143, 63, 34, stil('ziegel'), 4.5, glut=bool(k), stil=stil)
+    if k:
+        for s in (0.2, 0.45, 0.8):
+            x, y = P(-0.2 + s * 1.0, 1.3, 8)
+            glut(cr, x, y, 7, 0.8)
+
+
+@gebaeude('Eisenhuette.png', 39, 89, 2, 1, 2)
+def eisenhuette(cr, stil, k, P):
+    platz(cr, P, stil, (-0.3, -0.2, 1.4, 0.45), 'erde', 0.35)
+    erdhuegel(cr, P, stil, 1.2, 0.25, 12, 10, 'erde_dunkel')
+    halle(cr, P, stil, (-0.3, -0.05, 0.75, 0.42), 16, 12, 'dach_grau', 'ziegel', 'u')
+    # the blast furnace: a brick tower with the tall stack
+    schornstein(cr, 70, 7, 62, stil('ziegel', -0.1), 7, glut=bool(k), stil=stil)
+    schornstein(cr, 92, 23, 40, stil('ziegel'), 5, glut=bool(k), stil=stil)
+    schornstein(cr, 53, 54, 14, stil('metall_dunkel'), 3.5, glut=bool(k), stil=stil)
+    if k:
+        x, y = P(0.1, 0.42, 5)
+        glut(cr, x, y, 12, 1.0)
+        x, y = P(0.5, 0.42, 5)
+        glut(cr, x, y, 9, 0.8)
+
+
+@gebaeude('Stahlwerk.png', 31, 117, 2, 2, 2)
+def stahlwerk(cr, stil, k, P):
+    platz(cr, P, stil, (-0.25, -0.1, 1.4, 1.4), 'erde', 0.3)
+    halle(cr, P, stil, (-0.25, 0.45, 1.35, 1.3), 22, 16, 'dach_grau', 'metall', 'u')
+    kasten(cr, P, 0.2, -0.05, 0.9, 0.4, 0, 30, stil('ziegel', -0.1))
+    dach_flach(cr, P, 0.2, -0.05, 0.9, 0.4, 30, stil('metall_dunkel'))
+    for x, y in ((50, 48), (75, 62), (97, 75)):
+        schornstein(cr, x, y, 26, stil('ziegel', -0.15), 5, glut=bool(k), stil=stil)
+    if k:
+        for s in (0.2, 0.5, 0.8):
+            x, y = P(-0.25 + 1.6 * s, 1.3, 9)
+            glut(cr, x, y, 10, 0.9)
+
+
+@gebaeude('Fabrik.png', 33, 125, 3, 3, 2)
+def fabrik(cr, stil, k, P):
+    """A large hall with four chimneys; its sign shows what is made: 0 weapons, 1 ammunition."""
+    platz(cr, P, stil, (-0.3, -0.2, 2.4, 2.4), 'strasse', 0.4)
+    # saw-tooth roofed hall
+    box = (-0.2, 0.5, 2.2, 2.3)
+    u0, v0, u1, v1 = box
+    schatten(cr, P, u0, v0, u1, v1, 40)
+    kasten(cr, P, u0, v0, u1, v1, 0, 24, stil('ziegel'), oben=False)
+    for s in [i / 8 + 0.06 for i in range(8)]:
+        fenster(cr, P, stil, 's', box, s, 7, breite=0.16, hoehe=10)
+    for s in [i / 6 + 0.08 for i in range(6)]:
+        fenster(cr, P, stil, 'w', box, s, 7, breite=0.16, hoehe=10)
+    for i in range(5):
+        a = v0 + (v1 - v0) * i / 5
+        b = v0 + (v1 - v0) * (i + 1) / 5
+        vieleck(cr, [P(u0, a, 24), P(u1, a, 24), P(u1, b, 36), P(u0, b, 36)])
+        fuelle(cr, stil('dach_grau', 0.1))
+        vieleck(cr, [P(u0, b, 24), P(u1, b, 24), P(u1, b, 36), P(u0, b, 36)])
+        fuelle(cr, stil.fenster if stil.nacht else stil.t((0.55, 0.65, 0.75)))
+    # chimneys along the back
+    for x, y in ((161, 11), (189, 33), (218, 58), (219, 98)):
+        schornstein(cr, x, y, 48 if y < 90 else 30, stil('ziegel', -0.1), 5.5, stil=stil)
+    # the sign: a rifle or shells
+    x, y = P(0.4, 2.3, 16)
+    cr.rectangle(x - 12, y - 8, 24, 14)
+    fuelle(cr, stil.t((0.9, 0.85, 0.7)))
+    umrande(cr, stil.t((0.3, 0.2, 0.1)), 1)
+    if k == 0:
+        balken(cr, (x - 9, y + 2), (x + 9, y - 4), stil.t((0.25, 0.2, 0.15)), 2)
+        balken(cr, (x - 9, y + 2), (x - 5, y + 4), stil.t((0.5, 0.3, 0.1)), 3)
+    else:
+        for dx in (-6, 0, 6):
+            cr.rectangle(x + dx - 2, y - 4, 4, 8)
+            fuelle(cr, stil.t((0.75, 0.55, 0.15)))
+            kreis(cr, x + dx, y - 4, 2)
+            fuelle(cr, stil.t((0.75, 0.55, 0.15)))
+    # crates by the gate
+    for i in range(3):
+        kasten(cr, P, 2.0 - 0.15 * i, 2.35, 2.12 - 0.15 * i, 2.47, 0, 7, stil('holz'))
+
+
+# --- power --------------------------------------------------------------------------------
+
+@gebaeude('Kohlekraftwerk.png', 38, 94, 2, 2)
+def kohlekraftwerk(cr, stil, k, P):
+    platz(cr, P, stil, (-0.3, -0.2, 1.4, 1.4), 'erde', 0.3)
+    erdhuegel(cr, P, stil, 1.05, 1.2, 22, 16, 'fels_dunkel')  # the coal heap
+    x, y = P(1.05, 1.2)
+    for i in range(12):
+        r = zufall('kohle%d' % i)
+        kreis(cr, x + r.uniform(-15, 15), y - r.uniform(0, 10), r.uniform(1, 2))
+        fuelle(cr, (0.08, 0.08, 0.1))
+    halle(cr, P, stil, (-0.3, 0.3, 0.7, 1.05), 26, 12, 'dach_grau', 'ziegel', 'v')
+    kasten(cr, P, 0.5, -0.05, 1.1, 0.35, 0, 16, stil('metall'))
+    dach_flach(cr, P, 0.5, -0.05, 1.1, 0.35, 16, stil('metall_dunkel'))
+    schornstein(cr, 68, 26, 56, stil('ziegel', -0.1), 6, stil=stil)
+    schornstein(cr, 86, 10, 70, stil('ziegel', -0.1), 6.5, stil=stil)
+    schornstein(cr, 169, 47, 30, stil('metall_dunkel'), 4.5, stil=stil)
+    # power line mast
+    x, y = P(-0.2, 1.3)
+    balken(cr, (x, y), (x, y - 26), stil('holz_dunkel'), 1.6)
+    balken(cr, (x - 6, y - 22), (x + 6, y - 22), stil('holz_dunkel'), 1.4)
+
+
+@gebaeude('Atomkraftwerk.png', 33, 118, 2, 2, 7)
+def atomkraftwerk(cr, stil, k, P):
+    """Domed reactor and cooling tower; frames 0-5 working (steam), 6 idle."""
+    platz(cr, P, stil, (-0.3, -0.2, 1.4, 1.4), 'strasse', 0.4)
+    # cooling tower, a waisted cylinder
+    x, y = P(0.55, 0.35)
+    r0, r1, h = 26, 19, 62
+    cr.move_to(x - r0, y)
+    cr.curve_to(x - r1 + 2, y - h * 0.5, x - r1, y - h * 0.7, x - r1 - 2, y - h)
+    cr.line_to(x + r1 + 2, y - h)
+    cr.curve_to(x + r1, y - h * 0.7, x + r1 - 2, y - h * 0.5, x + r0, y)
+    cr.arc(x, y, r0, 0, math.pi)
+    cr.close_path()
+    cr.set_source(verlauf(x - r0, 0, x + r0, 0, stil.t((0.92, 0.9, 0.86)), stil.t((0.75, 0.74, 0.72)),
+                          stil.t((0.45, 0.45, 0.46))))
+    cr.fill()
+    ellipse(cr, x, y - h, r1 + 2, r1 + 2)
+    fuelle(cr, stil.t((0.35, 0.35, 0.38)))
+    if k < 6:
+        for i in range(5):
+            t = (i + k / 6) / 5
+            kugel(cr, x + 4 * math.sin(i * 1.7) + t * 8, y - h - 6 - t * 48, 11 + t * 8,
+                  stil.t((0.95, 0.95, 0.97)), 0.05)
+    # reactor building with the dome
+    box = (-0.25, 0.7, 0.55, 1.35)
+    kasten(cr, P, *box[:2], box[2], box[3], 0, 18, stil.t((0.8, 0.8, 0.78)), oben=True)
+    dx, dy = P(0.15, 1.02, 18)
+    cr.move_to(dx - 22, dy)
+    cr.arc(dx, dy, 22, math.pi, 2 * math.pi)
+    cr.close_path()
+    g = cairo.RadialGradient(dx - 8, dy - 14, 2, dx, dy - 6, 26)
+    g.add_color_stop_rgb(0, *stil.t((0.97, 0.97, 0.95)))
+    g.add_color_stop_rgb(1, *stil.t((0.55, 0.56, 0.6)))
+    cr.set_source(g)
+    cr.fill()
+    ellipse(cr, dx, dy, 22, 4)
+    fuelle(cr, stil.t((0.6, 0.6, 0.62)))
+    # radiation sign
+    x, y = P(0.55, 1.1, 9)
+    kreis(cr, x, y, 5)
+    fuelle(cr, (1.0, 0.85, 0.1))
+    for i in range(3):
+        a = i * 2 * math.pi / 3 - math.pi / 2
+        cr.move_to(x, y)
+        cr.arc(x, y, 4, a - 0.5, a + 0.5)
+        cr.close_path()
+        fuelle(cr, (0.1, 0.1, 0.1))
+
+
+@gebaeude('Zeitkraftwerk.png', 35, 51, 2, 3)
+def zeitkraftwerk(cr, stil, k, P):
+    """A glowing clockwork tower among brass machinery."""
+    platz(cr, P, stil, (-0.3, -0.2, 1.4, 2.4), 'fels', 0.3)
+    halle(cr, P, stil, (0.3, 1.4, 1.35, 2.4), 18, 12, 'dach_gruen', 'wand_stein', 'u')
+    for x, y in ((207, 65), (200, 71)):
+        schornstein(cr, x, y, 24, stil.t((0.7, 0.55, 0.25)), 4, glut=True, stil=stil)
+    # the tower
+    box = (-0.2, 0.45, 0.3, 0.95)
+    kasten(cr, P, *box, 0, 30, stil('wand_stein'))
+    x, y = P(0.05, 0.7, 30)
+    g = cairo.RadialGradient(x, y - 8, 2, x, y - 8, 34)
+    g.add_color_stop_rgba(0, 0.6, 0.95, 1.0, 0.9)
+    g.add_color_stop_rgba(1, 0.3, 0.6, 1.0, 0.0)
+    kreis(cr, x, y - 8, 34)
+    cr.set_source(g)
+    cr.fill()
+    # a big clock face on the west wall and gears
+    cx, cy = P(-0.2, 0.7, 17)
+    kreis(cr, cx, cy, 9)
+    fuelle(cr, stil.t((0.96, 0.92, 0.75)))
+    umrande(cr, stil.t((0.6, 0.45, 0.15)), 1.5)
+    balken(cr, (cx, cy), (cx, cy - 6), (0.1, 0.1, 0.1), 1.2)
+    balken(cr, (cx, cy), (cx + 4, cy + 2), (0.1, 0.1, 0.1), 1.2)
+    for gx, gy, gr in ((x - 6, y - 6, 8), (x + 8, y - 2, 6)):
+        rad(cr, gx, gy, gr, 0.3, stil.t((0.85, 0.65, 0.2)), 8, 1.6)
+    kugel(cr, x, y - 16, 6, (0.55, 0.95, 1.0), 0.6)
+
+
+# --- settlement and transport ---------------------------------------------------------------
+
+@gebaeude('HauptQ.png', 30, 115, 2, 2, 2)
+def hauptquartier(cr, stil, k, P):
+    """A fortified hall with a flag; frame 1 is the construction site."""
+    platz(cr, P, stil, (-0.25, -0.1, 1.4, 1.4), 'strasse', 0.45)
+    box = (-0.15, 0.2, 1.15, 1.25)
+    u0, v0, u1, v1 = box
+    if k == 1:
+        # foundations, scaffolding and stacked material
+        kasten(cr, P, u0, v0, u1, v1, 0, 6, stil('wand_stein'))
+        kasten(cr, P, u0, v0, u0 + 0.5, v1, 6, 16, stil('wand_stein'), oben=True)
+        for u in (u0, u0 + 0.45, u0 + 0.9, u1):
+            for v in (v0, v1):
+                balken(cr, P(u, v), P(u, v, 34), stil('holz'), 1.4)
+        for z in (12, 24, 34):
+            balken(cr, P(u0, v1, z), P(u1, v1, z), stil('holz'), 1.4)
+            balken(cr, P(u0, v0, z), P(u0, v1, z), stil('holz'), 1.4)
+        holzstapel(cr, P, stil, 1.1, 1.3, 2)
+        for i in range(3):
+            steinblock(cr, P, stil, 0.1 + 0.12 * i, 1.32, 0, 0.1)
+        return
+    schatten(cr, P, u0, v0, u1, v1, 40)
+    kasten(cr, P, u0, v0, u1, v1, 0, 22, stil('wand_stein'), oben=False)
+    for s in (0.2, 0.4, 0.6, 0.8):
+        fenster(cr, P, stil, 's', box, s, 9, hoehe=8)
+        fenster(cr, P, stil, 'w', box, s, 9, hoehe=8)
+    tuer(cr, P, stil, 's', box, 0.5, breite=0.2, hoehe=14)
+    dach_sattel(cr, P, u0, v0, u1, v1, 22, 18, stil('dach_rot'), 'u', giebel=stil('wand_stein'))
+    # corner towers with battlements
+    for u, v in ((u0 - 0.05, v1 - 0.25), (u1 - 0.25, v1 - 0.25)):
+        kasten(cr, P, u, v, u + 0.3, v + 0.3, 0, 34, stil('wand_stein', -0.05))
+        for i in range(3):
+            kasten(cr, P, u + 0.1 * i, v + 0.25, u + 0.1 * i + 0.05, v + 0.3, 34, 38, stil('wand_stein', -0.05))
+        fenster(cr, P, stil, 's', (u, v, u + 0.3, v + 0.3), 0.5, 20, hoehe=6)
+    x, y = P(0.5, 0.73, 40)
+    fahne(cr, x, y + 4, 30, stil('flagge'), stil, 2, 1.1)
+    if stil.winter:
+        schnee_kante(cr, P, box, 22)
+
+
+@gebaeude('Dorf.png', 7, 118, 3, 3)
+def dorf(cr, stil, k, P):
+    """A cluster of houses around a well."""
+    platz(cr, P, stil, (0.4, 0.4, 2.0, 2.0), 'strasse', 0.35)
+    x, y = P(1.2, 1.25)
+    zylinder(cr, x, y, 6, 6, stil('wand_stein'), stil('wasser'))
+    balken(cr, (x - 6, y - 6), (x - 6, y - 16), stil('holz_dunkel'), 1.2)
+    balken(cr, (x + 6, y - 6), (x + 6, y - 16), stil('holz_dunkel'), 1.2)
+    dach_sattel(cr, Proj(x, y - 16), -0.1, -0.08, 0.1, 0.08, 0, 5, stil('dach_braun'), 'u')
+    haeuser = [((0.35, 0.0, 0.85, 0.4), 'dach_rot', 'u'), ((1.3, 0.7, 1.75, 1.15), 'dach_braun', 'v'),
+               ((0.1, 0.8, 0.5, 1.35), 'dach_rot', 'v'), ((0.2, 1.75, 0.75, 2.2), 'dach_grau', 'u'),
+               ((1.0, 1.8, 1.5, 2.3), 'dach_rot', 'u'), ((1.8, 1.5, 2.25, 2.0), 'dach_braun', 'v'),
+               ((1.4, 0.15, 1.8, 0.5), 'dach_rot', 'u')]
+    for box, dach, laengs in sorted(haeuser, key=lambda h: h[0][1] - h[0][2]):
+        haus(cr, P, stil, box, 13, 12, dach, 'wand', laengs, fw=(0.5,), fs=(0.3, 0.75), tuer_an=('s', 0.5))
+    # a tree or two
+    for u, v in ((0.9, 0.6), (2.2, 1.0)):
+        x, y = P(u, v)
+        balken(cr, (x, y), (x, y - 12), stil('stamm'), 2)
+        for dx, dy in ((-4, -14), (4, -15), (0, -20)):
+            kugel(cr, x + dx, y + dy, 6, stil('laub') if not stil.winter else stil('laub'), 0.3)
+
+
+@gebaeude('Bahnhof.png', 44, 69, 1, 1, breite=100)
+def bahnhof(cr, stil, k, P):
+    """A platform under a roof on posts."""
+    box = (-0.35, -0.2, 0.35, 0.4)
+    u0, v0, u1, v1 = box
+    schatten(cr, P, u0, v0, u1, v1, 16)
+    kasten(cr, P, u0, v0, u1, v1, 0, 4, stil('wand_stein'))
+    # the station house at the back
+    haus(cr, P, stil, (0.0, -0.2, 0.35, 0.1), 12, 9, 'dach_rot', 'ziegel', 'u', fw=(0.5,), fs=(0.5,))
+    for u in (u0 + 0.05, u0 + 0.3):
+        for v in (v1 - 0.05,):
+            balken(cr, P(u, v, 4), P(u, v, 20), stil('metall_dunkel'), 1.6)
+    # canopy
+    vieleck(cr, [P(u0, 0.05, 20), P(u0 + 0.4, 0.05, 20), P(u0 + 0.4, v1 + 0.02, 18), P(u0, v1 + 0.02, 18)])
+    fuelle(cr, stil('dach_gruen'))
+    vieleck(cr, [P(u0, v1 + 0.02, 18), P(u0 + 0.4, v1 + 0.02, 18), P(u0 + 0.4, v1 + 0.02, 16), P(u0, v1 + 0.02, 16)])
+    fuelle(cr, stil('dach_gruen', -0.3))
+    # the station clock
+    x, y = P(u0 + 0.2, v1, 24)
+    balken(cr, (x, y + 6), (x, y), stil('metall_dunkel'), 1)
+    kreis(cr, x, y - 2, 3.5)
+    fuelle(cr, (0.97, 0.97, 0.95))
+    umrande(cr, (0.1, 0.1, 0.1), 0.8)
+
+
+@gebaeude('Aufzug.png', 46, 123, 2, 1, 14)
+def aufzug(cr, stil, k, P):
+    """A lift: frames 0-6 the lower station (the cabin climbing the tower), 7-13 the upper
+    station (the winding gear turning at the island's edge)."""
+    platz(cr, P, stil, (-0.3, -0.2, 1.4, 0.45), 'strasse', 0.35)
+    farbe = stil('metall_dunkel', 0.1)
+    if k < 7:
+        x, y = P(0.5, 0.05)
+        hoehe = 110
+        for dx in (-10, 10):
+            balken(cr, (x + dx, y), (x + dx, y - hoehe), farbe, 2)
+        for i in range(12):
+            z = i * hoehe / 12
+            balken(cr, (x - 10, y - z), (x + 10, y - z - hoehe / 12), farbe, 0.8)
+            balken(cr, (x - 10, y - z), (x + 10, y - z), farbe, 0.8)
+        cz = (k / 6) * (hoehe - 20)
+        kasten(cr, Proj(x, y), -0.08, -0.08, 0.08, 0.08, cz, cz + 16, stil('holz'))
+        fenster(cr, Proj(x, y), stil, 's', (-0.08, -0.08, 0.08, 0.08), 0.5, cz + 6, breite=0.1, hoehe=6)
+        balken(cr, (x, y - hoehe), (x, y - cz - 16), stil.t((0.15, 0.15, 0.15)), 0.7)
+        haus(cr, P, stil, (0.85, -0.05, 1.3, 0.4), 12, 10, 'dach_grau', 'ziegel', 'v', fs=(0.5,))
+    else:
+        haus(cr, P, stil, (-0.25, -0.05, 0.45, 0.4), 16, 12, 'dach_grau', 'ziegel', 'u', fs=(0.3, 0.7))
+        # the jib reaching out over the edge with the cable going down
+        a, b = P(0.6, 0.15, 30), P(1.35, 0.25, 34)
+        balken(cr, P(0.6, 0.15), a, farbe, 2)
+        balken(cr, a, b, farbe, 2.4)
+        balken(cr, P(0.6, 0.15, 12), b, farbe, 1.2)
+        rad(cr, b[0], b[1], 7, (k - 7) * math.pi / 7, farbe)
+        balken(cr, (b[0] + 7, b[1]), (b[0] + 7, 173), stil.t((0.15, 0.15, 0.15)), 0.8)
+        x, y = P(0.1, 0.4, 8)
+        rad(cr, x, y, 6, -(k - 7) * math.pi / 7, farbe)
+
+
+@gebaeude('Luftschiffhafen.png', 34, 107, 2, 2, 12)
+def luftschiffhafen(cr, stil, k, P):
+    """A hangar and the mooring mast with its beacon blinking."""
+    platz(cr, P, stil, (-0.3, -0.2, 1.4, 1.4), 'strasse', 0.4)
+    # the hangar: a long barrel-roofed hall
+    box = (-0.2, 0.75, 1.2, 1.35)
+    u0, v0, u1, v1 = box
+    schatten(cr, P, u0, v0, u1, v1, 30)
+    kasten(cr, P, u0, v0, u1, v1, 0, 12, stil('metall'), oben=False)
+    for i in range(9):
+        t = i / 8
+        a = math.pi * t
+        z = 12 + 20 * math.sin(a)
+        v = v0 + (v1 - v0) * (1 - math.cos(a)) / 2
+        if i:
+            vieleck(cr, [P(u0, vp, zp), P(u1, vp, zp), P(u1, v, z), P(u0, v, z)])
+            fuelle(cr, stil('dach_grau', 0.25 - 0.5 * t))
+        vp, zp = v, z
+    x0, y0 = P(u0, v0, 12)
+    vieleck(cr, [P(u0, v0 + (v1 - v0) * (1 - math.cos(math.pi * i / 8)) / 2, 12 + 20 * math.sin(math.pi * i / 8))
+                 for i in range(9)])
+    fuelle(cr, stil('metall', -0.15))
+    # the mast
+    x, y = P(0.5, 0.05)
+    for dx in (-6, 6):
+        balken(cr, (x + dx, y), (x, y - 88), stil('metall_dunkel', 0.1), 1.8)
+    for i in range(1, 8):
+        z = i * 11
+        w = 6 * (1 - z / 88)
+        balken(cr, (x - w, y - z), (x + w, y - z), stil('metall_dunkel', 0.1), 0.8)
+    kasten(cr, Proj(x, y), -0.06, -0.06, 0.06, 0.06, 84, 90, stil('metall'))
+    an = (k % 6) < 3
+    kreis(cr, x, y - 94, 2.5)
+    fuelle(cr, (1.0, 0.2, 0.1) if an else stil.t((0.5, 0.15, 0.1)))
+    if an:
+        glut(cr, x, y - 94, 8, 0.7)
+    # a windsock
+    sx, sy = P(1.2, 0.2)
+    balken(cr, (sx, sy), (sx, sy - 24), stil('metall_dunkel'), 1)
+    w = math.sin(k * math.pi / 6) * 2
+    vieleck(cr, [(sx, sy - 24), (sx + 12, sy - 22 + w), (sx + 12, sy - 19 + w), (sx, sy - 18)])
+    fuelle(cr, stil.t((1.0, 0.45, 0.1)))
+
+
+@gebaeude('Zeitkloster.png', 32, 113, 2, 2)
+def zeitkloster(cr, stil, k, P):
+    """A cloister around a yard, with a clock tower."""
+    platz(cr, P, stil, (-0.25, -0.1, 1.4, 1.4), 'gras_hell', 0.5)
+    fl = [((-0.2, 0.2, 1.25, 0.5), 'u'), ((-0.2, 0.5, 0.1, 1.3), 'v'), ((0.1, 1.0, 1.25, 1.3), 'u'),
+          ((0.95, 0.5, 1.25, 1.0), 'v')]
+    for box, laengs in fl:
+        haus(cr, P, stil, box, 12, 9, 'dach_rot', 'wand', laengs, fw=(0.3, 0.7), fs=(0.25, 0.5, 0.75))
+    # the clock tower at the front corner
+    box = (-0.2, 1.0, 0.15, 1.35)
+    kasten(cr, P, *box, 0, 48, stil('wand'))
+    dach_walm(cr, P, *box, 48, 22, stil('dach_gruen'))
+    cx, cy = P(-0.2, 1.175, 36)
+    kreis(cr, cx, cy, 6.5)
+    fuelle(cr, stil.t((0.97, 0.93, 0.75)))
+    umrande(cr, stil.t((0.6, 0.45, 0.15)), 1.2)
+    balken(cr, (cx, cy), (cx - 1, cy - 4.5), (0.1, 0.1, 0.1), 1)
+    balken(cr, (cx, cy), (cx + 3, cy + 1), (0.1, 0.1, 0.1), 1)
+    tuer(cr, P, stil, 's', box, 0.5, breite=0.15, hoehe=12)
+    # a little time spool glowing in the yard
+    x, y = P(0.55, 0.75)
+    kugel(cr, x, y - 6, 5, (0.55, 0.9, 1.0), 0.6)
+
+
+@gebaeude('Kaserne.png', 38, 94, 2, 2, 10)
+def kaserne(cr, stil, k, P):
+    """Barracks: a long house, a drill yard and the flag waving."""
+    platz(cr, P, stil, (-0.3, -0.15, 1.35, 1.35), 'strasse', 0.5)
+    haus(cr, P, stil, (-0.25, 0.55, 0.25, 1.35), 16, 12, 'dach_grau', 'wand_stein', 'v', fw=(0.2, 0.5, 0.8),
+         fs=(0.5,), tuer_an=('w', 0.5))
+    haus(cr, P, stil, (0.45, -0.05, 1.3, 0.35), 14, 10, 'dach_grau', 'wand_stein', 'u', fs=(0.2, 0.5, 0.8))
+    # soldiers drilling on the yard
+    for i in range(3):
+        for j in range(2):
+            x, y = P(0.55 + 0.18 * i, 0.75 + 0.2 * j)
+            dy = -2 if (k + i + j) % 2 else 0
+            ellipse(cr, x, y, 3, 4)
+            fuelle(cr, stil.t((0.25, 0.35, 0.2)))
+            kreis(cr, x, y - 6 + dy, 2.5)
+            fuelle(cr, stil.t((0.95, 0.8, 0.6)))
+            balken(cr, (x + 3, y - 1), (x + 3, y - 11 + dy), stil.t((0.2, 0.15, 0.1)), 1)
+    x, y = P(1.2, 1.2)
+    fahne(cr, x, y, 40, stil.t((0.8, 0.15, 0.1)), stil, 3 * math.sin(k * math.pi / 5), 1.0)
+
+
+@gebaeude('Katapult.png', 33, 34, 1, 1, 7)
+def katapult(cr, stil, k, P):
+    """A wooden catapult; its frames wind the arm back until it is loaded (6)."""
+    box = (-0.25, -0.1, 0.25, 0.3)
+    u0, v0, u1, v1 = box
+    schatten(cr, P, u0, v0, u1, v1, 10)
+    for v in (v0, v1):
+        balken(cr, P(u0, v, 2), P(u1, v, 2), stil('holz_dunkel'), 3)
+    for u in (u0, u1):
+        balken(cr, P(u, v0, 2), P(u, v1, 2), stil('holz_dunkel'), 3)
+    for u, v in ((u0, v0), (u0, v1), (u1, v0), (u1, v1)):
+        x, y = P(u, v, 2)
+        kreis(cr, x, y + 1, 3)
+        fuelle(cr, stil('holz', -0.2))
+    # the frame holding the axle
+    for v in (v0 + 0.05, v1 - 0.05):
+        balken(cr, P(0.0, v, 2), P(0.0, v, 18), stil('holz'), 2)
+    ax, ay = P(0.0, (v0 + v1) / 2, 16)
+    # the arm swings from upright (0) back toward the ground (6)
+    a = -math.pi / 2 + (k / 6) * (math.pi * 0.42)
+    ex, ey = ax + math.cos(a - 0.6) * 24, ay + math.sin(a - 0.6) * 24
+    ex = ax - (ax - ex)
+    bx, by = ax - math.cos(-math.pi / 2 + (k / 6) * 1.3) * 0, ay
+    arm_x = ax - 26 * math.sin((k / 6) * 1.25)
+    arm_y = ay - 26 * math.cos((k / 6) * 1.25)
+    balken(cr, (ax, ay), (arm_x, arm_y), stil('holz', 0.1), 2.6)
+    cr.rectangle(arm_x - 4, arm_y - 2, 8, 4)
+    fuelle(cr, stil('holz_dunkel'))
+    if k == 6:
+        kugel(cr, arm_x, arm_y - 4, 4, stil('fels'))
+    # the winch rope
+    wx, wy = P(u1, (v0 + v1) / 2, 6)
+    balken(cr, (wx, wy), (ax - (ax - arm_x) * 0.4, ay - (ay - arm_y) * 0.4), stil.t((0.7, 0.6, 0.4)), 0.7)
+    kreis(cr, wx, wy, 3)
+    fuelle(cr, stil('holz'))

@@ -1,0 +1,212 @@
+// The generated pictures in the built game folder: every file the game and the launcher
+// read is there after unpacking each pack, and the pictures keep the sizes, frames and
+// transparency the drawing code relies on.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "savegame/archiv.h"
+#include "savegame/spielstand.h"
+#include "testhilfe.h"
+
+namespace {
+
+const std::string SPIELORDNER = std::string(TB_BAUORDNER) + "/spiel/Grafik/";
+const char* const PAKETE[] = {"Tag", "Nacht", "Winter"};
+
+// Every picture read from "Grafik/" after unpacking, with its frame count (the strip's
+// width must divide by it) and, where the game cuts fixed pieces, its exact size.
+struct Bild {
+  const char* name;
+  int bilder;
+  int breite = 0;  // 0: free
+  int hoehe = 0;
+};
+const Bild BILDER[] = {
+    // picture table, ids 0 to 46, and the ground pieces
+    {"Feld.bmp", 1, 100, 100}, {"FeldRahmen.bmp", 1}, {"FeldWahl.png", 3}, {"BahnNS.bmp", 1, 100, 100},
+    {"BahnOW.bmp", 1, 100, 100}, {"FeldBruecke.bmp", 1, 100, 100}, {"Wolke.png", 5, 1280, 256},
+    {"Rauch.png", 1}, {"Baum1.png", 6}, {"Baum2.png", 6}, {"Fels.png", 3}, {"MausZeiger.png", 1},
+    {"IconZalpe.png", 5}, {"Arbeit.png", 10, 300, 23}, {"Warnung.png", 10, 400, 40}, {"HauptQ.png", 2},
+    {"Holzfaeller.png", 1}, {"Zeitkraftwerk.png", 1}, {"Saegewerk.png", 1}, {"Steinmetz.png", 1},
+    {"Bahnhof.png", 1}, {"BergwerkKlein.png", 1}, {"Eisenhuette.png", 2}, {"Kohlekraftwerk.png", 1},
+    {"Geoforscher.png", 1}, {"Munzprag.png", 2}, {"BergwerkMittel.png", 6}, {"Dorf.png", 1},
+    {"Bauernhof.png", 1}, {"Backerei.png", 6}, {"BergwerkGross.png", 10}, {"Stahlwerk.png", 2},
+    {"Aufzug.png", 14}, {"Luftschiffhafen.png", 12}, {"Bohrturm.png", 6}, {"Zeitkloster.png", 1},
+    {"Fabrik.png", 2}, {"Atomkraftwerk.png", 7}, {"Kaserne.png", 10}, {"Katapult.png", 7}, {"Zalp.png", 25},
+    {"Zug.png", 4}, {"Luftschiff.png", 24}, {"Waggon.png", 4}, {"StratFahne.bmp", 3, 81, 30},
+    {"Schlacht.png", 10}, {"RandNord.png", 1, 100, 100}, {"RandOst.png", 1, 100, 100},
+    {"RandSud.png", 1, 100, 100}, {"RandWest.png", 1, 100, 100}, {"Strasse.png", 1, 100, 100},
+    {"StrasseNord.png", 1, 100, 100}, {"StrasseOst.png", 1, 100, 100}, {"StrasseSud.png", 1, 100, 100},
+    {"StrasseWest.png", 1, 100, 100},
+    // other display pictures
+    {"Icon.bmp", 1}, {"Brett.bmp", 1}, {"Baumaterial.png", 18, 540, 30}, {"BauKosten.png", 4, 60, 15},
+    {"Bau.png", 1}, {"KeinHQ.png", 1}, {"StratKarte.bmp", 1, 640, 480}, {"StratInsel.png", 1},
+    {"StratMuni.png", 1}, {"StratWaffe.png", 1}, {"StratAusbild.bmp", 1, 40, 40}, {"Gewonnen.bmp", 1},
+    {"Versagt.bmp", 1},
+    // menus
+    {"MenuHaupt.bmp", 1, 96, 96}, {"MenuVert.bmp", 1, 4, 96}, {"MenuHoriz.bmp", 1, 96, 4},
+    {"MenuAus.bmp", 1, 10, 10}, {"MenuBau.bmp", 1, 40, 40}, {"MenuAnAus.bmp", 1, 40, 40},
+    {"MenuStrat.bmp", 1, 40, 40}, {"MenuSpeichern.bmp", 1, 40, 40}, {"MenuTsteStrabauJa.bmp", 1, 40, 40},
+    {"MenuUfer.bmp", 1, 40, 40}, {"MenuAbriss.bmp", 1, 40, 40}, {"MenuKraft.bmp", 1, 40, 40},
+    {"MenuBaumat.bmp", 1, 40, 40}, {"MenuMontan.bmp", 1, 40, 40}, {"MenuIndustrie.bmp", 1, 40, 40},
+    {"MenuAgrar.bmp", 1, 40, 40}, {"MenuInfra.bmp", 1, 40, 40}, {"MenuDivers.bmp", 1, 40, 40},
+    {"MenuZuruck.bmp", 1, 40, 40}, {"MenuZeitkr.bmp", 1, 40, 40}, {"MenuKohle.bmp", 1, 40, 40},
+    {"MenuAKW.bmp", 1, 40, 40}, {"MenuMineKlein.bmp", 1, 40, 40}, {"MenuMineMittel.bmp", 1, 40, 40},
+    {"MenuMineGross.bmp", 1, 40, 40}, {"MenuBohr.bmp", 1, 40, 40}, {"MenuEisen.bmp", 1, 40, 40},
+    {"MenuMunz.bmp", 1, 40, 40}, {"MenuStahl.bmp", 1, 40, 40}, {"MenuFabrik.bmp", 1, 40, 40},
+    {"MenuHolzf.bmp", 1, 40, 40}, {"MenuSaege.bmp", 1, 40, 40}, {"MenuStein.bmp", 1, 40, 40},
+    {"MenuBahn.bmp", 1, 40, 40}, {"MenuAufzug.bmp", 1, 40, 40}, {"MenuHafen.bmp", 1, 40, 40},
+    {"MenuHQ.bmp", 1, 40, 40}, {"MenuGeoFr.bmp", 1, 40, 40}, {"MenuKloster.bmp", 1, 40, 40},
+    {"MenuKaserne.bmp", 1, 40, 40}, {"MenuKatapult.bmp", 1, 40, 40}, {"MenuDorf.bmp", 1, 40, 40},
+    {"MenuFarm.bmp", 1, 40, 40}, {"MenuBack.bmp", 1, 40, 40}, {"MenuBruecke.bmp", 1, 40, 40},
+    {"MenuTrans.bmp", 1, 40, 40}, {"MenuNord.bmp", 1, 40, 40}, {"MenuOst.bmp", 1, 40, 40},
+    {"MenuSued.bmp", 1, 40, 40}, {"MenuWest.bmp", 1, 40, 40}, {"MenuZeitAuf.bmp", 1, 40, 40},
+    {"MenuZeitAb.bmp", 1, 40, 40}, {"MenuMunition.bmp", 1, 40, 40}, {"MenuWaffen.bmp", 1, 40, 40},
+    {"MenuHolzBrett.bmp", 1, 40, 40}, {"MenuArtillerie.bmp", 1, 50, 50}, {"MenuPanzer.bmp", 1, 50, 50},
+    {"MenuInfant.bmp", 1, 50, 50}, {"MenuLager.bmp", 1, 40, 40}, {"MenuSchlacht.bmp", 1},
+    {"LagerBefehl.png", 5, 55, 20}, {"Treibstoff.png", 2, 94, 79}, {"Geomenu.png", 1, 290, 200},
+    {"Pflanze.png", 3, 99, 50}, {"StratArtillerie.png", 1}, {"StratPanzer.png", 1},
+    {"StratInfanterist.png", 1}, {"Pfeile.png", 4, 108, 30},
+};
+
+// Pictures that are drawn with no colour key: magenta in them would show as magenta.
+const char* const OHNE_SCHLUESSEL[] = {"Brett.bmp", "StratKarte.bmp", "StratAusbild.bmp", "Gewonnen.bmp",
+                                       "Versagt.bmp", "Icon.bmp"};
+
+struct Pixel {
+  Uint8 r, g, b, a;
+  bool Magenta() const { return r == 255 && g == 0 && b == 255; }
+};
+
+Pixel LiesPixel(SDL_Surface* bild, int x, int y) {
+  const Uint8* p = static_cast<const Uint8*>(bild->pixels) + y * bild->pitch + x * bild->format->BytesPerPixel;
+  Uint32 wert = 0;
+  switch (bild->format->BytesPerPixel) {
+    case 1: wert = *p; break;
+    case 2: wert = *reinterpret_cast<const Uint16*>(p); break;
+    case 3: wert = p[0] | p[1] << 8 | p[2] << 16; break;
+    default: wert = *reinterpret_cast<const Uint32*>(p); break;
+  }
+  Pixel farbe;
+  SDL_GetRGBA(wert, bild->format, &farbe.r, &farbe.g, &farbe.b, &farbe.a);
+  if (!bild->format->Amask && bild->format->BytesPerPixel > 1) farbe.a = 255;
+  return farbe;
+}
+
+class Bilddatei {
+ public:
+  explicit Bilddatei(const std::string& pfad) : bild(IMG_Load(pfad.c_str())) {}
+  ~Bilddatei() {
+    if (bild) SDL_FreeSurface(bild);
+  }
+  SDL_Surface* bild;
+};
+
+// Unpacks a pack and the common archive as the game does, into a fresh "Grafik/".
+class BilderDesPakets : public LeererOrdnerTest {
+ protected:
+  void Entpacke(const std::string& paket) {
+    std::filesystem::create_directories("Grafik");
+    for (const std::string& archiv : {paket + ".tbg", std::string("Allgemein.tbg")}) {
+      ASSERT_TRUE(std::filesystem::exists(SPIELORDNER + archiv)) << SPIELORDNER + archiv;
+      std::filesystem::copy_file(SPIELORDNER + archiv, "Grafik/" + archiv);
+    }
+    spielstand.GrafikName = paket;
+    spielstand.OeffneArchive();
+  }
+  SPIELSTAND spielstand;
+};
+
+}  // namespace
+
+TEST_F(BilderDesPakets, JedesPaketEnthaeltJedesBild) {
+  for (const char* paket : PAKETE) {
+    SCOPED_TRACE(paket);
+    std::filesystem::remove_all("Grafik");
+    Entpacke(paket);
+    std::vector<std::string> fehlend;
+    for (const Bild& b : BILDER)
+      if (!std::filesystem::exists(std::string("Grafik/") + b.name)) fehlend.push_back(b.name);
+    EXPECT_EQ(fehlend, std::vector<std::string>{});
+    // the loose pictures are never members: they would be removed at the end of a run
+    for (const ARCHIV* archiv : {spielstand.paketarchiv, spielstand.allgemeinarchiv}) {
+      for (const std::string& pfad : archiv->dateien) {
+        EXPECT_NE(pfad, "Grafik/Lade.bmp");
+        EXPECT_NE(pfad, "Grafik/FE.bmp");
+      }
+    }
+    spielstand.SchliesseArchive();
+  }
+}
+
+TEST(LoseBilder, StartbildUndLadebildLiegenNebenDenArchiven) {
+  SDL_Surface* start = SDL_LoadBMP((SPIELORDNER + "FE.bmp").c_str());
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(start->w, 640);
+  EXPECT_EQ(start->h, 480);
+  SDL_FreeSurface(start);
+  Bilddatei lade(SPIELORDNER + "Lade.bmp");
+  ASSERT_NE(lade.bild, nullptr);
+  for (int y = 0; y < lade.bild->h; ++y)
+    for (int x = 0; x < lade.bild->w; ++x) ASSERT_FALSE(LiesPixel(lade.bild, x, y).Magenta()) << x << "," << y;
+}
+
+TEST_F(BilderDesPakets, MasseBilderUndTransparenzStimmen) {
+  for (const char* paket : PAKETE) {
+    SCOPED_TRACE(paket);
+    std::filesystem::remove_all("Grafik");
+    Entpacke(paket);
+    for (const Bild& b : BILDER) {
+      Bilddatei datei(std::string("Grafik/") + b.name);
+      ASSERT_NE(datei.bild, nullptr) << b.name;
+      EXPECT_EQ(datei.bild->w % b.bilder, 0) << b.name;
+      if (b.breite) {
+        EXPECT_EQ(datei.bild->w, b.breite) << b.name;
+      }
+      if (b.hoehe) {
+        EXPECT_EQ(datei.bild->h, b.hoehe) << b.name;
+      }
+    }
+    // ground pieces: the 100 x 100 diamond around (50, 50), keyed outside
+    for (const char* boden : {"Feld.bmp", "FeldBruecke.bmp"}) {
+      Bilddatei feld(std::string("Grafik/") + boden);
+      for (auto [x, y] : {std::pair{50, 50}, {50, 1}, {1, 50}, {98, 50}, {50, 98}, {26, 26}, {74, 74}})
+        EXPECT_FALSE(LiesPixel(feld.bild, x, y).Magenta()) << boden << " " << x << "," << y;
+      for (auto [x, y] : {std::pair{0, 0}, {99, 0}, {0, 99}, {99, 99}, {20, 20}, {80, 80}})
+        EXPECT_TRUE(LiesPixel(feld.bild, x, y).Magenta()) << boden << " " << x << "," << y;
+    }
+    // sky tiles 0, 2 and 4 are drawn unkeyed: fully opaque
+    Bilddatei wolke("Grafik/Wolke.png");
+    for (int bild : {0, 2, 4})
+      for (int y = 0; y < 256; y += 3)
+        for (int x = 0; x < 256; x += 3) ASSERT_EQ(LiesPixel(wolke.bild, 256 * bild + x, y).a, 255) << bild;
+    // cost icons: pure black turns transparent on the label
+    Bilddatei kosten("Grafik/BauKosten.png");
+    for (int y = 0; y < 15; ++y)
+      for (int x = 0; x < 60; ++x) {
+        Pixel p = LiesPixel(kosten.bild, x, y);
+        EXPECT_FALSE(p.a > 0 && p.r == 0 && p.g == 0 && p.b == 0) << x << "," << y;
+      }
+    for (const char* name : OHNE_SCHLUESSEL) {
+      Bilddatei datei(std::string("Grafik/") + name);
+      for (int y = 0; y < datei.bild->h; ++y)
+        for (int x = 0; x < datei.bild->w; ++x) ASSERT_FALSE(LiesPixel(datei.bild, x, y).Magenta()) << name;
+    }
+    // the geologist's panel leaves its bottom-right corner to the close box
+    Bilddatei geo("Grafik/Geomenu.png");
+    for (int y = geo.bild->h - 11; y < geo.bild->h; ++y)
+      for (int x = geo.bild->w - 16; x < geo.bild->w; ++x) EXPECT_LT(LiesPixel(geo.bild, x, y).a, 100);
+    // building-menu panels: wide enough for the close box, small enough for 640 x 480
+    Bilddatei bahnhof("Grafik/Bahnhof.png"), mine("Grafik/BergwerkKlein.png"), bahn("Grafik/BahnNS.bmp");
+    EXPECT_GE(bahnhof.bild->w, 97);
+    EXPECT_GE(mine.bild->w, 87);
+    EXPECT_LE(mine.bild->h, 231);
+    EXPECT_LE(bahn.bild->h, 176);
+    spielstand.SchliesseArchive();
+  }
+}
