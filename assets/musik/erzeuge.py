@@ -106,8 +106,13 @@ def erzeuge_ordner(ordner):
     beginn = time.monotonic()
     aufgaben = [(nummer, ordner) for nummer in range(len(alle))]
     arbeiter = max(1, min(len(aufgaben), os.cpu_count() or 1, 4))
-    with multiprocessing.get_context('fork').Pool(arbeiter) as pool:
-        laengen = pool.map(erzeuge_stueck, aufgaben, chunksize=1)
+    try:
+        pool = multiprocessing.get_context('fork').Pool(arbeiter)
+    except OSError:     # no shared memory for worker processes here: one after the other
+        laengen = [erzeuge_stueck(aufgabe) for aufgabe in aufgaben]
+    else:
+        with pool:
+            laengen = pool.map(erzeuge_stueck, aufgaben, chunksize=1)
     for pack in PACKS:
         namen = [s['datei'] for s in alle if s['pack'] == pack]
         schreibe_fertig(os.path.join(ordner, pack + '.txt'), '\n'.join(namen).encode('ascii'))
