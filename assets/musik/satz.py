@@ -159,18 +159,22 @@ class Satz:
         vorletzter = self.zufall.choice(rhythmen)
         if takte[1] % 7 == 0:
             ziel = min((stufe - stufe % 7, stufe - stufe % 7 + 7), key=lambda s: abs(s - stufe))
-            if ziel < self.s['lage'][0]:
-                ziel += 7
         else:
             ziel = self.naechster_akkordton(stufe, takte[1])
-        nachbar = ziel + (1 if stufe > ziel else -1)
+        unten, oben = self.s['lage']
+        while ziel > oben:
+            ziel -= 7
+        while ziel < unten:
+            ziel += 7
+        richtung = 1 if stufe >= ziel else -1
+        nachbar = ziel + richtung
         noten = []
         k = len(vorletzter)
+        if abs(stufe - nachbar) < k:
+            # Too close to walk: run down (or up) the scale onto the goal instead.
+            stufe = nachbar + richtung * k
         for i, (beginn, dauer) in enumerate(vorletzter):
-            s = int(round(stufe + (nachbar - stufe) * (i + 1) / k))
-            if beginn == 0 and i + 1 < k:
-                s = self.naechster_akkordton(s, takte[0])
-            noten.append((ab, beginn, dauer, s))
+            noten.append((ab, beginn, dauer, int(round(stufe + (nachbar - stufe) * (i + 1) / k))))
         noten.append((ab + 1, 0, self.takt, ziel))
         return noten
 
