@@ -284,27 +284,26 @@ def feld_bruecke(cr, stil, k):
     cr.clip()
     rng = zufall('FeldBruecke')
     n = 5
-    for i in range(n):
-        for j in range(n):
-            # stone (i, j) of the diamond's grid; rows offset like a wall
-            versatz = 0.5 if j % 2 else 0.0
-            for teil in (0, 1) if versatz else (0,):
-                u0 = (i + versatz * teil - (0.5 if teil else 0)) / n
-                u1 = min(1.0, u0 + 1.0 / n)
-                u0 = max(0.0, u0)
-                v0, v1 = j / n, (j + 1) / n
 
-                def p(u, v):
-                    return (50 * (u + v) + 0.0 + 0, 50 + 50 * (v - u))
-                g = 0.9
-                a, b = p(u0 + 0.02, v0 + 0.03), p(u1 - 0.02, v0 + 0.03)
-                c, d = p(u1 - 0.02, v1 - 0.03), p(u0 + 0.02, v1 - 0.03)
-                vieleck(cr, [a, b, c, d])
-                fuelle(cr, stil('fels_hell', rng.uniform(-0.18, 0.08) * g))
-                cr.move_to(*b)
-                cr.line_to(*c)
-                cr.line_to(*d)
-                umrande(cr, stil('fels_dunkel'), 1.0, 0.5)
+    def p(u, v):  # (u, v) across the diamond from its left corner, 0 to 1 each
+        return (50 * (u + v), 50 + 50 * (v - u))
+    for j in range(n):
+        versatz = 0.5 if j % 2 else 0.0
+        for i in range(n + 1):
+            u0, u1 = max(0.0, (i - versatz) / n), min(1.0, (i + 1 - versatz) / n)
+            if u1 <= u0:
+                continue
+            v0, v1 = j / n, (j + 1) / n
+            a, b = p(u0 + 0.015, v0 + 0.02), p(u1 - 0.015, v0 + 0.02)
+            c, d = p(u1 - 0.015, v1 - 0.02), p(u0 + 0.015, v1 - 0.02)
+            vieleck(cr, [a, b, c, d])
+            cr.set_source(verlauf(a[0], a[1], c[0], c[1], stil('fels_hell', 0.1 + rng.uniform(-0.1, 0.05)),
+                                  stil('fels_hell', -0.12 + rng.uniform(-0.1, 0.05))))
+            cr.fill()
+            cr.move_to(*b)
+            cr.line_to(*c)
+            cr.line_to(*d)
+            umrande(cr, stil('fels_dunkel'), 0.9, 0.6)
     vieleck(cr, [(1, 50), (50, 1), (99, 50), (50, 99)])
     umrande(cr, stil('fels_dunkel', -0.3), 2)
     if stil.winter:

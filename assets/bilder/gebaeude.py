@@ -474,8 +474,8 @@ def atomkraftwerk(cr, stil, k, P):
     """Domed reactor and cooling tower; frames 0-5 working (steam), 6 idle."""
     platz(cr, P, stil, (-0.3, -0.2, 1.4, 1.4), 'strasse', 0.4)
     # cooling tower, a waisted cylinder
-    x, y = P(0.55, 0.35)
-    r0, r1, h = 26, 19, 62
+    x, y = P(0.5, 0.4)
+    r0, r1, h = 25, 18, 54
     cr.move_to(x - r0, y)
     cr.curve_to(x - r1 + 2, y - h * 0.5, x - r1, y - h * 0.7, x - r1 - 2, y - h)
     cr.line_to(x + r1 + 2, y - h)
@@ -488,10 +488,15 @@ def atomkraftwerk(cr, stil, k, P):
     ellipse(cr, x, y - h, r1 + 2, r1 + 2)
     fuelle(cr, stil.t((0.35, 0.35, 0.38)))
     if k < 6:
-        for i in range(5):
-            t = (i + k / 6) / 5
-            kugel(cr, x + 4 * math.sin(i * 1.7) + t * 8, y - h - 6 - t * 48, 11 + t * 8,
-                  stil.t((0.95, 0.95, 0.97)), 0.05)
+        for i in range(4):
+            t = (i + k / 6) / 4
+            r = 10 + t * 7
+            g = cairo.RadialGradient(x + t * 10, y - h - 4 - t * 34, 0, x + t * 10, y - h - 4 - t * 34, r)
+            g.add_color_stop_rgba(0, *stil.t((0.97, 0.97, 0.98)), 0.95 - 0.5 * t)
+            g.add_color_stop_rgba(1, *stil.t((0.9, 0.9, 0.93)), 0)
+            kreis(cr, x + t * 10, y - h - 4 - t * 34, r)
+            cr.set_source(g)
+            cr.fill()
     # reactor building with the dome
     box = (-0.25, 0.7, 0.55, 1.35)
     kasten(cr, P, *box[:2], box[2], box[3], 0, 18, stil.t((0.8, 0.8, 0.78)), oben=True)
@@ -520,31 +525,42 @@ def atomkraftwerk(cr, stil, k, P):
 
 @gebaeude('Zeitkraftwerk.png', 35, 51, 2, 3)
 def zeitkraftwerk(cr, stil, k, P):
-    """A glowing clockwork tower among brass machinery."""
-    platz(cr, P, stil, (-0.3, -0.2, 1.4, 2.4), 'fels', 0.3)
-    halle(cr, P, stil, (0.3, 1.4, 1.35, 2.4), 18, 12, 'dach_gruen', 'wand_stein', 'u')
+    """A glowing clockwork tower beside its machine hall."""
+    platz(cr, P, stil, (-0.3, 0.2, 1.4, 2.4), 'fels', 0.3)
+    halle(cr, P, stil, (0.35, 1.45, 1.4, 2.4), 18, 12, 'dach_gruen', 'wand_stein', 'u')
     for x, y in ((207, 65), (200, 71)):
-        schornstein(cr, x, y, 24, stil.t((0.7, 0.55, 0.25)), 4, glut=True, stil=stil)
-    # the tower
-    box = (-0.2, 0.45, 0.3, 0.95)
-    kasten(cr, P, *box, 0, 30, stil('wand_stein'))
-    x, y = P(0.05, 0.7, 30)
-    g = cairo.RadialGradient(x, y - 8, 2, x, y - 8, 34)
-    g.add_color_stop_rgba(0, 0.6, 0.95, 1.0, 0.9)
+        schornstein(cr, x, y, 20, stil.t((0.7, 0.55, 0.25)), 4, glut=True, stil=stil)
+    # brass machinery between tower and hall
+    for u, v, r in ((0.45, 1.1, 9), (0.75, 1.15, 6)):
+        x, y = P(u, v, 6)
+        rad(cr, x, y, r, 0.3 + u, stil.t((0.85, 0.65, 0.2)), 8, 1.8)
+    # the tower: stone, a clock face on each visible side, a glowing crown
+    box = (-0.25, 1.05, 0.25, 1.55)
+    schatten(cr, P, *box, 60)
+    kasten(cr, P, *box, 0, 58, stil('wand_stein'))
+    for seite, s_, z in (('w', 0.5, 40), ('s', 0.5, 40)):
+        from leinwand import wandpunkt
+        cx, cy = wandpunkt(P, seite, *box, s_, z)
+        kreis(cr, cx, cy, 8)
+        fuelle(cr, stil.t((0.96, 0.92, 0.75)))
+        umrande(cr, stil.t((0.6, 0.45, 0.15)), 1.5)
+        balken(cr, (cx, cy), (cx, cy - 5.5), (0.15, 0.1, 0.05), 1.2)
+        balken(cr, (cx, cy), (cx + 4, cy + 1.5), (0.15, 0.1, 0.05), 1.2)
+    for z in (18, 28):
+        for s_ in (0.3, 0.7):
+            fenster(cr, P, stil, 's', box, s_, z, breite=0.1, hoehe=6, farbe=(0.55, 0.9, 1.0))
+    x, y = P(0.0, 1.3, 58)
+    g = cairo.RadialGradient(x, y - 10, 2, x, y - 10, 30)
+    g.add_color_stop_rgba(0, 0.7, 0.97, 1.0, 0.95)
     g.add_color_stop_rgba(1, 0.3, 0.6, 1.0, 0.0)
-    kreis(cr, x, y - 8, 34)
+    kreis(cr, x, y - 10, 30)
     cr.set_source(g)
     cr.fill()
-    # a big clock face on the west wall and gears
-    cx, cy = P(-0.2, 0.7, 17)
-    kreis(cr, cx, cy, 9)
-    fuelle(cr, stil.t((0.96, 0.92, 0.75)))
-    umrande(cr, stil.t((0.6, 0.45, 0.15)), 1.5)
-    balken(cr, (cx, cy), (cx, cy - 6), (0.1, 0.1, 0.1), 1.2)
-    balken(cr, (cx, cy), (cx + 4, cy + 2), (0.1, 0.1, 0.1), 1.2)
-    for gx, gy, gr in ((x - 6, y - 6, 8), (x + 8, y - 2, 6)):
-        rad(cr, gx, gy, gr, 0.3, stil.t((0.85, 0.65, 0.2)), 8, 1.6)
-    kugel(cr, x, y - 16, 6, (0.55, 0.95, 1.0), 0.6)
+    kugel(cr, x, y - 10, 8, (0.55, 0.95, 1.0), 0.6)
+    for i in range(4):
+        a = i * math.pi / 2 + 0.4
+        balken(cr, (x + math.cos(a) * 11, y - 10 + math.sin(a) * 11), (x + math.cos(a) * 16, y - 10 + math.sin(a) * 16),
+               (0.75, 0.98, 1.0), 1.4)
 
 
 # --- settlement and transport ---------------------------------------------------------------
@@ -761,35 +777,39 @@ def kaserne(cr, stil, k, P):
 @gebaeude('Katapult.png', 33, 34, 1, 1, 7)
 def katapult(cr, stil, k, P):
     """A wooden catapult; its frames wind the arm back until it is loaded (6)."""
-    box = (-0.25, -0.1, 0.25, 0.3)
-    u0, v0, u1, v1 = box
-    schatten(cr, P, u0, v0, u1, v1, 10)
-    for v in (v0, v1):
-        balken(cr, P(u0, v, 2), P(u1, v, 2), stil('holz_dunkel'), 3)
-    for u in (u0, u1):
-        balken(cr, P(u, v0, 2), P(u, v1, 2), stil('holz_dunkel'), 3)
-    for u, v in ((u0, v0), (u0, v1), (u1, v0), (u1, v1)):
-        x, y = P(u, v, 2)
-        kreis(cr, x, y + 1, 3)
-        fuelle(cr, stil('holz', -0.2))
-    # the frame holding the axle
-    for v in (v0 + 0.05, v1 - 0.05):
-        balken(cr, P(0.0, v, 2), P(0.0, v, 18), stil('holz'), 2)
-    ax, ay = P(0.0, (v0 + v1) / 2, 16)
-    # the arm swings from upright (0) back toward the ground (6)
-    a = -math.pi / 2 + (k / 6) * (math.pi * 0.42)
-    ex, ey = ax + math.cos(a - 0.6) * 24, ay + math.sin(a - 0.6) * 24
-    ex = ax - (ax - ex)
-    bx, by = ax - math.cos(-math.pi / 2 + (k / 6) * 1.3) * 0, ay
-    arm_x = ax - 26 * math.sin((k / 6) * 1.25)
-    arm_y = ay - 26 * math.cos((k / 6) * 1.25)
-    balken(cr, (ax, ay), (arm_x, arm_y), stil('holz', 0.1), 2.6)
-    cr.rectangle(arm_x - 4, arm_y - 2, 8, 4)
-    fuelle(cr, stil('holz_dunkel'))
+    u0, v0, u1, v1 = -0.3, -0.05, 0.3, 0.35
+    schatten(cr, P, u0, v0, u1, v1, 14)
+    holz, dunkel = stil('holz'), stil('holz_dunkel')
+    # the base frame on four wheels
+    for u, v in ((u0, v1), (u1, v1)):
+        x, y = P(u, v, 4)
+        kreis(cr, x, y, 5)
+        fuelle(cr, dunkel)
+        kreis(cr, x, y, 2)
+        fuelle(cr, holz)
+    kasten(cr, P, u0, v0, u1, v0 + 0.08, 3, 7, holz)
+    kasten(cr, P, u0, v1 - 0.08, u1, v1, 3, 7, holz)
+    kasten(cr, P, u0, v0, u0 + 0.08, v1, 3, 7, holz)
+    kasten(cr, P, u1 - 0.08, v0, u1, v1, 3, 7, holz)
+    # the uprights holding the axle, with a cross beam as the arm's stop
+    vm = (v0 + v1) / 2
+    for v in (v0 + 0.04, v1 - 0.04):
+        balken(cr, P(0.0, v, 7), P(-0.05, v, 26), dunkel, 3)
+    balken(cr, P(-0.05, v0 + 0.04, 26), P(-0.05, v1 - 0.04, 26), dunkel, 2.5)
+    ax, ay = P(0.02, vm, 10)
+    # the arm: upright when fired (0), wound back toward the ground when loaded (6)
+    w = (k / 6) * 1.15
+    ex, ey = ax + 30 * math.sin(w), ay - 30 * math.cos(w)
+    balken(cr, (ax, ay), (ex, ey), stil('holz', 0.1), 3.4)
+    kreis(cr, ex, ey, 5)
+    fuelle(cr, dunkel)
+    kreis(cr, ex, ey, 3.5)
+    fuelle(cr, stil.t((0.25, 0.16, 0.08)))
     if k == 6:
-        kugel(cr, arm_x, arm_y - 4, 4, stil('fels'))
-    # the winch rope
-    wx, wy = P(u1, (v0 + v1) / 2, 6)
-    balken(cr, (wx, wy), (ax - (ax - arm_x) * 0.4, ay - (ay - arm_y) * 0.4), stil.t((0.7, 0.6, 0.4)), 0.7)
-    kreis(cr, wx, wy, 3)
-    fuelle(cr, stil('holz'))
+        kugel(cr, ex, ey - 2, 4.2, stil('fels'))
+    # the winch and its rope pulling the arm down
+    wx, wy = P(u1 - 0.04, vm, 9)
+    balken(cr, (wx, wy), (ax + (ex - ax) * 0.6, ay + (ey - ay) * 0.6), stil.t((0.75, 0.65, 0.45)), 0.9)
+    kreis(cr, wx, wy, 3.5)
+    fuelle(cr, holz)
+    balken(cr, (wx - 4, wy - 2), (wx + 4, wy + 2), dunkel, 1.4)

@@ -3,8 +3,9 @@
 import math
 
 import cairo
+import numpy as np
 
-from leinwand import (bild, bild_von, klebe_skaliert, Proj, vieleck, fuelle, umrande, verlauf, kreis, ellipse,
+from leinwand import (bild, bild_von, pixel, klebe_skaliert, Proj, vieleck, fuelle, umrande, verlauf, kreis, ellipse,
                       kugel, aufhellen, zufall, kasten, zylinder, text)
 from gebaeude import balken, baumstamm, glut
 
@@ -378,12 +379,21 @@ def knopf_bild(name, zeichne, ort='A', breite=40, hoehe=40):
     bild(name, breite, hoehe, ort=ort)(f)
 
 
+def sichtbarer_teil(flaeche, breite, hoehe):
+    """The rectangle of the first frame that holds the picture's solid pixels."""
+    a = pixel(flaeche)[:hoehe, :breite, 3]
+    zeilen, spalten = np.nonzero(a.max(axis=1) > 150)[0], np.nonzero(a.max(axis=0) > 150)[0]
+    if not len(zeilen):
+        return (0, 0, breite, hoehe)
+    return (int(spalten[0]), int(zeilen[0]), int(spalten[-1] - spalten[0] + 1), int(zeilen[-1] - zeilen[0] + 1))
+
+
 def gebaeude_knopf(name, bildname, rahmen=None, ort='A'):
     """A catalogue button showing the building's own picture, scaled to fit."""
     def zeichne(cr, stil):
         eintrag, flaeche = bild_von(bildname, stil)
-        quelle = rahmen or (0, 0, eintrag.breite, eintrag.hoehe)
-        klebe_skaliert(cr, flaeche, quelle, 3, 3, 34, 34)
+        quelle = rahmen or sichtbarer_teil(flaeche, eintrag.breite, eintrag.hoehe)
+        klebe_skaliert(cr, flaeche, quelle, 4, 4, 32, 32)
     knopf_bild(name, zeichne, ort)
 
 

@@ -57,13 +57,13 @@ KNOEPFE = [
 ]
 
 # Headings over the columns: (x centre, y, text)
-SPALTEN = [(99, 214, 'Aufl\u00f6sung'), (188, 214, 'Transparenz'), (277, 214, 'Farbtiefe'), (360, 214, 'Anzeige'),
-           (440, 214, 'Himmel'), (530, 254, 'Grafikpaket'), (99, 346, 'Welt'), (188, 346, 'Inseln'),
-           (277, 346, 'Gegner'), (359, 346, 'Rohstoffe')]
+SPALTEN = [(99, 217, 'Aufl\u00f6sung'), (188, 217, 'Transparenz'), (277, 217, 'Farbtiefe'), (360, 217, 'Anzeige'),
+           (440, 217, 'Himmel'), (530, 256, 'Grafikpaket'), (99, 351, 'Welt'), (188, 351, 'Inseln'),
+           (277, 351, 'Gegner'), (359, 351, 'Rohstoffe')]
 
 # Panels behind the groups: (x, y, w, h, title)
-GRUPPEN = [(55, 98, 530, 100, 'Spielstand'), (55, 196, 425, 150, 'Grafik'), (462, 236, 136, 70, ''),
-           (55, 330, 340, 148, 'Neues Spiel')]
+GRUPPEN = [(55, 99, 530, 97, 'Spielstand'), (55, 199, 410, 142, 'Grafik'), (466, 237, 130, 69, ''),
+           (55, 342, 335, 137, 'Neues Spiel')]
 
 
 def symbol(cr, art, x, y):
@@ -232,20 +232,20 @@ def fe(cr, stil, k):
     ausdehnung = cr.text_extents('Trebolandium')
     cr.move_to(320 - ausdehnung.width / 2 - ausdehnung.x_bearing, 74)
     cr.text_path('Trebolandium')
-    cr.set_source_rgba(0.85, 0.68, 0.3, 0.35)
+    cr.set_source_rgba(0.8, 0.6, 0.25, 0.45)
     cr.fill()
     for x, y, w, h, titel in GRUPPEN:
         tafel(cr, x - 40 if titel else x, y, w + (40 if titel else 0), h, titel)
     for x, y, t in SPALTEN:
-        text(cr, t, x, y - 2 if y != 254 else 250, 10, (0.35, 0.22, 0.1), mitte=True)
+        text(cr, t, x, y - (1 if y < 300 else 0), 9 if y < 300 else 8, (0.35, 0.22, 0.1), mitte=True)
     # the name field and its label
     text(cr, 'Name:', 186, 187, 12, (0.35, 0.22, 0.1))
     cr.rectangle(230, 173, 173, 18)
     fuelle(cr, (1, 1, 1))
     cr.rectangle(230.5, 173.5, 172, 17)
     umrande(cr, (0.35, 0.22, 0.1), 1)
-    text(cr, 'Spielstand', 298.5, 128, 9, (0.35, 0.22, 0.1), mitte=True)
-    text(cr, 'w\u00e4hlen', 298.5, 142, 9, (0.35, 0.22, 0.1), mitte=True)
+    text(cr, 'Spiel-', 318.5, 130, 8, (0.35, 0.22, 0.1), mitte=True)
+    text(cr, 'stand', 318.5, 142, 8, (0.35, 0.22, 0.1), mitte=True)
     for x, y, beschriftung, art in KNOEPFE:
         knopf_zeichnen(cr, x, y, beschriftung, art)
 

@@ -263,5 +263,11 @@ def gewonnen(cr, stil, k):
 def versagt(cr, stil, k):
     endbild(cr, False)
     rng = zufall('Rauch')
-    for _ in range(30):
-        kugel(cr, rng.uniform(0, 640), rng.uniform(200, 480), rng.uniform(10, 40), (0.25, 0.22, 0.22), 0.1)
+    for _ in range(40):
+        x, y, r = rng.uniform(0, 640), rng.uniform(220, 480), rng.uniform(20, 60)
+        g = cairo.RadialGradient(x, y, 0, x, y, r)
+        g.add_color_stop_rgba(0, 0.3, 0.27, 0.27, 0.35)
+        g.add_color_stop_rgba(1, 0.3, 0.27, 0.27, 0)
+        kreis(cr, x, y, r)
+        cr.set_source(g)
+        cr.fill()
