@@ -1,9 +1,11 @@
 """The instruments of our music: plucked string, soft pad, bell, flute and bass.
 
 Every instrument turns one note (frequency in Hz, length in seconds) into a mono
-float64 waveform with a peak near 1. Nothing here is recursive per sample: the plucked
-string runs its delay line one period at a time, everything else is plain numpy.
-Waveforms are cached per note, so repeated notes cost nothing.
+waveform with a peak near 1; how loud a voice is heard is set by its level in the
+track's description (a plucked note's peak is its short attack, so it needs more).
+Nothing here is recursive per sample: the plucked string runs its delay line one
+period at a time, everything else is plain numpy. Waveforms are cached per note
+(as float32), so repeated notes cost nothing.
 """
 import numpy as np
 

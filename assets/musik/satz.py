@@ -194,10 +194,9 @@ class Satz:
         return neu
 
     # --- accompaniment -------------------------------------------------------
-    def lage(self, akkord, vorher, unten, oben, sept=False):
+    def lage(self, akkord, vorher, unten, oben):
         """The voicing of a chord in [unten, oben] that moves least from the last one."""
-        stufen = [akkord, akkord + 2, akkord + 4] + ([akkord + 6] if sept else [])
-        klassen = sorted({self.midi(s) % 12 for s in stufen})
+        klassen = sorted({self.midi(s) % 12 for s in (akkord, akkord + 2, akkord + 4)})
         kandidaten = [[]]
         for klasse in klassen:
             toene = [m for m in range(unten, oben + 1) if m % 12 == klasse]
