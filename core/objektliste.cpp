@@ -1,7 +1,289 @@
 #include "core/objektliste.h"
 
-void OBJEKTLISTE::SetzeEbenen(int32_t) {}
+#include <algorithm>
+#include <iterator>
+
+#include "core/globale.h"
+#include "core/karte.h"
+#include "core/protokoll.h"
+#include "core/ware.h"
+#include "display/anzeige.h"
+
+namespace {
+
+bool ImKasten(const BASISOBJEKT* o, ORT unten, ORT oben) {
+  return unten.x <= o->x && o->x <= oben.x && unten.y <= o->y && o->y <= oben.y;
+}
+
+// Moves an object's entry to the end of another list (the iterator stays valid), or makes
+// one there when the object had none.
+void Haenge(BASISOBJEKT* o, OBJEKTZEIGERLISTE*& liste, OBJEKTZEIGERLISTE::iterator& eintrag,
+            OBJEKTZEIGERLISTE* neu) {
+  if (liste == neu || neu == nullptr) return;
+  if (liste != nullptr) {
+    neu->splice(neu->end(), *liste, eintrag);
+  } else {
+    eintrag = neu->insert(neu->end(), o);
+  }
+  liste = neu;
+}
+
+// The four goods a building costs, in the order they are compared.
+constexpr int32_t BAUWAREN[] = {MUENZE, HOLZ, BRETT, STEIN};
+
+}  // namespace
+
+bool VergleicheSortierschluessel(const BASISOBJEKT* a, const BASISOBJEKT* b) {
+  return a->sortierschluessel < b->sortierschluessel;
+}
+
+bool VergleicheZeichenschluessel(const BASISOBJEKT* a, const BASISOBJEKT* b) {
+  return a->zeichenschluessel < b->zeichenschluessel;
+}
+
+OBJEKTLISTE::OBJEKTLISTE() = default;
+
+OBJEKTLISTE::~OBJEKTLISTE() {
+  Protokolliere("Objektliste l\xF6schen");
+  Leere();
+}
+
+void OBJEKTLISTE::SetzeEbenen(int32_t ebenen) {
+  if (ebenen < 0) ebenen = 0;
+  zeichen.resize(ebenen);
+  sortiert.resize(ebenen);
+  sortierbedarf.resize(ebenen, false);
+  zeichenbedarf.resize(ebenen, false);
+}
+
 OBJEKTZEIGERLISTE* OBJEKTLISTE::NeueInselliste() { return &insellisten.emplace_back(); }
+
 TYPLISTEN* OBJEKTLISTE::NeueTyplisten() { return &typlisten.emplace_back(); }
-BASISOBJEKT* OBJEKTLISTE::Erzeuge(int32_t, double, double, double, bool, bool) { return nullptr; }
-void OBJEKTLISTE::Ticke() {}
+
+size_t OBJEKTLISTE::GibAnzahl() const {
+  size_t n = 0;
+  for (const auto& liste : sortiert) n += liste.size();
+  return n;
+}
+
+OBJEKTZEIGERLISTE* OBJEKTLISTE::InselListe(POSITION feld) const {
+  if (karte == nullptr || !karte->IstGueltig(feld)) return nullptr;
+  INSEL* insel = karte->GibInsel(feld);
+  return insel != nullptr ? insel->objekte : nullptr;
+}
+
+OBJEKTZEIGERLISTE* OBJEKTLISTE::TypListe(POSITION feld, int32_t typ) const {
+  if (karte == nullptr || !karte->IstGueltig(feld) || typ < 0 || typ > 31) return nullptr;
+  INSEL* insel = karte->GibInsel(feld);
+  return insel != nullptr && insel->typlisten != nullptr ? &(*insel->typlisten)[typ] : nullptr;
+}
+
+void OBJEKTLISTE::Verzeichne(BASISOBJEKT* o, POSITION feld) {
+  auto haengeAn = [o](OBJEKTZEIGERLISTE* liste, OBJEKTZEIGERLISTE*& halter,
+                      OBJEKTZEIGERLISTE::iterator& eintrag) {
+    if (liste == nullptr) return;
+    eintrag = liste->insert(liste->end(), o);
+    halter = liste;
+  };
+  haengeAn(&sortiert[feld.z], o->sortiertListe, o->sortiertEintrag);
+  haengeAn(&zeichen[feld.z], o->zeichenListe, o->zeichenEintrag);
+  haengeAn(InselListe(feld), o->inselListe, o->inselEintrag);
+  haengeAn(TypListe(feld, o->typ), o->typListe, o->typEintrag);
+  if (auto* t = dynamic_cast<TICKOBJ*>(o)) {
+    auto& gruppe = taktgruppen[std::max(1, t->GibTakt())];
+    t->taktEintrag = gruppe.insert(gruppe.end(), t);
+    t->taktgruppe = &gruppe;
+  }
+}
+
+void OBJEKTLISTE::Loese(BASISOBJEKT* o) {
+  auto loese = [](OBJEKTZEIGERLISTE*& liste, OBJEKTZEIGERLISTE::iterator eintrag) {
+    if (liste == nullptr) return;
+    liste->erase(eintrag);
+    liste = nullptr;
+  };
+  loese(o->sortiertListe, o->sortiertEintrag);
+  loese(o->zeichenListe, o->zeichenEintrag);
+  loese(o->inselListe, o->inselEintrag);
+  loese(o->typListe, o->typEintrag);
+  if (auto* t = dynamic_cast<TICKOBJ*>(o)) {
+    // The entry stays until the group's next purge; the step skips it.
+    if (t->taktgruppe != nullptr) *t->taktEintrag = nullptr;
+    t->taktgruppe = nullptr;
+  }
+}
+
+void OBJEKTLISTE::Loesche(BASISOBJEKT* o) {
+  // Out of the registry before the destructors run: an object that is being deleted is
+  // no longer alive for the objects that its destructor touches.
+  Registriere(o, false);
+  delete o;
+}
+
+void OBJEKTLISTE::Ticke() {
+  int32_t ebenen = GibEbenen();
+  if (ebenen > 0) {
+    sortierzeiger = (sortierzeiger + 1) % ebenen;
+    if (sortierbedarf[sortierzeiger]) {
+      sortierbedarf[sortierzeiger] = false;
+      sortiert[sortierzeiger].sort(VergleicheSortierschluessel);
+    }
+    // The draw order waits for its layer to be shown, but its flag stays until then.
+    int32_t gezeigt = anzeige != nullptr ? anzeige->ansicht.z : ebeneOhneAnzeige;
+    if (zeichenbedarf[sortierzeiger] && sortierzeiger == gezeigt) {
+      zeichenbedarf[sortierzeiger] = false;
+      zeichen[sortierzeiger].sort(VergleicheZeichenschluessel);
+    }
+  }
+  ++taktzaehler;
+  uint32_t leerung = leerungen;
+  for (auto gruppe = taktgruppen.begin(); gruppe != taktgruppen.end(); ++gruppe) {
+    if (taktzaehler % gruppe->first != 0) continue;
+    BereinigeTakt(gruppe->first);
+    // Objects made during the pass are appended and stepped in it; removed ones leave
+    // an empty entry behind.
+    auto& liste = gruppe->second;
+    for (auto eintrag = liste.begin(); eintrag != liste.end(); ++eintrag) {
+      if (*eintrag != nullptr) (*eintrag)->Ticke();
+      if (leerung != leerungen) return;  // the world was cleared under the step
+    }
+  }
+}
+
+void OBJEKTLISTE::BereinigeTakt(int32_t takt) {
+  taktgruppen[takt].remove(nullptr);
+}
+
+void OBJEKTLISTE::Entferne(BASISOBJEKT* objekt) {
+  if (objekt == nullptr) return;
+  POSITION feld = objekt->GibFeld();
+  if (objekt->IstGebaeude() && karte != nullptr && karte->IstGueltig(feld) &&
+      karte->GibFeld(feld).objekt == objekt) {
+    karte->SetzeObjekt(feld, nullptr);
+  }
+  Loese(objekt);
+  Loesche(objekt);
+}
+
+void OBJEKTLISTE::Leere() {
+  ++leerungen;
+  // Destructors may make objects (a producer's workers come out as free settlers) or
+  // remove others; every object is unlinked before it goes, and the loop runs until no
+  // layer holds anything.
+  for (size_t ebene = 0; ebene < sortiert.size();) {
+    if (sortiert[ebene].empty()) {
+      ++ebene;
+      continue;
+    }
+    BASISOBJEKT* objekt = sortiert[ebene].front();
+    Loese(objekt);
+    Loesche(objekt);
+    ebene = 0;
+  }
+  for (auto& liste : zeichen) liste.clear();
+  taktgruppen.clear();
+  insellisten.clear();
+  typlisten.clear();
+}
+
+void OBJEKTLISTE::Versetze(BASISOBJEKT* o, ORT alt, ORT neu) {
+  POSITION feld = neu.Feld();
+  // The island lists the object is in are its own record, not the old field's island:
+  // the field may have joined another island meanwhile.
+  OBJEKTZEIGERLISTE* inselNeu = InselListe(feld);
+  if (inselNeu != nullptr && inselNeu != o->inselListe) {
+    Haenge(o, o->inselListe, o->inselEintrag, inselNeu);
+    Haenge(o, o->typListe, o->typEintrag, TypListe(feld, o->GibTyp()));
+  }
+  // Off the map (a path over anything may lead there) the object keeps its lists.
+  if (feld.z < 0 || feld.z >= GibEbenen()) return;
+  sortierbedarf[feld.z] = true;
+  zeichenbedarf[feld.z] = true;
+  Haenge(o, o->sortiertListe, o->sortiertEintrag, &sortiert[feld.z]);
+  Haenge(o, o->zeichenListe, o->zeichenEintrag, &zeichen[feld.z]);
+}
+
+bool OBJEKTLISTE::IstBezahlbar(POSITION feld, BASISOBJEKT* hauptquartier) {
+  if (hauptquartier == nullptr) hauptquartier = FindeAufInsel(feld, 3, ORT(-1.0, 0, 0), ORT(), nullptr);
+  WARENMENGE* lager = hauptquartier != nullptr ? hauptquartier->GibLager() : nullptr;
+  if (lager == nullptr) return false;
+  for (int32_t ware : BAUWAREN) {
+    if (kosten[ware] > (*lager)[ware]) return false;
+  }
+  return true;
+}
+
+void OBJEKTLISTE::Bezahle(POSITION feld, BASISOBJEKT* hauptquartier) {
+  if (hauptquartier == nullptr) hauptquartier = FindeAufInsel(feld, 3, ORT(-1.0, 0, 0), ORT(), nullptr);
+  WARENMENGE* lager = hauptquartier != nullptr ? hauptquartier->GibLager() : nullptr;
+  if (lager == nullptr) return;
+  for (int32_t ware : BAUWAREN) (*lager)[ware] -= kosten[ware];
+}
+
+BASISOBJEKT* OBJEKTLISTE::FindeInBereich(int32_t typ, ORT unten, ORT oben, BASISOBJEKT* nach,
+                                         bool zeichenfolge) {
+  int32_t ebenen = GibEbenen();
+  if (zeichenfolge) {
+    int32_t ebene = static_cast<int32_t>(unten.z);
+    if (ebene < 0 || ebene >= ebenen) return nullptr;
+    const OBJEKTZEIGERLISTE& liste = zeichen[ebene];
+    auto ab = liste.begin();
+    if (nach != nullptr) {
+      if (nach->zeichenListe != &liste) return nullptr;
+      ab = std::next(OBJEKTZEIGERLISTE::const_iterator(nach->zeichenEintrag));
+    }
+    for (auto it = ab; it != liste.end(); ++it) {
+      if (ImKasten(*it, unten, oben)) return *it;
+    }
+    return nullptr;
+  }
+  int32_t von = static_cast<int32_t>(unten.z);
+  int32_t bis = static_cast<int32_t>(oben.z);
+  int32_t grenze = karte->GibSortierschluessel(oben.x, oben.y, oben.z);
+  if (unten.x < 0.0) {
+    von = 0;
+    bis = ebenen - 1;
+    grenze = karte->GibSortierschluessel(POSITION(karte->breite, karte->hoehe, karte->anzahlEbenen));
+  }
+  if (nach != nullptr) von = static_cast<int32_t>(nach->z);
+  von = std::max(von, 0);
+  bis = std::min(bis, ebenen - 1);
+  for (int32_t ebene = von; ebene <= bis; ++ebene) {
+    const OBJEKTZEIGERLISTE& liste = sortiert[ebene];
+    auto it = liste.begin();
+    if (nach != nullptr && ebene == static_cast<int32_t>(nach->z) && nach->sortiertListe == &liste) {
+      it = std::next(OBJEKTZEIGERLISTE::const_iterator(nach->sortiertEintrag));
+    }
+    for (; it != liste.end() && (*it)->sortierschluessel <= grenze; ++it) {
+      BASISOBJEKT* o = *it;
+      if (typ >= 0 && o->GibTyp() != typ) continue;
+      if (unten.x == -1.0 || ImKasten(o, unten, oben)) return o;
+    }
+  }
+  return nullptr;
+}
+
+BASISOBJEKT* OBJEKTLISTE::FindeAufInsel(POSITION feld, int32_t typ, ORT unten, ORT oben,
+                                        BASISOBJEKT* nach) {
+  OBJEKTZEIGERLISTE* liste = typ < 0 ? InselListe(feld) : TypListe(feld, typ);
+  if (liste == nullptr) return nullptr;
+  auto ab = liste->begin();
+  if (nach != nullptr) {
+    // Behind an object of another list nothing of this list can be found.
+    if (typ < 0 ? nach->inselListe != liste : nach->typListe != liste) return nullptr;
+    ab = std::next(typ < 0 ? nach->inselEintrag : nach->typEintrag);
+  }
+  for (auto it = ab; it != liste->end(); ++it) {
+    if (unten.x == -1.0 || ImKasten(*it, unten, oben)) return *it;
+  }
+  return nullptr;
+}
+
+int32_t OBJEKTLISTE::ZaehleAufInsel(POSITION feld, int32_t typ) {
+  OBJEKTZEIGERLISTE* liste = TypListe(feld, typ);
+  return liste != nullptr ? static_cast<int32_t>(liste->size()) : 0;
+}
+
+POSITION OBJEKTLISTE::GibGroesse(int32_t typ) const {
+  return typ == 3 ? POSITION(2, 2, 0) : POSITION(0, 0, 0);
+}

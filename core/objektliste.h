@@ -1,29 +1,98 @@
 #pragma once
-// Owner and index of every world object. (Placeholder until the world objects land:
-// the signatures below are the ones the map and the generator use.)
-#include <array>
+// Owner and index of every world object. Each object sits in four lists at once: per layer
+// one sorted by position (area searches) and one in drawing order (island view), per island
+// one of all its objects and one per type code. Objects are stepped once per frame in tick
+// groups keyed by their tick interval; one layer is re-sorted per frame, the layers in turn.
 #include <cstdint>
 #include <list>
+#include <map>
+#include <vector>
 
-class BASISOBJEKT;
-
-// One list of object pointers; islands keep pointers to their lists, which never move.
-using OBJEKTZEIGERLISTE = std::list<BASISOBJEKT*>;
-using TYPLISTEN = std::array<OBJEKTZEIGERLISTE, 32>;
+#include "core/basisobjekt.h"
 
 class OBJEKTLISTE {
  public:
+  OBJEKTLISTE();
+  ~OBJEKTLISTE();
+
+  // Sizes the per-layer lists to n layers.
   void SetzeEbenen(int32_t ebenen);
-  // A new empty general list for a new island, and its 32 per-type lists.
+  int32_t GibEbenen() const { return static_cast<int32_t>(sortiert.size()); }
+
+  // A new empty general list for a new island, and its 32 per-type lists. The lists never
+  // move while they exist; Leere drops them all.
   OBJEKTZEIGERLISTE* NeueInselliste();
   TYPLISTEN* NeueTyplisten();
-  // The factory: creates an object of the type code at (x, y, layer).
+
+  // The factory: creates an object of the type code at (x, y, layer); with
+  // platziereGebaeude a building must pass the placement rules and is paid for; with
+  // platziereAndere alone the object is marked on its fields without any test.
   BASISOBJEKT* Erzeuge(int32_t typ, double x, double y, double ebene, bool platziereGebaeude,
                        bool platziereAndere);
-  // One step of the world objects.
+
+  // One frame of stepping: re-sorts one layer, then steps the due tick groups.
   void Ticke();
+  // Drops empty entries from the tick group of that interval.
+  void BereinigeTakt(int32_t takt);
+  // Removes an object from the world and deletes it.
+  void Entferne(BASISOBJEKT* objekt);
+  // Deletes every object and empties the lists (islands must be built anew afterwards).
+  void Leere();
+  // Moves the index entries of an object from its old place to its new one.
+  void Versetze(BASISOBJEKT* objekt, ORT alt, ORT neu);
+
+  // Whether the headquarters of the field's island (or the one given) covers the cost table,
+  // and payment of it.
+  bool IstBezahlbar(POSITION feld, BASISOBJEKT* hauptquartier);
+  void Bezahle(POSITION feld, BASISOBJEKT* hauptquartier);
+
+  // First object behind nach (or from the start) whose type matches (-1: any) and whose
+  // position lies in the box from unten to oben; unten.x = -1.0: no box.
+  BASISOBJEKT* FindeInBereich(int32_t typ, ORT unten, ORT oben, BASISOBJEKT* nach,
+                              bool zeichenfolge);
+  BASISOBJEKT* FindeAufInsel(POSITION feld, int32_t typ, ORT unten, ORT oben, BASISOBJEKT* nach);
+  int32_t ZaehleAufInsel(POSITION feld, int32_t typ);
+  // The headquarters' footprint for type 3, else none.
+  POSITION GibGroesse(int32_t typ) const;
+
+  // The lists of a layer, for drawing and saving.
+  const OBJEKTZEIGERLISTE& GibSortierteListe(int32_t ebene) const { return sortiert[ebene]; }
+  const OBJEKTZEIGERLISTE& GibZeichenliste(int32_t ebene) const { return zeichen[ebene]; }
+  // Number of objects in the index.
+  size_t GibAnzahl() const;
+  // Frames stepped since the start of the run.
+  int32_t GibTaktzaehler() const { return taktzaehler; }
+
+  // Cost of the building the build menu has armed: goods id -> amount.
+  std::map<int32_t, int32_t> kosten;
+  // The layer counted as shown while there is no display (tests, benchmarks); the draw
+  // list of the shown layer alone is re-sorted.
+  int32_t ebeneOhneAnzeige = -1;
 
  private:
+  // Takes the object out of every list it is in (the object itself stays).
+  void Loese(BASISOBJEKT* objekt);
+  // Enters a new object at the end of its four lists and its tick group.
+  void Verzeichne(BASISOBJEKT* objekt, POSITION feld);
+  // Unregisters and deletes an unlinked object.
+  static void Loesche(BASISOBJEKT* objekt);
+  OBJEKTZEIGERLISTE* InselListe(POSITION feld) const;
+  OBJEKTZEIGERLISTE* TypListe(POSITION feld, int32_t typ) const;
+  BASISOBJEKT* Suche(const OBJEKTZEIGERLISTE& liste, OBJEKTZEIGERLISTE::const_iterator ab, ORT unten,
+                     ORT oben) const;
+
+  std::vector<OBJEKTZEIGERLISTE> zeichen;   // per layer, in drawing order after a re-sort
+  std::vector<OBJEKTZEIGERLISTE> sortiert;  // per layer, in position order after a re-sort
+  std::map<int32_t, std::list<TICKOBJ*>> taktgruppen;
   std::list<OBJEKTZEIGERLISTE> insellisten;
   std::list<TYPLISTEN> typlisten;
+  std::vector<bool> sortierbedarf;  // per layer: an object moved or came since the last re-sort
+  std::vector<bool> zeichenbedarf;  // the same for the draw list, kept while the layer is hidden
+  int32_t sortierzeiger = 0;        // the layer re-sorted last
+  int32_t taktzaehler = 0;
+  uint32_t leerungen = 0;           // counts Leere, so a step notices the world was cleared
 };
+
+// The strict orders of the two per-layer lists.
+bool VergleicheSortierschluessel(const BASISOBJEKT* a, const BASISOBJEKT* b);
+bool VergleicheZeichenschluessel(const BASISOBJEKT* a, const BASISOBJEKT* b);

@@ -1,0 +1,139 @@
+#pragma once
+// The root of every world object (trees, rocks, buildings, vehicles, settlers) and the
+// registry of live objects. Objects are made only by OBJEKTLISTE::Erzeuge and deleted only
+// by OBJEKTLISTE::Entferne and OBJEKTLISTE::Leere; the object list keeps the index entries.
+#include <array>
+#include <cstdint>
+#include <list>
+#include <map>
+
+#include "core/position.h"
+
+class BASISOBJEKT;
+class TICKOBJ;
+class OBJEKTLISTE;
+class WARENMENGE;
+
+// One list of object pointers; islands keep pointers to their lists, which never move.
+using OBJEKTZEIGERLISTE = std::list<BASISOBJEKT*>;
+// The 32 per-type lists of one island, indexed by type code (index 0 stays empty).
+using TYPLISTEN = std::array<OBJEKTZEIGERLISTE, 32>;
+
+// A place in the world in field units: x, y and the layer as doubles. The field under it is
+// found by cutting each value toward zero.
+struct ORT {
+  double x = 0.0;
+  double y = 0.0;
+  double z = 0.0;
+
+  ORT() = default;
+  ORT(double x_, double y_, double z_) : x(x_), y(y_), z(z_) {}
+  POSITION Feld() const {
+    return POSITION(static_cast<int32_t>(x), static_cast<int32_t>(y), static_cast<int32_t>(z));
+  }
+};
+
+class BASISOBJEKT {
+ public:
+  BASISOBJEKT();
+  BASISOBJEKT(const BASISOBJEKT&) = delete;
+  BASISOBJEKT& operator=(const BASISOBJEKT&) = delete;
+  virtual ~BASISOBJEKT();
+
+  // Frame of the object's picture strip; called once per drawn frame.
+  virtual int32_t GibBild();
+  // Frame of the settler icon drawn above the object, 0 for none.
+  virtual int32_t GibSymbol();
+  virtual bool IstOhneEnergie();
+  virtual bool IstAngehalten();
+  virtual int32_t GibTyp() const;
+  // The building works (working animation).
+  virtual bool IstInBetrieb();
+  // Turns saved ids back into objects after loading.
+  virtual void Verknuepfe();
+
+  // What the factory and the map ask of buildings; the buildings answer for themselves.
+  virtual bool IstGebaeude() const;
+  // Footprint (width, height, 0) marked on the map; none for anything but a building.
+  virtual POSITION GibGroesse() const;
+  // The goods stock of a building, none for other objects.
+  virtual WARENMENGE* GibLager();
+  // False while a building is a construction site.
+  virtual bool IstFertig() const;
+
+  // Moves the object: new keys, index entries moved to the new island and layer.
+  void Versetze(double nx, double ny, double nz);
+  // Time factor and soil quality of the island under the object; n is added to the reserve.
+  double VerbraucheZeit(int32_t n);
+  double VerbraucheBoden(int32_t n);
+
+  ORT GibOrt() const { return ORT(x, y, z); }
+  POSITION GibFeld() const { return GibOrt().Feld(); }
+  // Never reused during a run: a pointer together with this number names one object.
+  uint64_t GibSeriennummer() const { return seriennummer; }
+
+  int32_t bildId = 0;             // entry of the picture table
+  int32_t typ = 0;                // OBJEKTTYP 1 to 31
+  int32_t sortierschluessel = 0;  // row-major key of the position
+  int32_t zeichenschluessel = 0;  // drawing order key of the position
+  double x = 0.0;                 // position in field units; changed only through Versetze
+  double y = 0.0;
+  double z = 0.0;
+
+ private:
+  friend class OBJEKTLISTE;
+  // Where the object stands in the index. The two island entries are kept together with
+  // the lists that hold them, so a field that changes island cannot mislead the unlinking.
+  OBJEKTZEIGERLISTE::iterator sortiertEintrag;
+  OBJEKTZEIGERLISTE::iterator zeichenEintrag;
+  OBJEKTZEIGERLISTE::iterator inselEintrag;
+  OBJEKTZEIGERLISTE::iterator typEintrag;
+  OBJEKTZEIGERLISTE* sortiertListe = nullptr;
+  OBJEKTZEIGERLISTE* zeichenListe = nullptr;
+  OBJEKTZEIGERLISTE* inselListe = nullptr;
+  OBJEKTZEIGERLISTE* typListe = nullptr;
+  uint64_t seriennummer;
+};
+
+// An object stepped every n-th frame, n being its GibTakt.
+class TICKOBJ : public BASISOBJEKT {
+ public:
+  virtual void Ticke() = 0;
+  virtual int32_t GibTakt() const;
+
+ private:
+  friend class OBJEKTLISTE;
+  std::list<TICKOBJ*>* taktgruppe = nullptr;
+  std::list<TICKOBJ*>::iterator taktEintrag;
+};
+
+// Registry of live objects: every object enters itself when made and leaves when deleted.
+void Registriere(BASISOBJEKT* objekt, bool lebendig);
+// True when the object the pointer was taken from still exists. The serial number decides:
+// a new object made at a freed address has a different one.
+bool IstLebendig(const BASISOBJEKT* objekt, uint64_t seriennummer);
+// Number of registered objects.
+size_t ZaehleLebendige();
+
+// A pointer to another world object that knows whether its object still exists.
+template <class T>
+class VERWEIS {
+ public:
+  VERWEIS() = default;
+  VERWEIS(T* objekt) : zeiger(objekt), nummer(objekt ? objekt->GibSeriennummer() : 0) {}
+  // The object, or none when it was deleted meanwhile.
+  T* Gib() const { return ::IstLebendig(zeiger, nummer) ? zeiger : nullptr; }
+  bool IstLebendig() const { return ::IstLebendig(zeiger, nummer); }
+  bool IstLeer() const { return zeiger == nullptr; }
+  // The pointer as it was taken, for comparisons only; never follow it.
+  const T* GibAdresse() const { return zeiger; }
+  bool operator==(const VERWEIS& o) const { return zeiger == o.zeiger && nummer == o.nummer; }
+  bool operator!=(const VERWEIS& o) const { return !(*this == o); }
+
+ private:
+  T* zeiger = nullptr;
+  uint64_t nummer = 0;
+};
+
+// Saved id -> object made from that record, filled while a saved game is loaded.
+extern std::map<uint32_t, BASISOBJEKT*> ladetabelle;

@@ -1,0 +1,301 @@
+// The object list: liveness, the tick schedule, re-sorting, moving, searching and clearing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/globale.h"
+#include "core/karte.h"
+#include "core/objektliste.h"
+#include "hilfe/objekte.h"
+
+namespace {
+
+std::vector<std::string> Spur() {
+  std::vector<std::string> s;
+  for (const TICKSPUR& t : tickspur) s.push_back(t.name + "@" + std::to_string(t.takt));
+  return s;
+}
+
+std::vector<double> XWerte(const OBJEKTZEIGERLISTE& liste) {
+  std::vector<double> xs;
+  for (const BASISOBJEKT* o : liste) xs.push_back(o->x);
+  return xs;
+}
+
+void Ticke(int n) {
+  for (int i = 0; i < n; ++i) objektliste->Ticke();
+}
+
+const ORT KEIN_KASTEN(-1.0, 0.0, 0.0);
+
+}  // namespace
+
+TEST_F(WeltobjektTest, VerweisErkenntGeloeschtesObjektAuchWennDieAdresseWiederVergebenIst) {
+  Baue({"####"});
+  BASISOBJEKT* alt = Neu(TYP_BAUM, 0, 0);
+  VERWEIS<BASISOBJEKT> verweis(alt);
+  EXPECT_EQ(verweis.Gib(), alt);
+  objektliste->Entferne(alt);
+  EXPECT_EQ(verweis.Gib(), nullptr);
+
+  // A tree of the same size is usually made at the address just freed.
+  BASISOBJEKT* neu = Neu(TYP_BAUM, 1, 0);
+  EXPECT_FALSE(verweis.IstLebendig());
+  EXPECT_EQ(verweis.Gib(), nullptr);
+  EXPECT_TRUE(VERWEIS<BASISOBJEKT>(neu).IstLebendig());
+  EXPECT_NE(neu->GibSeriennummer(), 0u);
+}
+
+TEST_F(WeltobjektTest, JedesObjektWirdAnJedemNtenBildGetickt) {
+  Baue({"####"});
+  NeuerTicker(1, "a");
+  NeuerTicker(3, "b");
+  Ticke(4);
+  NeuerTicker(30, "c");
+  NeuerTicker(3, "d");
+  Ticke(86);
+
+  // Groups in ascending interval, each in creation order; an interval n steps on the frames
+  // that n divides, whenever its object was made.
+  std::vector<std::string> erwartet;
+  for (int t = 1; t <= 90; ++t) {
+    erwartet.push_back("a@" + std::to_string(t));
+    if (t % 3 == 0) erwartet.push_back("b@" + std::to_string(t));
+    if (t % 3 == 0 && t > 4) erwartet.push_back("d@" + std::to_string(t));
+    if (t % 30 == 0) erwartet.push_back("c@" + std::to_string(t));
+  }
+  EXPECT_EQ(Spur(), erwartet);
+}
+
+TEST_F(WeltobjektTest, WasWaehrendEinesDurchgangsEntferntWirdTicktNichtMehr) {
+  Baue({"####"});
+  PROBETICKER* a = NeuerTicker(1, "a");
+  PROBETICKER* b = NeuerTicker(1, "b");
+  PROBETICKER* c = NeuerTicker(1, "c");
+  PROBETICKER* spaet = NeuerTicker(7, "spaet");
+  // a removes b, which comes after it in the same group, and the object of a later group;
+  // c removes itself.
+  a->beimTicken = [b, spaet](PROBETICKER* selbst) {
+    if (selbst->schritte == 7) {
+      objektliste->Entferne(b);
+      objektliste->Entferne(spaet);
+    }
+  };
+  c->beimTicken = [](PROBETICKER* selbst) {
+    if (selbst->schritte == 2) objektliste->Entferne(selbst);
+  };
+  Ticke(8);
+  EXPECT_EQ(Spur(), (std::vector<std::string>{"a@1", "b@1", "c@1", "a@2", "b@2", "c@2", "a@3", "b@3",
+                                              "a@4", "b@4", "a@5", "b@5", "a@6", "b@6", "a@7",
+                                              "a@8"}));
+  EXPECT_EQ(objektliste->GibAnzahl(), 1u);
+}
+
+TEST_F(WeltobjektTest, WasWaehrendEinesDurchgangsEntstehtTicktNachPlan) {
+  Baue({"####"});
+  // A step of interval 1 makes another of interval 1 (a train and its wagon): stepped in
+  // the same frame. A building of interval 2 makes a settler (interval 1): the settler's
+  // group was already visited, so it starts on the next frame. A step of interval 1 makes
+  // an object of interval 5 on a frame that 5 divides: that group comes later and is due.
+  PROBETICKER* zug = NeuerTicker(1, "zug");
+  PROBETICKER* haus = NeuerTicker(2, "haus");
+  zug->beimTicken = [this](PROBETICKER* selbst) {
+    if (selbst->schritte == 1) NeuerTicker(1, "wagen");
+    if (selbst->schritte == 5) NeuerTicker(5, "fuenf");
+  };
+  haus->beimTicken = [this](PROBETICKER* selbst) {
+    if (selbst->schritte == 1) NeuerTicker(1, "zalp");
+  };
+  Ticke(5);
+  EXPECT_EQ(Spur(), (std::vector<std::string>{"zug@1", "wagen@1", "zug@2", "wagen@2", "haus@2",
+                                              "zug@3", "wagen@3", "zalp@3", "zug@4", "wagen@4",
+                                              "zalp@4", "haus@4", "zug@5", "wagen@5", "zalp@5",
+                                              "fuenf@5"}));
+}
+
+TEST_F(WeltobjektTest, JedesBildWirdEineEbeneNeuSortiertBeginnendMitEbeneEins) {
+  Baue({{"####"}, {"####"}, {"####"}});
+  for (int z = 0; z < 3; ++z) {
+    Neu(TYP_BAUM, 3, 0, z);
+    Neu(TYP_BAUM, 0, 0, z);
+  }
+  const std::vector<double> unsortiert{3, 0};
+  const std::vector<double> sortiert{0, 3};
+  objektliste->Ticke();
+  EXPECT_EQ(XWerte(objektliste->GibSortierteListe(1)), sortiert);
+  EXPECT_EQ(XWerte(objektliste->GibSortierteListe(2)), unsortiert);
+  EXPECT_EQ(XWerte(objektliste->GibSortierteListe(0)), unsortiert);
+  objektliste->Ticke();
+  EXPECT_EQ(XWerte(objektliste->GibSortierteListe(2)), sortiert);
+  EXPECT_EQ(XWerte(objektliste->GibSortierteListe(0)), unsortiert);
+  objektliste->Ticke();
+  EXPECT_EQ(XWerte(objektliste->GibSortierteListe(0)), sortiert);
+}
+
+TEST_F(WeltobjektTest, ZeichenfolgeEinerVerdecktenEbeneWirdNachDemUmschaltenSortiert) {
+  Baue({{"####"}, {"####"}, {"####"}});
+  objektliste->ebeneOhneAnzeige = 0;
+  // Draw key (width - x) + y * width: the eastern object is painted first.
+  Neu(TYP_BAUM, 0, 0, 1);
+  Neu(TYP_BAUM, 3, 0, 1);
+  objektliste->Ticke();  // layer 1's turn while layer 0 is shown
+  EXPECT_EQ(XWerte(objektliste->GibSortierteListe(1)), (std::vector<double>{0, 3}));
+  EXPECT_EQ(XWerte(objektliste->GibZeichenliste(1)), (std::vector<double>{0, 3}));
+
+  objektliste->ebeneOhneAnzeige = 1;  // the player pages up; nothing moves any more
+  Ticke(3);
+  EXPECT_EQ(XWerte(objektliste->GibZeichenliste(1)), (std::vector<double>{3, 0}));
+}
+
+TEST_F(WeltobjektTest, VersetzenInnerhalbVonInselUndEbeneLaesstDieEintraegeStehen) {
+  Baue({"#####"});
+  BASISOBJEKT* a = Neu(TYP_ZALP, 0, 0);
+  BASISOBJEKT* b = Neu(TYP_ZALP, 1, 0);
+  BASISOBJEKT* c = Neu(TYP_BAUM, 2, 0);
+  a->Versetze(3.5, 0.0, 0.0);
+  const OBJEKTZEIGERLISTE& insel = *karte->GibInsel(POSITION(0, 0, 0))->objekte;
+  EXPECT_EQ(Alle(insel), (std::vector<BASISOBJEKT*>{a, b, c}));
+  EXPECT_EQ(Alle(objektliste->GibSortierteListe(0)), (std::vector<BASISOBJEKT*>{a, b, c}));
+  EXPECT_EQ(a->sortierschluessel, 3);
+  EXPECT_EQ(a->zeichenschluessel, 1);  // (5 - 3.5) cut toward zero
+}
+
+TEST_F(WeltobjektTest, VersetzenZiehtAufAndereInselUndEbeneUm) {
+  TESTWELT welt = Baue({{"##.##"}, {"#####"}});
+  BASISOBJEKT* laeufer = Neu(TYP_ZALP, 0, 0);
+  BASISOBJEKT* baum = Neu(TYP_BAUM, 4, 0);
+  POSITION links(0, 0, 0), rechts(4, 0, 0), oben(0, 0, 1);
+
+  laeufer->Versetze(3.0, 0.0, 0.0);
+  EXPECT_EQ(objektliste->ZaehleAufInsel(links, TYP_ZALP), 0);
+  EXPECT_EQ(Alle(*karte->GibInsel(rechts)->objekte), (std::vector<BASISOBJEKT*>{baum, laeufer}));
+  EXPECT_EQ(objektliste->FindeAufInsel(rechts, TYP_ZALP, KEIN_KASTEN, ORT(), nullptr), laeufer);
+
+  laeufer->Versetze(3.0, 0.0, 1.0);
+  EXPECT_EQ(Alle(objektliste->GibSortierteListe(0)), (std::vector<BASISOBJEKT*>{baum}));
+  EXPECT_EQ(Alle(objektliste->GibZeichenliste(1)), (std::vector<BASISOBJEKT*>{laeufer}));
+  EXPECT_EQ(objektliste->ZaehleAufInsel(oben, TYP_ZALP), 1);
+  EXPECT_EQ(objektliste->ZaehleAufInsel(rechts, TYP_ZALP), 0);
+}
+
+TEST_F(WeltobjektTest, FeldDasDieInselWechseltNimmtSeinObjektRichtigMit) {
+  // A walker stands on the sky between two islands when a shore extension there joins the
+  // field to the western island.
+  Baue({"##.##"});
+  BASISOBJEKT* laeufer = Neu(TYP_ZALP, 2, 0);
+  INSEL* himmel = karte->GibInsel(POSITION(2, 0, 0));
+  INSEL* west = karte->GibInsel(POSITION(0, 0, 0));
+  FELD& ufer = karte->GibFeld(POSITION(2, 0, 0));
+  ufer.SetzeLand(true);
+  west->NimmFeld(&ufer);
+
+  laeufer->Versetze(2.5, 0.0, 0.0);
+  EXPECT_TRUE(himmel->objekte->empty());
+  EXPECT_EQ(Alle(*west->objekte), (std::vector<BASISOBJEKT*>{laeufer}));
+  EXPECT_EQ(objektliste->ZaehleAufInsel(POSITION(0, 0, 0), TYP_ZALP), 1);
+
+  laeufer->Versetze(3.0, 0.0, 0.0);
+  EXPECT_TRUE(west->objekte->empty());
+  EXPECT_EQ(objektliste->ZaehleAufInsel(POSITION(4, 0, 0), TYP_ZALP), 1);
+  objektliste->Entferne(laeufer);
+  EXPECT_EQ(objektliste->ZaehleAufInsel(POSITION(4, 0, 0), TYP_ZALP), 0);
+}
+
+TEST_F(WeltobjektTest, SuchenNachBereichUndInsel) {
+  Baue({{"#####.###", "#####.###", "#####.###"}, {"#########", "#########", "#########"}});
+  objektliste->ebeneOhneAnzeige = 0;
+  BASISOBJEKT* b11 = Neu(TYP_BAUM, 1, 1);
+  BASISOBJEKT* b30 = Neu(TYP_BAUM, 3, 0);
+  BASISOBJEKT* f21 = Neu(TYP_FELS, 2, 1);
+  BASISOBJEKT* b32 = Neu(TYP_BAUM, 3, 2);
+  BASISOBJEKT* z71 = Neu(TYP_ZALP, 7, 1);
+  BASISOBJEKT* oben = Neu(TYP_BAUM, 4, 1, 1);
+  Ticke(4);  // every layer once re-sorted, layer 0 also in drawing order
+
+  struct FALL {
+    const char* was;
+    int32_t typ;
+    ORT unten, oben;
+    BASISOBJEKT* nach;
+    bool zeichenfolge;
+    BASISOBJEKT* erwartet;
+  };
+  const FALL faelle[] = {
+      {"Baum im Kasten, in Positionsfolge", 1, {0.9, 0.5, 0}, {3.1, 2.5, 0}, nullptr, false, b11},
+      {"der naechste dahinter", 1, {0.9, 0.5, 0}, {3.1, 2.5, 0}, b11, false, b32},
+      {"nichts mehr dahinter", 1, {0.9, 0.5, 0}, {3.1, 2.5, 0}, b32, false, nullptr},
+      {"ohne Kasten das erste Objekt", -1, KEIN_KASTEN, {0, 0, 0}, nullptr, false, b30},
+      {"ohne Kasten nach Typ", 2, KEIN_KASTEN, {0, 0, 0}, nullptr, false, f21},
+      {"Ecke -0.5: ganze Karte, Kasten gilt", -1, {-0.5, 1.5, 0}, {9, 2.5, 0}, nullptr, false, b32},
+      {"ganze Karte reicht bis Ebene 1", 1, {-0.5, 0.5, 0}, {9, 1.5, 0}, b11, false, oben},
+      {"Ebenenbereich", -1, {3.9, 0.9, 1}, {4.1, 1.1, 1}, nullptr, false, oben},
+      {"Zeichenfolge, ohne Typ", 1, {0, 0.5, 0}, {9, 2.5, 0}, nullptr, true, z71},
+      {"Zeichenfolge dahinter", 1, {0, 0.5, 0}, {9, 2.5, 0}, z71, true, f21},
+  };
+  for (const FALL& f : faelle) {
+    EXPECT_EQ(objektliste->FindeInBereich(f.typ, f.unten, f.oben, f.nach, f.zeichenfolge), f.erwartet)
+        << f.was;
+  }
+
+  const POSITION west(0, 0, 0), ost(8, 0, 0);
+  EXPECT_EQ(objektliste->FindeAufInsel(west, -1, KEIN_KASTEN, ORT(), nullptr), b11);
+  EXPECT_EQ(objektliste->FindeAufInsel(ost, -1, KEIN_KASTEN, ORT(), nullptr), z71);
+  EXPECT_EQ(objektliste->FindeAufInsel(west, 1, ORT(2.5, 0, 0), ORT(3.5, 3, 0), nullptr), b30);
+  EXPECT_EQ(objektliste->FindeAufInsel(west, 4, KEIN_KASTEN, ORT(), nullptr), nullptr);
+  EXPECT_EQ(objektliste->FindeAufInsel(west, 1, KEIN_KASTEN, ORT(), z71), nullptr);
+  std::vector<BASISOBJEKT*> baeume;
+  for (BASISOBJEKT* o = nullptr; (o = objektliste->FindeAufInsel(west, 1, KEIN_KASTEN, ORT(), o));)
+    baeume.push_back(o);
+  EXPECT_EQ(baeume, (std::vector<BASISOBJEKT*>{b11, b30, b32}));
+  EXPECT_EQ(objektliste->ZaehleAufInsel(west, 1), 3);
+  EXPECT_EQ(objektliste->ZaehleAufInsel(west, 2), 1);
+  EXPECT_EQ(objektliste->ZaehleAufInsel(ost, 1), 0);
+}
+
+TEST_F(WeltobjektTest, LeereLoeschtObjekteDieAufeinanderVerweisen) {
+  Baue({{"######"}, {"######"}});
+  // Pairs that remove each other when deleted, a ring of three that reads its neighbour,
+  // and a producer whose destructor lets its two workers out as new objects on both layers.
+  for (int i = 0; i < 3; ++i) {
+    PROBETICKER* a = NeuerTicker(1, "a", i, 0);
+    PROBETICKER* b = NeuerTicker(2, "b", 5 - i, 0);
+    VERWEIS<PROBETICKER> zuB(b), zuA(a);
+    a->beimLoeschen = [zuB](PROBETICKER*) {
+      if (PROBETICKER* p = zuB.Gib()) objektliste->Entferne(p);
+    };
+    b->beimLoeschen = [zuA](PROBETICKER*) {
+      if (PROBETICKER* p = zuA.Gib()) objektliste->Entferne(p);
+    };
+  }
+  std::vector<PROBETICKER*> ring{NeuerTicker(3, "r0", 1, 0), NeuerTicker(3, "r1", 2, 0),
+                                 NeuerTicker(3, "r2", 3, 0)};
+  int gelesen = 0;
+  for (int i = 0; i < 3; ++i) {
+    VERWEIS<PROBETICKER> nachbar(ring[(i + 1) % 3]);
+    ring[i]->beimLoeschen = [nachbar, &gelesen](PROBETICKER*) {
+      if (PROBETICKER* p = nachbar.Gib()) gelesen += p->schritte + 1;
+    };
+  }
+  PROBEGEBAEUDE::vorgabeGroesse = POSITION(1, 1, 0);
+  auto* werk = static_cast<PROBETICKER*>(objektliste->Erzeuge(TYP_SAEGE, 4, 0, 1, false, true));
+  ASSERT_NE(werk, nullptr);
+  int entlassen = 0;
+  werk->beimLoeschen = [this, &entlassen](PROBETICKER* selbst) {
+    NeuerTicker(1, "arbeiter", selbst->x, 0);
+    Neu(TYP_ZALP, selbst->x, 0, 0);
+    entlassen += 2;
+  };
+  Ticke(6);
+  EXPECT_EQ(objektliste->GibAnzahl(), 10u);
+
+  objektliste->Leere();
+  EXPECT_EQ(objektliste->GibAnzahl(), 0u);
+  EXPECT_EQ(ZaehleLebendige(), 0u);
+  EXPECT_EQ(entlassen, 2);
+  EXPECT_EQ(gelesen, 2 * 3);  // two of the ring still saw their neighbour
+  for (int z = 0; z < 2; ++z) EXPECT_TRUE(objektliste->GibZeichenliste(z).empty());
+  tickspur.clear();
+  Ticke(6);  // no tick group survives
+  EXPECT_TRUE(tickspur.empty());
+}
