@@ -49,7 +49,7 @@ TEST_F(WeltobjektTest, ErstEntlangXDannEntlangYGenauBisZumWegpunkt) {
 }
 
 TEST_F(WeltobjektTest, WegpunktNurInAndererEbeneGiltAlsErreicht) {
-  Baue({{"###"}, {"###"}});
+  BaueEbenen({{"###"}, {"###"}});
   auto* zalp = static_cast<BEWEGTOBJ*>(Neu(TYP_ZALP, 1, 0, 0));
   WEG weg = Weg({{1, 0, 1}, {2, 0, 1}});
   ASSERT_TRUE(zalp->FolgeWeg(&weg, true, true));

@@ -108,7 +108,9 @@ TEST_F(Platzierung, RegelnDerPlatzierung) {
       hq->lager[HOLZ] = hq->lager[BRETT] = hq->lager[STEIN] = 10;
       hq->fertig = f.hq == FERTIG;
     }
-    if (f.hafenDa) ASSERT_NE(objektliste->Erzeuge(TYP_LHAFEN, 4, 3, 0, false, true), nullptr);
+    if (f.hafenDa) {
+      ASSERT_NE(objektliste->Erzeuge(TYP_LHAFEN, 4, 3, 0, false, true), nullptr);
+    }
     if (f.hindernis != '-') Neu(f.hindernis == 'z' ? TYP_ZALP : TYP_BAUM, f.ort.x, f.ort.y);
 
     PROBEGEBAEUDE::vorgabeGroesse = f.groesse;

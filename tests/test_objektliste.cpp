@@ -115,7 +115,7 @@ TEST_F(WeltobjektTest, WasWaehrendEinesDurchgangsEntstehtTicktNachPlan) {
 }
 
 TEST_F(WeltobjektTest, JedesBildWirdEineEbeneNeuSortiertBeginnendMitEbeneEins) {
-  Baue({{"####"}, {"####"}, {"####"}});
+  BaueEbenen({{"####"}, {"####"}, {"####"}});
   for (int z = 0; z < 3; ++z) {
     Neu(TYP_BAUM, 3, 0, z);
     Neu(TYP_BAUM, 0, 0, z);
@@ -134,7 +134,7 @@ TEST_F(WeltobjektTest, JedesBildWirdEineEbeneNeuSortiertBeginnendMitEbeneEins) {
 }
 
 TEST_F(WeltobjektTest, ZeichenfolgeEinerVerdecktenEbeneWirdNachDemUmschaltenSortiert) {
-  Baue({{"####"}, {"####"}, {"####"}});
+  BaueEbenen({{"####"}, {"####"}, {"####"}});
   objektliste->ebeneOhneAnzeige = 0;
   // Draw key (width - x) + y * width: the eastern object is painted first.
   Neu(TYP_BAUM, 0, 0, 1);
@@ -162,7 +162,7 @@ TEST_F(WeltobjektTest, VersetzenInnerhalbVonInselUndEbeneLaesstDieEintraegeStehe
 }
 
 TEST_F(WeltobjektTest, VersetzenZiehtAufAndereInselUndEbeneUm) {
-  TESTWELT welt = Baue({{"##.##"}, {"#####"}});
+  TESTWELT welt = BaueEbenen({{"##.##"}, {"#####"}});
   BASISOBJEKT* laeufer = Neu(TYP_ZALP, 0, 0);
   BASISOBJEKT* baum = Neu(TYP_BAUM, 4, 0);
   POSITION links(0, 0, 0), rechts(4, 0, 0), oben(0, 0, 1);
@@ -203,7 +203,7 @@ TEST_F(WeltobjektTest, FeldDasDieInselWechseltNimmtSeinObjektRichtigMit) {
 }
 
 TEST_F(WeltobjektTest, SuchenNachBereichUndInsel) {
-  Baue({{"#####.###", "#####.###", "#####.###"}, {"#########", "#########", "#########"}});
+  BaueEbenen({{"#####.###", "#####.###", "#####.###"}, {"#########", "#########", "#########"}});
   objektliste->ebeneOhneAnzeige = 0;
   BASISOBJEKT* b11 = Neu(TYP_BAUM, 1, 1);
   BASISOBJEKT* b30 = Neu(TYP_BAUM, 3, 0);
@@ -254,7 +254,7 @@ TEST_F(WeltobjektTest, SuchenNachBereichUndInsel) {
 }
 
 TEST_F(WeltobjektTest, LeereLoeschtObjekteDieAufeinanderVerweisen) {
-  Baue({{"######"}, {"######"}});
+  BaueEbenen({{"######"}, {"######"}});
   // Pairs that remove each other when deleted, a ring of three that reads its neighbour,
   // and a producer whose destructor lets its two workers out as new objects on both layers.
   for (int i = 0; i < 3; ++i) {

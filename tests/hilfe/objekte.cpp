@@ -51,13 +51,13 @@ void WeltobjektTest::TearDown() {
   EXPECT_EQ(ZaehleLebendige(), 0u) << "Objekte ueberleben die Objektliste";
 }
 
-TESTWELT WeltobjektTest::Baue(const std::vector<std::vector<std::string>>& ebenen) {
+TESTWELT WeltobjektTest::BaueEbenen(const std::vector<std::vector<std::string>>& ebenen) {
   objektliste->SetzeEbenen(std::max<int32_t>(3, static_cast<int32_t>(ebenen.size())));
-  return BaueTestwelt(ebenen);
+  return BaueTestebenen(ebenen);
 }
 
 TESTWELT WeltobjektTest::Baue(const std::vector<std::string>& zeilen) {
-  return Baue(std::vector<std::vector<std::string>>{zeilen});
+  return BaueEbenen({zeilen});
 }
 
 BASISOBJEKT* WeltobjektTest::Neu(int32_t typ, double x, double y, double z) {

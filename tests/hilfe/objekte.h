@@ -61,7 +61,7 @@ class WeltobjektTest : public LeererOrdnerTest {
  protected:
   void SetUp() override;
   void TearDown() override;
-  TESTWELT Baue(const std::vector<std::vector<std::string>>& ebenen);
+  TESTWELT BaueEbenen(const std::vector<std::vector<std::string>>& ebenen);
   TESTWELT Baue(const std::vector<std::string>& zeilen);
   // Creates through the factory with both placement flags clear.
   BASISOBJEKT* Neu(int32_t typ, double x, double y, double z = 0.0);
