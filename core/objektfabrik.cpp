@@ -64,8 +64,12 @@ bool IstTyp(int32_t typ) { return typ >= TYP_ERSTER && typ <= TYP_LETZTER; }
 const ORT KEIN_KASTEN(-1.0, 0.0, 0.0);
 
 // A station needs a direction in which a bridge reaches another island, a lift its site
-// one layer below. (The map's bridge and lift rules answer these once they exist.)
-bool IstStandortFuer(int32_t typ, POSITION anker) { return true; }
+// one layer below.
+bool IstStandortFuer(int32_t typ, POSITION anker) {
+  if (typ == TYP_BAHNHOF) return karte->SucheBrueckenziele(anker) != 0;
+  if (typ == TYP_AUFZUG) return karte->KannAufzugBauen(anker);
+  return true;
+}
 
 }  // namespace
 

@@ -16,14 +16,24 @@
 
 namespace {
 
-// Two islands; the western one has a road at (2, 1). A headquarters stand-in, when the case
-// has one, stands at (0, 0) with a 2 x 2 footprint.
-const std::vector<std::string> INSELN = {
-    "######.###",
-    "##=###.###",
-    "######.###",
-    "######.###",
-    "######.###",
+// Layer 0: two islands, the western one with a road at (2, 1); layer 1: one island over
+// both. A headquarters stand-in, when the case has one, stands at (0, 0) of the anchor's
+// layer with a 2 x 2 footprint.
+const std::vector<std::vector<std::string>> INSELN = {
+    {
+        "######.###",
+        "##=###.###",
+        "######.###",
+        "######.###",
+        "######.###",
+    },
+    {
+        "##########",
+        "##########",
+        "##########",
+        "##########",
+        "##########",
+    },
 };
 
 enum HQ { OHNE, FERTIG, BAUSTELLE };
@@ -45,7 +55,7 @@ struct FALL {
   int32_t muenzeDanach;
 };
 
-const POSITION P1(1, 1, 0), P2(2, 2, 0);
+const POSITION P1(1, 1, 0), P2(2, 2, 0), P21(2, 1, 0);
 
 const FALL FAELLE[] = {
     // what                                  typ anchor         size HQ      M    cost M,S  port  obstacle             load   built  M after
@@ -71,6 +81,12 @@ const FALL FAELLE[] = {
     {"erster Hafen bei Baustelle frei", 23, {2, 3, 0}, P2, BAUSTELLE, 0, 50, 0, false, '-', {}, false, true, 0},
     {"erster Hafen bei fertigem Hauptquartier bezahlt", 23, {2, 3, 0}, P2, FERTIG, 100, 50, 0, false, '-', {}, false, true, 50},
     {"Hafen nicht bezahlbar", 23, {2, 3, 0}, P2, FERTIG, 10, 50, 0, false, '-', {}, false, false, 10},
+    {"Bahnhof mit Brueckenziel im Osten", 9, {5, 2, 0}, P1, FERTIG, 100, 10, 0, false, '-', {}, false, true, 90},
+    {"Bahnhof ohne Brueckenziel", 9, {3, 2, 0}, P1, FERTIG, 100, 10, 0, false, '-', {}, false, false, 100},
+    {"Aufzug ueber Land", 22, {3, 2, 1}, P21, FERTIG, 100, 10, 0, false, '-', {}, false, true, 90},
+    {"Aufzug ueber dem Himmel", 22, {6, 2, 1}, P21, FERTIG, 100, 10, 0, false, '-', {}, false, false, 100},
+    {"Aufzug auf der untersten Ebene", 22, {3, 2, 0}, P21, FERTIG, 100, 10, 0, false, '-', {}, false, false, 100},
+    {"geladen: Bahnhof ohne Brueckenziel", 9, {3, 2, 0}, P1, FERTIG, 100, 10, 0, false, '-', {}, true, true, 100},
     {"geladen: ohne Hauptquartier und Geld", 5, {3, 2, 0}, P1, OHNE, 0, 999, 0, false, '-', {}, true, true, 0},
     {"geladen: zweites Hauptquartier", 3, {3, 2, 0}, P2, FERTIG, 100, 50, 0, false, '-', {}, true, true, 100},
     {"geladen: Strasse und Zalp stoeren nicht", 5, {2, 1, 0}, P1, FERTIG, 100, 50, 0, false, 'z', {2.5, 1.5, 0}, true, true, 100},
@@ -96,13 +112,14 @@ TEST_F(Platzierung, RegelnDerPlatzierung) {
   for (const FALL& f : FAELLE) {
     SCOPED_TRACE(f.was);
     objektliste->Leere();
-    Baue(INSELN);
+    BaueEbenen(INSELN);
     spielstand->wirdGeladen = false;
     objektliste->kosten = {{MUENZE, f.kostenMuenze}, {STEIN, f.kostenStein}};
     PROBEGEBAEUDE* hq = nullptr;
     PROBEGEBAEUDE::vorgabeGroesse = P2;
     if (f.hq != OHNE) {
-      hq = static_cast<PROBEGEBAEUDE*>(objektliste->Erzeuge(TYP_HAUPTQ, 0, 0, 0, true, false));
+      hq = static_cast<PROBEGEBAEUDE*>(
+          objektliste->Erzeuge(TYP_HAUPTQ, 0, 0, f.anker.z, true, false));
       ASSERT_NE(hq, nullptr);
       hq->lager[MUENZE] = f.muenze;
       hq->lager[HOLZ] = hq->lager[BRETT] = hq->lager[STEIN] = 10;
@@ -118,7 +135,7 @@ TEST_F(Platzierung, RegelnDerPlatzierung) {
     const size_t lebendig = ZaehleLebendige();
     const size_t anzahl = objektliste->GibAnzahl();
     const bool strasseVorher = karte->GibFeld(f.anker).IstStrasse();
-    BASISOBJEKT* neu = objektliste->Erzeuge(f.typ, f.anker.x, f.anker.y, 0, true, false);
+    BASISOBJEKT* neu = objektliste->Erzeuge(f.typ, f.anker.x, f.anker.y, f.anker.z, true, false);
 
     EXPECT_EQ(neu != nullptr, f.gebaut);
     if (hq != nullptr) {
@@ -142,7 +159,7 @@ TEST_F(Platzierung, RegelnDerPlatzierung) {
 }
 
 TEST_F(Platzierung, PlatzierungMachtAenderungsmarken) {
-  Baue(INSELN);
+  BaueEbenen(INSELN);
   PROBEGEBAEUDE::vorgabeGroesse = P2;
   INSEL* insel = karte->GibInsel(POSITION(3, 2, 0));
   const int32_t vorher = insel->aenderungen;
