@@ -122,7 +122,7 @@ def raeder(cr, P, stil, richtung, positionen, r=4.5):
 LOK_SCHORNSTEIN = {0: (0.2, 26), 1: (0.2, 26), 2: (0.2, 20), 3: (0.32, 26)}
 
 
-@bild('Zug.png', 80, 60, 4)
+@bild('Zug.png', 80, 74, 4)
 def zug(cr, stil, k):
     """A steam locomotive heading N, E, S, W."""
     P = Proj(40, 48)
@@ -157,7 +157,7 @@ def zug(cr, stil, k):
         fuelle(cr, (0.97, 0.98, 1.0))
 
 
-@bild('Waggon.png', 80, 64, 4)
+@bild('Waggon.png', 80, 76, 4)
 def waggon(cr, stil, k):
     """A goods wagon heading N, E, S, W."""
     P = Proj(40, 53)

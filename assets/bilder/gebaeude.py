@@ -709,18 +709,19 @@ def luftschiffhafen(cr, stil, k, P):
     fuelle(cr, stil('metall', -0.15))
     # the mast
     x, y = P(0.5, 0.05)
-    for dx in (-6, 6):
-        balken(cr, (x + dx, y), (x, y - 88), stil('metall_dunkel', 0.1), 1.8)
+    for dx in (-7, 7):
+        balken(cr, (x + dx, y), (x + dx * 0.2, y - 72), stil('metall_dunkel', 0.1), 2)
     for i in range(1, 8):
-        z = i * 11
-        w = 6 * (1 - z / 88)
+        z = i * 9
+        w = 7 * (1 - 0.8 * z / 72)
         balken(cr, (x - w, y - z), (x + w, y - z), stil('metall_dunkel', 0.1), 0.8)
-    kasten(cr, Proj(x, y), -0.06, -0.06, 0.06, 0.06, 84, 90, stil('metall'))
+        balken(cr, (x - w, y - z), (x + w * 0.9, y - z - 9), stil('metall_dunkel', 0.1), 0.6)
+    kasten(cr, Proj(x, y), -0.06, -0.06, 0.06, 0.06, 70, 75, stil('metall'))
     an = (k % 6) < 3
-    kreis(cr, x, y - 94, 2.5)
+    kreis(cr, x, y - 78, 2.5)
     fuelle(cr, (1.0, 0.2, 0.1) if an else stil.t((0.5, 0.15, 0.1)))
     if an:
-        glut(cr, x, y - 94, 8, 0.7)
+        glut(cr, x, y - 78, 8, 0.7)
     # a windsock
     sx, sy = P(1.2, 0.2)
     balken(cr, (sx, sy), (sx, sy - 24), stil('metall_dunkel'), 1)

@@ -379,13 +379,13 @@ def knopf_bild(name, zeichne, ort='A', breite=40, hoehe=40):
     bild(name, breite, hoehe, ort=ort)(f)
 
 
-def sichtbarer_teil(flaeche, breite, hoehe):
-    """The rectangle of the first frame that holds the picture's solid pixels."""
-    a = pixel(flaeche)[:hoehe, :breite, 3]
+def sichtbarer_teil(flaeche, breite, hoehe, x0=0):
+    """The rectangle of the frame at x0 that holds the picture's solid pixels."""
+    a = pixel(flaeche)[:hoehe, x0:x0 + breite, 3]
     zeilen, spalten = np.nonzero(a.max(axis=1) > 150)[0], np.nonzero(a.max(axis=0) > 150)[0]
     if not len(zeilen):
-        return (0, 0, breite, hoehe)
-    return (int(spalten[0]), int(zeilen[0]), int(spalten[-1] - spalten[0] + 1), int(zeilen[-1] - zeilen[0] + 1))
+        return (x0, 0, breite, hoehe)
+    return (x0 + int(spalten[0]), int(zeilen[0]), int(spalten[-1] - spalten[0] + 1), int(zeilen[-1] - zeilen[0] + 1))
 
 
 def gebaeude_knopf(name, bildname, rahmen=None, ort='A'):
@@ -498,9 +498,8 @@ def _agrar(cr, stil):
 
 
 def _infra(cr, stil):
-    from figuren import zug
     eintrag, flaeche = bild_von('Zug.png', stil)
-    klebe_skaliert(cr, flaeche, (80, 0, 80, 60), 3, 3, 34, 34)
+    klebe_skaliert(cr, flaeche, sichtbarer_teil(flaeche, 80, 60, 80), 4, 4, 32, 32)
 
 
 def _divers(cr, stil):
