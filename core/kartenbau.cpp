@@ -11,12 +11,15 @@ const POSITION BAHNHOFGROESSE(1, 1, 0);
 
 // Whether any world object of the field's island stands in the box (x and y only).
 bool StehtEtwasImKasten(POSITION feld, double x0, double y0, double x1, double y1) {
-  return false;  // no world objects exist yet
+  return objektliste && objektliste->FindeAufInsel(feld, -1, ORT(x0, y0, feld.z),
+                                                   ORT(x1, y1, feld.z), nullptr) != nullptr;
 }
 
 // Whether the headquarters of the field's island can pay the armed cost, and payment.
-bool KannBezahlen(POSITION feld) { return false; }
-void Bezahle(POSITION feld) {}
+bool KannBezahlen(POSITION feld) { return objektliste && objektliste->IstBezahlbar(feld, nullptr); }
+void Bezahle(POSITION feld) {
+  if (objektliste) objektliste->Bezahle(feld, nullptr);
+}
 
 bool IstWaagrecht(int32_t richtung) { return richtung == 1 || richtung == 3; }
 

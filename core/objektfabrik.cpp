@@ -8,8 +8,8 @@
 #include "core/karte.h"
 #include "core/objektliste.h"
 #include "core/protokoll.h"
+#include "display/anzeige.h"
 #include "economy/baum.h"
-#include "platform/zufall.h"
 
 namespace {
 
@@ -84,20 +84,6 @@ OBJEKTERZEUGER SetzeErzeuger(int32_t typ, OBJEKTERZEUGER erzeuger) {
   return alt;
 }
 
-int32_t WaehleBild(int32_t typ) {
-  if (typ == TYP_BAUM) return Zufall() % 3 == 0 ? 9 : 8;
-  if (typ == TYP_FELS) return 10;
-  if (typ == TYP_HAUPTQ) return 15;
-  if (typ == TYP_ZALP) return 40;
-  if (typ >= TYP_HOLZF && typ <= TYP_BAHNHOF) return typ + 11;
-  if (typ == TYP_ZUG) return 41;
-  if (typ >= TYP_MINEL && typ <= TYP_LHAFEN) return typ + 10;
-  if (typ == TYP_LSCHIFF) return 42;
-  if (typ >= TYP_BOHRTURM && typ <= TYP_KATA) return typ + 9;
-  if (typ == TYP_WAGGON) return 43;
-  return 0;
-}
-
 // The site tests of a building the player places, in their order; the first that fails
 // refuses it. hq is the island's headquarters, or none.
 static bool IstBauplatz(OBJEKTLISTE& liste, BASISOBJEKT* gebaeude, int32_t typ, ORT ort,
@@ -162,7 +148,7 @@ BASISOBJEKT* OBJEKTLISTE::Erzeuge(int32_t typ, double x, double y, double ebene,
     }
   }
   objekt->typ = typ;
-  objekt->bildId = WaehleBild(typ);
+  objekt->bildId = ANZEIGE::WaehleBild(typ);  // one draw for a tree
   Verzeichne(objekt, anker);
   objekt->Versetze(x, y, ebene);
   return objekt;

@@ -54,7 +54,3 @@ OBJEKTERZEUGER GibErzeuger(int32_t typ);
 // Puts another maker in place of a type code's (tests use it to stand in for classes that
 // come later) and returns the previous one.
 OBJEKTERZEUGER SetzeErzeuger(int32_t typ, OBJEKTERZEUGER erzeuger);
-
-// Picture id of a type code: 8 for a tree, or 9 with chance 1 in 3 (one random draw);
-// 0 for codes outside 1 to 31.
-int32_t WaehleBild(int32_t typ);

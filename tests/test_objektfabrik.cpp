@@ -11,7 +11,6 @@
 #include "core/objektliste.h"
 #include "economy/baum.h"
 #include "hilfe/objekte.h"
-#include "platform/zufall.h"
 #include "savegame/spielstand.h"
 
 namespace {
@@ -206,22 +205,6 @@ TEST_F(WeltobjektTest, UngepruefteMarkierungUeberschreibtKeinGebaeude) {
   EXPECT_EQ(karte->GibFeld(POSITION(1, 0, 0)).objekt, nullptr);
 }
 
-TEST(Bildwahl, BildnummernDerTypen) {
-  const std::map<int32_t, int32_t> erwartet = {
-      {2, 10},  {3, 15},  {4, 40},  {5, 16},  {9, 20},  {10, 41}, {11, 21}, {23, 33},
-      {24, 42}, {25, 34}, {30, 39}, {31, 43}, {0, 0},   {32, 0},  {-1, 0},
-  };
-  for (const auto& [typ, bild] : erwartet) EXPECT_EQ(WaehleBild(typ), bild) << typ;
-  SetzeZufall(1);
-  int neun = 0;
-  for (int i = 0; i < 3000; ++i) {
-    int32_t bild = WaehleBild(TYP_BAUM);
-    ASSERT_TRUE(bild == 8 || bild == 9);
-    neun += bild == 9;
-  }
-  EXPECT_NEAR(neun, 1000, 100);
-}
-
 TEST(Bildwahl, JederTypHatEinenKlassennamen) {
   EXPECT_STREQ(GibKlassenname(TYP_BAUM), "BAUM");
   EXPECT_STREQ(GibKlassenname(TYP_LHAFEN), "LHAFEN");
@@ -229,4 +212,35 @@ TEST(Bildwahl, JederTypHatEinenKlassennamen) {
   EXPECT_STREQ(GibKlassenname(0), "");
   EXPECT_NE(GibErzeuger(TYP_BAUM), nullptr);
   EXPECT_NE(GibErzeuger(TYP_FELS), nullptr);
+}
+
+TEST_F(WeltobjektTest, BrueckeUferUndAufzugFragenDieObjektliste) {
+  TESTWELT welt = BaueEbenen({{"B..c#", "#...#"}, {"#####", "#####"}});
+  // A settler on the far shore field blocks the bridge target there.
+  EXPECT_EQ(karte->SucheBrueckenziele(welt['B']), 1 << 1);
+  BASISOBJEKT* zalp = Neu(TYP_ZALP, welt['c'].x + 0.5, welt['c'].y + 0.5);
+  EXPECT_EQ(karte->SucheBrueckenziele(welt['B']), 0);
+  objektliste->Entferne(zalp);
+
+  // A lift needs its box on the upper layer clear as well.
+  EXPECT_TRUE(karte->KannAufzugBauen(POSITION(3, 0, 1)));
+  Neu(TYP_ZALP, 4.5, 0.0, 1.0);
+  EXPECT_FALSE(karte->KannAufzugBauen(POSITION(3, 0, 1)));
+
+  // A shore extension is paid from the headquarters of the island it grows from.
+  objektliste->kosten = {{STEIN, 2}};
+  karte->BaueUfer(POSITION(1, 1, 0));  // no headquarters on the western island yet
+  EXPECT_FALSE(karte->GibFeld(1, 1, 0).IstLand());
+  PROBEGEBAEUDE::vorgabeGroesse = POSITION(1, 1, 0);
+  auto* hq = static_cast<PROBEGEBAEUDE*>(objektliste->Erzeuge(TYP_HAUPTQ, 0, 1, 0, true, false));
+  ASSERT_NE(hq, nullptr);
+  hq->lager[STEIN] = 3;
+  karte->BaueUfer(POSITION(1, 1, 0));
+  EXPECT_TRUE(karte->GibFeld(1, 1, 0).IstLand());
+  EXPECT_EQ(hq->lager[STEIN], 1);
+  POSITION land;
+  ASSERT_TRUE(karte->SucheUferfeld(POSITION(1, 0, 0), land));
+  karte->BaueUfer(POSITION(1, 0, 0));  // one Stein left: too little
+  EXPECT_FALSE(karte->GibFeld(1, 0, 0).IstLand());
+  EXPECT_EQ(hq->lager[STEIN], 1);
 }
