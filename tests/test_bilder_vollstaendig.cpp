@@ -78,6 +78,22 @@ const Bild BILDER[] = {
 const char* const OHNE_SCHLUESSEL[] = {"Brett.bmp", "StratKarte.bmp", "StratAusbild.bmp", "Gewonnen.bmp",
                                        "Versagt.bmp", "Icon.bmp"};
 
+// Where the game lets smoke rise from a building (picture pixels of each frame): a
+// chimney's top must stand there.
+struct Schornsteine {
+  const char* name;
+  std::vector<std::pair<int, int>> oeffnungen;
+};
+const Schornsteine SCHORNSTEINE[] = {
+    {"Zeitkraftwerk.png", {{207, 65}, {200, 71}}},
+    {"Eisenhuette.png", {{53, 54}, {70, 7}, {92, 23}}},
+    {"Kohlekraftwerk.png", {{68, 26}, {86, 10}, {169, 47}}},
+    {"Munzprag.png", {{21, 50}, {143, 63}}},
+    {"Backerei.png", {{60, 8}}},
+    {"Stahlwerk.png", {{50, 48}, {75, 62}, {97, 75}}},
+    {"Fabrik.png", {{161, 11}, {189, 33}, {218, 58}, {219, 98}}},
+};
+
 struct Pixel {
   Uint8 r, g, b, a;
   bool Magenta() const { return r == 255 && g == 0 && b == 255; }
@@ -201,6 +217,15 @@ TEST_F(BilderDesPakets, MasseBilderUndTransparenzStimmen) {
     Bilddatei geo("Grafik/Geomenu.png");
     for (int y = geo.bild->h - 11; y < geo.bild->h; ++y)
       for (int x = geo.bild->w - 16; x < geo.bild->w; ++x) EXPECT_LT(LiesPixel(geo.bild, x, y).a, 100);
+    for (const Schornsteine& s : SCHORNSTEINE) {
+      Bilddatei datei(std::string("Grafik/") + s.name);
+      const Bild& b = *std::find_if(std::begin(BILDER), std::end(BILDER),
+                                    [&](const Bild& b) { return std::string(b.name) == s.name; });
+      const int breite = datei.bild->w / b.bilder;
+      for (int k = 0; k < b.bilder; ++k)
+        for (auto [x, y] : s.oeffnungen)
+          EXPECT_GE(LiesPixel(datei.bild, k * breite + x, y + 1).a, 200) << s.name << " " << k << ": " << x << "," << y;
+    }
     // building-menu panels: wide enough for the close box, small enough for 640 x 480
     Bilddatei bahnhof("Grafik/Bahnhof.png"), mine("Grafik/BergwerkKlein.png"), bahn("Grafik/BahnNS.bmp");
     EXPECT_GE(bahnhof.bild->w, 97);

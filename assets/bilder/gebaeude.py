@@ -51,11 +51,12 @@ def schnee_kante(cr, P, box, z):
     fuelle(cr, (0.97, 0.98, 1.0))
 
 
-def platz(cr, P, stil, box, farbe='strasse', alpha=0.9):
-    """A trodden yard under a building."""
+def platz(cr, P, stil, box, farbe='strasse', alpha=0.35):
+    """A trodden yard under a building: soft, so that with colour keys it drops out
+    rather than turning into a chequer."""
     u0, v0, u1, v1 = box
     vieleck(cr, [P(u0, v0), P(u1, v0), P(u1, v1), P(u0, v1)])
-    fuelle(cr, stil(farbe), alpha)
+    fuelle(cr, stil(farbe), min(alpha, 0.38))
 
 
 def baumstamm(cr, x, y, laenge, r, stil):
