@@ -263,16 +263,21 @@ def bohrturm(cr, stil, k, P):
         x, y = P(-0.25 + 0.09 * i, 0.38)
         zylinder(cr, x, y, 3, 7, stil.t((0.15, 0.25, 0.5)))
     # derrick: a tall narrow lattice pyramid
-    x, y = P(0.05, -0.15)
-    top = y - 46
-    for dx in (-10, 10):
-        balken(cr, (x + dx, y), (x + dx * 0.2, top), stil('metall_dunkel', 0.1), 1.6)
+    kasten(cr, P, -0.15, -0.2, 0.15, 0.1, 0, 5, stil('holz_dunkel'))
+    x, y = P(0.0, -0.05, 5)
+    top = y - 40
+    stahl = stil.t((0.55, 0.25, 0.18))
+    for dx in (-11, 11):
+        balken(cr, (x + dx, y), (x + dx * 0.2, top), stahl, 2.2)
+    balken(cr, (x, y + 3), (x, top), aufhellen(stahl, -0.3), 1.6)
     for i in range(1, 6):
         t = i / 6
-        w0 = 10 * (1 - 0.8 * t)
-        balken(cr, (x - w0, y - 46 * t), (x + w0, y - 46 * t), stil('metall_dunkel', 0.1), 0.9)
-        w1 = 10 * (1 - 0.8 * (t - 1 / 6))
-        balken(cr, (x - w1, y - 46 * (t - 1 / 6)), (x + w0, y - 46 * t), stil('metall_dunkel', 0.1), 0.6)
+        w0 = 11 * (1 - 0.8 * t)
+        balken(cr, (x - w0, y - 40 * t), (x + w0, y - 40 * t), stahl, 1.0)
+        w1 = 11 * (1 - 0.8 * (t - 1 / 6))
+        balken(cr, (x - w1, y - 40 * (t - 1 / 6)), (x + w0, y - 40 * t), stahl, 0.7)
+    cr.rectangle(x - 4, top - 3, 8, 4)
+    fuelle(cr, stahl)
     # pump jack at the front, nodding over the frames
     px, py = P(0.1, 0.25)
     a = math.sin(k * 2 * math.pi / 6) * 0.35
@@ -630,27 +635,28 @@ def dorf(cr, stil, k, P):
 
 @gebaeude('Bahnhof.png', 44, 69, 1, 1, breite=100)
 def bahnhof(cr, stil, k, P):
-    """A platform under a roof on posts."""
-    box = (-0.35, -0.2, 0.35, 0.4)
-    u0, v0, u1, v1 = box
-    schatten(cr, P, u0, v0, u1, v1, 16)
-    kasten(cr, P, u0, v0, u1, v1, 0, 4, stil('wand_stein'))
-    # the station house at the back
-    haus(cr, P, stil, (0.0, -0.2, 0.35, 0.1), 12, 9, 'dach_rot', 'ziegel', 'u', fw=(0.5,), fs=(0.5,))
-    for u in (u0 + 0.05, u0 + 0.3):
-        for v in (v1 - 0.05,):
-            balken(cr, P(u, v, 4), P(u, v, 20), stil('metall_dunkel'), 1.6)
-    # canopy
-    vieleck(cr, [P(u0, 0.05, 20), P(u0 + 0.4, 0.05, 20), P(u0 + 0.4, v1 + 0.02, 18), P(u0, v1 + 0.02, 18)])
-    fuelle(cr, stil('dach_gruen'))
-    vieleck(cr, [P(u0, v1 + 0.02, 18), P(u0 + 0.4, v1 + 0.02, 18), P(u0 + 0.4, v1 + 0.02, 16), P(u0, v1 + 0.02, 16)])
-    fuelle(cr, stil('dach_gruen', -0.3))
-    # the station clock
-    x, y = P(u0 + 0.2, v1, 24)
-    balken(cr, (x, y + 6), (x, y), stil('metall_dunkel'), 1)
-    kreis(cr, x, y - 2, 3.5)
+    """A platform under a roof on posts, beside the track, with the station house behind."""
+    # the track along the platform's west side
+    for u in (-0.47, -0.39):
+        balken(cr, P(u, -0.4), P(u, 0.45), stil('metall_dunkel'), 1.2)
+    for i in range(9):
+        v = -0.38 + i * 0.1
+        balken(cr, P(-0.5, v), P(-0.36, v), stil('holz_dunkel'), 1.4, 0.8)
+    box = (-0.33, -0.35, 0.08, 0.42)
+    schatten(cr, P, *box, 18)
+    kasten(cr, P, *box, 0, 4, stil('wand_stein'))
+    haus(cr, P, stil, (0.12, -0.1, 0.4, 0.32), 13, 10, 'dach_rot', 'ziegel', 'v', fw=(0.5,), fs=(0.5,),
+         tuer_an=('w', 0.3))
+    # posts and the canopy
+    for u, v in ((-0.28, -0.28), (-0.28, 0.35), (0.02, 0.35)):
+        balken(cr, P(u, v, 4), P(u, v, 18), stil('metall_dunkel'), 1.6)
+    dach_sattel(cr, P, -0.3, -0.32, 0.05, 0.39, 18, 7, stil('dach_gruen'), 'v', ueber=0.03)
+    # the station clock and a bench
+    x, y = P(0.02, 0.39, 12)
+    kreis(cr, x, y, 3.5)
     fuelle(cr, (0.97, 0.97, 0.95))
-    umrande(cr, (0.1, 0.1, 0.1), 0.8)
+    umrande(cr, (0.15, 0.15, 0.15), 0.8)
+    kasten(cr, P, -0.2, 0.25, -0.05, 0.3, 4, 7, stil('holz'))
 
 
 @gebaeude('Aufzug.png', 46, 123, 2, 1, 14)
@@ -661,7 +667,7 @@ def aufzug(cr, stil, k, P):
     farbe = stil('metall_dunkel', 0.1)
     if k < 7:
         x, y = P(0.5, 0.05)
-        hoehe = 110
+        hoehe = 94
         for dx in (-10, 10):
             balken(cr, (x + dx, y), (x + dx, y - hoehe), farbe, 2)
         for i in range(12):
@@ -672,6 +678,8 @@ def aufzug(cr, stil, k, P):
         kasten(cr, Proj(x, y), -0.08, -0.08, 0.08, 0.08, cz, cz + 16, stil('holz'))
         fenster(cr, Proj(x, y), stil, 's', (-0.08, -0.08, 0.08, 0.08), 0.5, cz + 6, breite=0.1, hoehe=6)
         balken(cr, (x, y - hoehe), (x, y - cz - 16), stil.t((0.15, 0.15, 0.15)), 0.7)
+        balken(cr, (x - 13, y - hoehe), (x + 13, y - hoehe), farbe, 2.4)
+        rad(cr, x, y - hoehe - 4, 4, k * math.pi / 6, farbe, 4, 1)
         haus(cr, P, stil, (0.85, -0.05, 1.3, 0.4), 12, 10, 'dach_grau', 'ziegel', 'v', fs=(0.5,))
     else:
         haus(cr, P, stil, (-0.25, -0.05, 0.45, 0.4), 16, 12, 'dach_grau', 'ziegel', 'u', fs=(0.3, 0.7))
@@ -800,8 +808,8 @@ def katapult(cr, stil, k, P):
     balken(cr, P(-0.05, v0 + 0.04, 26), P(-0.05, v1 - 0.04, 26), dunkel, 2.5)
     ax, ay = P(0.02, vm, 10)
     # the arm: upright when fired (0), wound back toward the ground when loaded (6)
-    w = (k / 6) * 1.15
-    ex, ey = ax + 30 * math.sin(w), ay - 30 * math.cos(w)
+    w = 0.1 + (k / 6) * 1.1
+    ex, ey = ax + 24 * math.sin(w), ay - 24 * math.cos(w)
     balken(cr, (ax, ay), (ex, ey), stil('holz', 0.1), 3.4)
     kreis(cr, ex, ey, 5)
     fuelle(cr, dunkel)
