@@ -336,10 +336,10 @@ def himmel(stil, tiefe):
 
 
 def wolken(stil, seed, menge):
-    n = periodisches_rauschen(256, seed, 8, 1.3)
-    fein = periodisches_rauschen(256, seed + 1, 16, 0.9)
-    d = n + 0.25 * fein - menge
-    alpha = np.clip(d * 1.6, 0, 1)
+    n = periodisches_rauschen(256, seed, 4, 1.6)
+    fein = periodisches_rauschen(256, seed + 1, 14, 0.9)
+    d = n + 0.3 * fein - menge
+    alpha = np.clip(d * 1.2, 0, 1)
     # light on the upper left of each cloud: compare with the density a little down-right
     schatten = np.clip(np.roll(np.roll(d, -5, 0), -5, 1) - d, -1, 1)
     farbe = np.array(stil('wolke'))
@@ -353,7 +353,7 @@ def wolke(cr, stil, k):
     if k in (0, 2, 4):
         rgba = himmel(stil, {0: 2, 4: 1, 2: 0}[k])
     else:
-        rgba = wolken(stil, 50 + k, 0.55 if k == 1 else 0.75)
+        rgba = wolken(stil, 50 + k, 0.75 if k == 1 else 0.8)
     cr.set_source_surface(als_flaeche(rgba), 0, 0)
     cr.paint()
 
