@@ -7,6 +7,7 @@
 #include "economy/baum.h"
 #include "hilfe/objekte.h"
 #include "platform/zufall.h"
+#include "savegame/spielstand.h"
 
 namespace {
 
@@ -80,4 +81,46 @@ TEST_F(WeltobjektTest, FelsGibtEinenSpanMehrAlsSteineUndVerschwindetMitDemLetzte
     EXPECT_EQ(bilder, erwartet);
   }
   EXPECT_EQ(objektliste->GibAnzahl(), 0u);
+}
+
+TEST_F(WeltobjektTest, ErzeugteInselnTragenIhreBaeumeUndFelsen) {
+  spielstand = new SPIELSTAND();
+  spielstand->wirdGeladen = false;
+  spielstand->Insel = 400;
+  spielstand->Rohstoffe = 100;
+  objektliste->SetzeEbenen(3);
+  delete karte;
+  karte = new KARTE();
+  SetzeZufall(123);
+  karte->Erstelle(50, 50, 3);
+
+  size_t gesamt = 0, aufInseln = 0;
+  for (int32_t z = 0; z < 3; ++z) {
+    for (BASISOBJEKT* o : objektliste->GibSortierteListe(z)) {
+      ASSERT_TRUE(o->GibTyp() == TYP_BAUM || o->GibTyp() == TYP_FELS);
+      const FELD& feld = karte->GibFeld(o->GibFeld());
+      EXPECT_TRUE(feld.IstLand());
+      EXPECT_EQ(feld.objekt, nullptr);  // trees and rocks take no fields
+      if (o->GibTyp() == TYP_FELS) {
+        EXPECT_EQ(o->bildId, 10);
+      } else {
+        EXPECT_TRUE(o->bildId == 8 || o->bildId == 9);
+      }
+      ++gesamt;
+    }
+    for (const auto& insel : karte->ebenen[z]->inseln) {
+      if (insel->felder.empty()) continue;
+      const POSITION feld(insel->felder[0]->x, insel->felder[0]->y, z);
+      int32_t baeume = objektliste->ZaehleAufInsel(feld, TYP_BAUM);
+      int32_t felsen = objektliste->ZaehleAufInsel(feld, TYP_FELS);
+      EXPECT_EQ(static_cast<size_t>(baeume + felsen), insel->objekte->size());
+      for (BASISOBJEKT* o : *insel->objekte) EXPECT_EQ(karte->GibInsel(o->GibFeld()), insel.get());
+      aufInseln += insel->objekte->size();
+    }
+  }
+  EXPECT_GT(gesamt, 100u);
+  EXPECT_EQ(aufInseln, gesamt);
+  EXPECT_EQ(objektliste->GibAnzahl(), gesamt);
+  delete spielstand;
+  spielstand = nullptr;
 }
