@@ -3,7 +3,7 @@
 # into <sheet folder>.  Usage: erzeuge.py <raw folder> <sheet folder>
 import os
 import sys
-from multiprocessing import Pool
+from multiprocessing import get_context
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -48,9 +48,18 @@ def main():
     if doppelt:
         sys.exit('doppelt gezeichnet: %s' % sorted(doppelt))
     auftraege = [(a, roh, bogen) for a in PAKETE + ['Allgemein', 'lose']]
-    with Pool(4) as pool:
-        for archiv, anzahl in pool.imap_unordered(zeichne_archiv, auftraege):
-            print('%-10s %3d Bilder' % (archiv, anzahl))
+    try:
+        pool = get_context('fork').Pool(4)
+    except OSError:  # no shared memory for worker processes here: one after the other
+        ergebnisse = map(zeichne_archiv, auftraege)
+        pool = None
+    else:
+        ergebnisse = pool.imap_unordered(zeichne_archiv, auftraege)
+    for archiv, anzahl in ergebnisse:
+        print('%-10s %3d Bilder' % (archiv, anzahl))
+    if pool:
+        pool.close()
+        pool.join()
 
 
 if __name__ == '__main__':

@@ -294,16 +294,24 @@ def kein_hq(cr, stil, k):
 
 # --- status board and panels --------------------------------------------------------------
 
+def mondlicht(stil, farbe):
+    """Night shows boards only half darkened, so the numbers on them stay readable."""
+    if not stil.nacht:
+        return farbe
+    dunkel = stil.t(farbe)
+    return tuple(0.5 * a + 0.5 * b for a, b in zip(farbe, dunkel))
+
+
 def holzmaserung(cr, stil, breite, hoehe, seed, grund=(0.72, 0.55, 0.34)):
     cr.rectangle(0, 0, breite, hoehe)
-    fuelle(cr, stil.t(grund))
+    fuelle(cr, mondlicht(stil, grund))
     rng = zufall(seed)
     for i in range(int(hoehe / 3)):
         y = i * 3 + rng.uniform(0, 2)
         cr.move_to(0, y)
         for x in range(0, breite + 10, 10):
             cr.line_to(x, y + math.sin(x * 0.05 + i) * 1.2)
-        umrande(cr, stil.t(aufhellen(grund, rng.uniform(-0.2, 0.1))), rng.uniform(0.5, 1.4), 0.6)
+        umrande(cr, mondlicht(stil, aufhellen(grund, rng.uniform(-0.2, 0.1))), rng.uniform(0.5, 1.4), 0.6)
 
 
 @bild('Brett.bmp', 100, 100)
