@@ -2,23 +2,17 @@
 // site test of lifts. Roads are laid by FELD::SetzeStrasse.
 #include "core/globale.h"
 #include "core/karte.h"
+#include "core/objektfabrik.h"
 #include "core/objektliste.h"
 
 namespace {
 
-constexpr int32_t TYP_BAHNHOF = 9;
-const POSITION BAHNHOFGROESSE(1, 1, 0);
-
-// Whether any world object of the field's island stands in the box (x and y only).
+// Whether any world object of the field's island (trees, rocks, settlers and vehicles
+// included) stands in the box; x and y only.
 bool StehtEtwasImKasten(POSITION feld, double x0, double y0, double x1, double y1) {
-  return objektliste && objektliste->FindeAufInsel(feld, -1, ORT(x0, y0, feld.z),
-                                                   ORT(x1, y1, feld.z), nullptr) != nullptr;
-}
-
-// Whether the headquarters of the field's island can pay the armed cost, and payment.
-bool KannBezahlen(POSITION feld) { return objektliste && objektliste->IstBezahlbar(feld, nullptr); }
-void Bezahle(POSITION feld) {
-  if (objektliste) objektliste->Bezahle(feld, nullptr);
+  if (!objektliste) return false;
+  return objektliste->FindeAufInsel(feld, -1, ORT(x0, y0, feld.z), ORT(x1, y1, feld.z), nullptr) !=
+         nullptr;
 }
 
 bool IstWaagrecht(int32_t richtung) { return richtung == 1 || richtung == 3; }
@@ -70,7 +64,7 @@ BASISOBJEKT* KARTE::BaueBruecke(POSITION station, int32_t richtung) {
   }
   BASISOBJEKT* neu = nullptr;
   if (objektliste) neu = objektliste->Erzeuge(TYP_BAHNHOF, ende.x, ende.y, ende.z, false, false);
-  if (neu) SetzeObjekt(ende, neu, BAHNHOFGROESSE);
+  if (neu) SetzeObjekt(ende, neu, neu->GibGroesse());
   FELD& f = GibFeld(ende);
   f.MeldeAenderung();
   f.SetzeStrasse(true, true);
@@ -91,8 +85,8 @@ bool KARTE::SucheUferfeld(POSITION p, POSITION& land) {
 void KARTE::BaueUfer(POSITION p) {
   POSITION land;
   if (!SucheUferfeld(p, land)) return;
-  if (!KannBezahlen(land)) return;
-  Bezahle(land);
+  if (!objektliste || !objektliste->IstBezahlbar(land, nullptr)) return;
+  objektliste->Bezahle(land, nullptr);
   FELD& f = GibFeld(p);
   f.MeldeAenderung();
   f.SetzeLand(true);

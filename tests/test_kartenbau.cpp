@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/globale.h"
 #include "core/karte.h"
+#include "core/objektfabrik.h"
+#include "core/objektliste.h"
+#include "hilfe/objekte.h"
 #include "hilfe/welt.h"
 #include "testhilfe.h"
 
@@ -152,4 +156,90 @@ TEST_F(KartenbauTest, AufzugPlatz) {
   };
   for (const FALL& f : faelle)
     EXPECT_EQ(karte->KannAufzugBauen(f.p), f.erlaubt) << f.p.x << "," << f.p.y << "," << f.p.z;
+}
+
+// The parts that meet world objects: trees and settlers in the way, the station at the
+// bridge's far end, the headquarters that pays for a shore.
+using KartenbauMitObjektenTest = WeltobjektTest;
+
+TEST_F(KartenbauMitObjektenTest, BaumAmZielSperrtDieBruecke) {
+  auto welt = Baue({"#B...#"});
+  const POSITION ziel(5, 0, 0);
+  struct FALL {
+    double dx, dy;
+    bool sperrt;
+  } faelle[] = {{0.5, 0.5, true}, {0.0, 0.0, true}, {0.9, 0.9, true}, {0.95, 0.5, false}};
+  for (const FALL& f : faelle) {
+    BASISOBJEKT* baum = Neu(TYP_BAUM, ziel.x + f.dx, ziel.y + f.dy);
+    ASSERT_NE(baum, nullptr);
+    EXPECT_EQ(karte->SucheBrueckenziele(welt['B']), f.sperrt ? 0 : 2) << f.dx << "," << f.dy;
+    objektliste->Entferne(baum);
+  }
+  EXPECT_EQ(karte->SucheBrueckenziele(welt['B']), 2);
+}
+
+TEST_F(KartenbauMitObjektenTest, BrueckeStelltDenBahnhofAmFernenEnde) {
+  auto welt = Baue({"#B..#"});
+  BASISOBJEKT* bahnhof = karte->BaueBruecke(welt['B'], 1);
+  ASSERT_NE(bahnhof, nullptr);
+  EXPECT_EQ(bahnhof->GibTyp(), TYP_BAHNHOF);
+  EXPECT_EQ(bahnhof->GibFeld(), POSITION(4, 0, 0));
+  EXPECT_EQ(karte->GibFeld(4, 0, 0).objekt, bahnhof);
+  EXPECT_TRUE(karte->GibFeld(4, 0, 0).IstStrasse());
+  EXPECT_EQ(karte->GibFeld(welt['B']).objekt, nullptr);  // the near station is not touched
+}
+
+TEST_F(KartenbauMitObjektenTest, UferKostetDasHauptquartier) {
+  auto welt = Baue({
+      "....",
+      ".#a.",
+      "....",
+  });
+  auto* hq = static_cast<PROBEGEBAEUDE*>(Neu(TYP_HAUPTQ, 1, 1));
+  ASSERT_NE(hq, nullptr);
+  hq->lager[STEIN] = 3;
+  objektliste->kosten = {{MUENZE, 0}, {HOLZ, 0}, {BRETT, 0}, {STEIN, 2}};
+  INSEL* insel = karte->GibInsel(welt['a']);
+  INSEL* himmel = karte->ebenen[0]->Himmel();
+  const int32_t kornVorher = insel->anfangsvorrat[0][KORN];
+  kartegeaendert = false;
+
+  karte->BaueUfer(POSITION(3, 1, 0));
+  const FELD& ufer = karte->GibFeld(3, 1, 0);
+  EXPECT_TRUE(ufer.IstLand());
+  EXPECT_TRUE(ufer.IstUfer());
+  EXPECT_FALSE(ufer.IstStrasse());
+  EXPECT_EQ(ufer.form, 0);
+  EXPECT_EQ(ufer.insel, insel);
+  EXPECT_EQ(hq->lager[STEIN], 1);
+  EXPECT_EQ(insel->anfangsvorrat[0][KORN], kornVorher + 5);
+  EXPECT_EQ(insel->vorrat[0][ZEITSPULE], 5 * 3);
+  // Land bit and shore bit on the sky island, then one mark per neighbour refreshed:
+  // north and south are sky, east lies outside, west is 'a'.
+  EXPECT_EQ(himmel->aenderungen, 2 + 2);
+  EXPECT_EQ(insel->aenderungen, 1);
+  EXPECT_TRUE(kartegeaendert);
+  EXPECT_EQ(karte->GibFeld(welt['a']).form, 1 | 4);  // the extension is land now
+
+  // A road on the extension joins the road next to it.
+  karte->GibFeld(welt['a']).SetzeStrasse(true, false);
+  karte->GibFeld(3, 1, 0).SetzeStrasse(true, true);
+  EXPECT_EQ(karte->GibFeld(3, 1, 0).form, 1 + 8);
+  EXPECT_EQ(karte->GibFeld(welt['a']).form, 16 + 2);
+
+  // Only one field deep, and only while the headquarters can pay.
+  karte->BaueUfer(POSITION(3, 0, 0));  // next to the extension alone
+  EXPECT_FALSE(karte->GibFeld(3, 0, 0).IstLand());
+  karte->BaueUfer(POSITION(2, 0, 0));  // 1 Stein left, 2 asked
+  EXPECT_FALSE(karte->GibFeld(2, 0, 0).IstLand());
+  EXPECT_EQ(hq->lager[STEIN], 1);
+}
+
+TEST_F(KartenbauMitObjektenTest, AufzugNichtUeberEinemSiedler) {
+  BaueEbenen({{"###"}, {"..."}});
+  EXPECT_TRUE(karte->KannAufzugBauen(POSITION(0, 0, 1)));
+  BASISOBJEKT* zalp = Neu(TYP_ZALP, 1.9, 0, 1);  // inside the box (0..1.9, 0) on the layer above
+  ASSERT_NE(zalp, nullptr);
+  EXPECT_FALSE(karte->KannAufzugBauen(POSITION(0, 0, 1)));
+  EXPECT_FALSE(karte->KannAufzugBauen(POSITION(2, 0, 1)));  // (3, 0) below lies outside
 }

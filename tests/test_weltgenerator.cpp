@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "core/karte.h"
+#include "core/objektfabrik.h"
+#include "core/objektliste.h"
 #include "hilfe/welt.h"
 #include "platform/zufall.h"
 #include "savegame/spielstand.h"
 #include "testhilfe.h"
 
-extern SPIELSTAND* spielstand;
+#include "core/globale.h"
 
 namespace {
 
@@ -271,4 +274,47 @@ TEST_F(GeneratorTest, WanderungGewinntHoechstensEinFeld) {
       for (int y = 0; y < 3; ++y) land += karte->GibFeld(x, y, 0).IstLand();
     EXPECT_EQ(land, 21);  // all land already, walks only leave the map
   }
+}
+
+// With the object list the generator plants trees and rocks on the land it made.
+TEST_F(GeneratorTest, BaeumeUndFelsenAufDemLand) {
+  objektliste = new OBJEKTLISTE();
+  objektliste->SetzeEbenen(3);
+  Erzeuge(150, 150, 600, 150, 4711);
+  PruefeInvarianten(*karte);
+  for (int z = 0; z < 3; ++z) {
+    SCOPED_TRACE("Ebene " + std::to_string(z));
+    EBENE& e = *karte->ebenen[z];
+    std::set<std::pair<int, int>> baumfelder, felsfelder;
+    size_t land = 0;
+    for (size_t i = 1; i < e.inseln.size(); ++i) land += e.inseln[i]->felder.size();
+    for (BASISOBJEKT* o : objektliste->GibSortierteListe(z)) {
+      const POSITION f = o->GibFeld();
+      ASSERT_TRUE(karte->IstGueltig(f));
+      EXPECT_EQ(f.z, z);
+      EXPECT_TRUE(karte->GibFeld(f).IstLand());
+      EXPECT_EQ(karte->GibFeld(f).objekt, nullptr);  // trees and rocks occupy no field
+      const double dx = o->x - f.x, dy = o->y - f.y;
+      if (o->GibTyp() == TYP_BAUM) {
+        EXPECT_LE(dx, 0.51);
+        EXPECT_LE(dy, 0.51);
+        baumfelder.insert({f.x, f.y});
+      } else {
+        ASSERT_EQ(o->GibTyp(), TYP_FELS);
+        EXPECT_LE(dx, 0.21);
+        EXPECT_LE(dy, 0.21);
+        felsfelder.insert({f.x, f.y});
+      }
+    }
+    // Every one is listed with the island it stands on; the sky island holds none.
+    EXPECT_TRUE(e.Himmel()->objekte->empty());
+    size_t gelistet = 0;
+    for (auto& insel : e.inseln) gelistet += insel->objekte->size();
+    EXPECT_EQ(gelistet, objektliste->GibSortierteListe(z).size());
+    // Rohstoffe 150: a tree group on 45 % of the land fields, a rock on 15 %.
+    EXPECT_NEAR(static_cast<double>(baumfelder.size()) / land, 0.45, 0.03);
+    EXPECT_NEAR(static_cast<double>(felsfelder.size()) / land, 0.15, 0.03);
+  }
+  delete objektliste;
+  objektliste = nullptr;
 }
