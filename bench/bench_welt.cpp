@@ -1,8 +1,10 @@
-// World generation at the largest settings and path searches on the generated world.
+// World generation at the largest settings (with its trees and rocks) and path searches
+// on the generated world.
 #include <benchmark/benchmark.h>
 
 #include "core/globale.h"
 #include "core/karte.h"
+#include "core/objektliste.h"
 #include "core/wegsuche.h"
 #include "platform/zufall.h"
 #include "savegame/spielstand.h"
@@ -14,6 +16,11 @@ void BaueWelt() {
   spielstand->wirdGeladen = false;
   spielstand->Insel = 600;
   spielstand->Rohstoffe = 150;
+  if (!objektliste) {
+    objektliste = new OBJEKTLISTE();
+    objektliste->SetzeEbenen(3);
+  }
+  objektliste->Leere();  // the old world's trees and rocks, as before a load
   SetzeZufall(2024);
   delete karte;
   karte = new KARTE();
@@ -25,6 +32,11 @@ void Weltgenerierung(benchmark::State& state) {
     BaueWelt();
     benchmark::DoNotOptimize(karte->ebenen[2]->inseln.size());
   }
+  size_t land = 0;
+  for (auto& e : karte->ebenen)
+    for (size_t i = 1; i < e->inseln.size(); ++i) land += e->inseln[i]->felder.size();
+  state.counters["land"] = static_cast<double>(land);
+  state.counters["objekte"] = static_cast<double>(objektliste->GibAnzahl());
 }
 BENCHMARK(Weltgenerierung)->Unit(benchmark::kMillisecond);
 
