@@ -77,10 +77,16 @@ class Stil:
         return self.farben['fenster']
 
 
+SCHNEESCHATTEN = (0.42, 0.50, 0.68)
+
+
 def aufhellen(farbe, um):
-    """Lighter toward white (um > 0) or darker toward black (um < 0)."""
+    """Lighter toward white (um > 0) or darker toward black (um < 0); snow-white
+    surfaces darken toward a cold blue instead, as snow in shade does."""
     if um >= 0:
         return tuple(c + (1 - c) * um for c in farbe)
+    if min(farbe) > 0.84:
+        return tuple(c + (s - c) * -um * 1.3 for c, s in zip(farbe, SCHNEESCHATTEN))
     return tuple(c * (1 + um) for c in farbe)
 
 
