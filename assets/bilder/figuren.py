@@ -182,30 +182,44 @@ def luftschiff(cr, stil, k):
     dx, dy = [(-1, -1), (1, -1), (1, 1), (-1, 1)][richtung]
     n = math.hypot(dx, dy)
     dx, dy = dx / n, dy / n
-    cx, cy = 60, 52
+    cx, cy = 60, 44
     winkel = math.atan2(dy, dx)
-    # fins at the tail
     tx, ty = cx - dx * 38, cy - dy * 38
-    for s in (-1, 1):
-        vieleck(cr, [(tx + dx * 10, ty + dy * 10), (tx - dx * 6 - dy * 16 * s, ty - dy * 6 + dx * 16 * s),
-                     (tx - dx * 4, ty - dy * 4)])
-        fuelle(cr, stil.t((0.7, 0.2, 0.15)))
-    vieleck(cr, [(tx + dx * 10, ty + dy * 10 - 2), (tx - dx * 6, ty - dy * 6 - 16), (tx - dx * 4, ty - dy * 4)])
-    fuelle(cr, stil.t((0.8, 0.25, 0.18)))
-    # gondola hanging below
-    gx, gy = cx + dx * 4, cy + 22
-    for t in (-8, 8):
-        balken(cr, (cx + dx * t, cy + 10), (gx + dx * t * 0.8, gy - 3), stil.t((0.3, 0.25, 0.2)), 0.7)
+
+    def flossen():
+        for s_ in (-1, 1):
+            vieleck(cr, [(tx + dx * 12, ty + dy * 12), (tx - dx * 6 - dy * 15 * s_, ty - dy * 6 + dx * 15 * s_),
+                         (tx - dx * 3, ty - dy * 3)])
+            fuelle(cr, stil.t((0.72, 0.2, 0.15)))
+        vieleck(cr, [(tx + dx * 12, ty + dy * 12), (tx - dx * 5, ty - dy * 5 - 15), (tx - dx * 3, ty - dy * 3)])
+        fuelle(cr, stil.t((0.82, 0.26, 0.18)))
+
+    heck_vorn = ty > cy  # the tail is nearer the viewer: its fins hide part of the hull
+    if not heck_vorn:
+        flossen()
+    # the gondola hangs well below the hull, on four lines
+    gx, gy = cx + dx * 3, cy + 34
+    for t in (-9, 9):
+        balken(cr, (cx + dx * t, cy + 6), (gx + dx * t * 0.7, gy - 3), stil.t((0.35, 0.3, 0.25)), 0.7)
     cr.save()
     cr.translate(gx, gy)
-    cr.rotate(winkel if abs(dx) > 0 else 0)
-    cr.rectangle(-14, -4, 28, 8)
+    cr.rotate(winkel)
+    cr.rectangle(-13, -4, 26, 8)
     cr.restore()
-    fuelle(cr, stil('holz'))
-    for t in (-8, -2, 4):
-        kreis(cr, gx + dx * t, gy, 1.4)
+    fuelle(cr, stil('holz'), erhalte=True)
+    umrande(cr, stil('holz_dunkel'), 0.8)
+    for t in (-7, -1, 5):
+        kreis(cr, gx + dx * t, gy - 1, 1.3)
         fuelle(cr, stil.fenster)
-    # the envelope
+    # propeller at the gondola's back, blades turning
+    px, py = gx - dx * 16, gy
+    for i in range(2):
+        a = schritt * math.pi / 6 + i * math.pi / 2
+        balken(cr, (px - math.cos(a) * 6, py - math.sin(a) * 6 * 0.6), (px + math.cos(a) * 6, py + math.sin(a) * 6 * 0.6),
+               stil.t((0.3, 0.3, 0.32)), 1.6)
+    kreis(cr, px, py, 1.4)
+    fuelle(cr, stil.t((0.2, 0.2, 0.2)))
+    # the hull
     cr.save()
     cr.translate(cx, cy)
     cr.rotate(winkel)
@@ -226,13 +240,10 @@ def luftschiff(cr, stil, k):
         cr.arc(0, 0, 1, -math.pi / 2, math.pi / 2)
         cr.restore()
         umrande(cr, stil.t((0.55, 0.5, 0.42)), 0.8, 0.6)
-    # propellers at the back of the gondola
-    px, py = gx - dx * 16, gy
-    b = 7 * abs(math.cos(schritt * math.pi / 6))
-    ellipse(cr, px, py, 1.5 + b * abs(dy), 7, 0)
-    fuelle(cr, stil.t((0.3, 0.3, 0.3)), 0.8)
-    kreis(cr, px, py, 1.5)
-    fuelle(cr, stil.t((0.2, 0.2, 0.2)))
+    if heck_vorn:
+        flossen()
+    if stil.nacht:
+        glut(cr, cx + dx * 44, cy + dy * 44, 6, 0.8)
 
 
 # --- small icons ------------------------------------------------------------------------
