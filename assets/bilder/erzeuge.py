@@ -10,7 +10,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import leinwand  # noqa: E402
 import boden  # noqa: E402,F401  (the modules register their pictures)
 import gebaeude  # noqa: E402,F401
+import siedlung  # noqa: E402,F401
 import figuren  # noqa: E402,F401
+import waren  # noqa: E402,F401
+import knoepfe  # noqa: E402,F401
 import oberflaeche  # noqa: E402,F401
 import strategie  # noqa: E402,F401
 import starter  # noqa: E402,F401

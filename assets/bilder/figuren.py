@@ -6,7 +6,7 @@ import cairo
 
 from leinwand import (bild, Proj, vieleck, fuelle, umrande, verlauf, kreis, ellipse, kugel, aufhellen, kasten,
                       zylinder)
-from gebaeude import balken, baumstamm, glut
+from bauteile import balken, baumstamm, glut
 
 # --- the Zalp ---------------------------------------------------------------------------
 

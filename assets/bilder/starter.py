@@ -4,10 +4,11 @@ import math
 
 import cairo
 
-from leinwand import (vieleck, fuelle, umrande, verlauf, kreis, ellipse, kugel, aufhellen, zufall, text, bild)
-from gebaeude import balken
+from leinwand import (vieleck, fuelle, umrande, verlauf, kreis, ellipse, zufall, text, bild)
+from bauteile import balken
 from strategie import insel
-from oberflaeche import pfeil, ware_bei
+from knoepfe import pfeil
+from waren import ware_bei
 
 SCHRIFT = 'DejaVu Sans'
 

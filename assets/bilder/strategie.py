@@ -8,7 +8,7 @@ import numpy as np
 from leinwand import (bild, Proj, vieleck, fuelle, umrande, verlauf, kreis, ellipse, kugel, aufhellen, zufall,
                       kasten, text)
 from boden import als_flaeche, periodisches_rauschen
-from gebaeude import balken, fahne
+from bauteile import balken, fahne
 
 # The provinces: position on the 640 x 480 map, and neighbours.
 PROVINZEN = [(77, 94), (155, 79), (323, 84), (237, 177), (461, 57), (436, 147), (365, 187), (194, 225), (564, 141),
@@ -179,14 +179,14 @@ def strat_insel(cr, stil, k):
     from leinwand import dach_sattel
     kasten(cr, P, -0.3, -0.3, 0.3, 0.3, 0, 12, (0.93, 0.87, 0.73), oben=False)
     dach_sattel(cr, P, -0.3, -0.3, 0.3, 0.3, 12, 12, (0.74, 0.24, 0.16), 'u')
-    from oberflaeche import pfeil
+    from knoepfe import pfeil
     pfeil(cr, 30, 84, math.pi, 40, (0.95, 0.8, 0.2), 8)
     text(cr, 'Insel', 66, 90, 11, (1, 1, 1))
 
 
 @bild('StratMuni.png', 48, 50, ort='A')
 def strat_muni(cr, stil, k):
-    from oberflaeche import ware_bei
+    from waren import ware_bei
     kreis(cr, 24, 25, 23)
     fuelle(cr, (0.95, 0.9, 0.75), 0.85)
     ware_bei(cr, 18, 6, 7, 36)
@@ -194,7 +194,7 @@ def strat_muni(cr, stil, k):
 
 @bild('StratWaffe.png', 48, 50, ort='A')
 def strat_waffe(cr, stil, k):
-    from oberflaeche import ware_bei
+    from waren import ware_bei
     kreis(cr, 24, 25, 23)
     fuelle(cr, (0.95, 0.9, 0.75), 0.85)
     ware_bei(cr, 17, 6, 7, 36)
@@ -203,7 +203,7 @@ def strat_waffe(cr, stil, k):
 @bild('StratAusbild.bmp', 40, 40, ort='A')
 def strat_ausbild(cr, stil, k):
     """Train troops: a soldier with a plus."""
-    from oberflaeche import knopf
+    from knoepfe import knopf
     knopf(cr)
     einheit(cr, 'Infanterist', 17, 34, 0.75)
     kreis(cr, 31, 11, 6)
