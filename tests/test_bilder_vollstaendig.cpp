@@ -160,6 +160,13 @@ TEST_F(BilderDesPakets, JedesPaketEnthaeltJedesBild) {
   }
 }
 
+TEST(LoseBilder, KontaktbogenJeArchiv) {
+  for (const char* archiv : {"Tag", "Nacht", "Winter", "Allgemein"}) {
+    Bilddatei bogen(std::string(TB_BAUORDNER) + "/kontaktbogen/" + archiv + ".png");
+    EXPECT_NE(bogen.bild, nullptr) << archiv;
+  }
+}
+
 TEST(LoseBilder, StartbildUndLadebildLiegenNebenDenArchiven) {
   SDL_Surface* start = SDL_LoadBMP((SPIELORDNER + "FE.bmp").c_str());
   ASSERT_NE(start, nullptr);
