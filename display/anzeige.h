@@ -20,6 +20,9 @@ extern SDL_Surface* schirm;
 // Consecutive calls of Scrolle with the pointer off the menus and off the minimap.
 extern int32_t randzaehler;
 
+// The application's focus state (SDL_GetAppState; tests put their own in).
+extern Uint8 (*Anwendungszustand)();
+
 // A new surface in the screen's bits per pixel and channel masks; none without a screen.
 SDL_Surface* ErzeugeSchirmflaeche(int breite, int hoehe, Uint32 flags);
 // Pixel access on a locked surface of 1 to 4 bytes per pixel; no bounds check.
@@ -70,6 +73,32 @@ class ANZEIGE {
   void ErzeugeMinikarten(int32_t ebenen);
   void ZeichneMinikarte(int32_t ebene);
   void ErzeugeStrategiebild();
+  // The sky under the islands, by the setting Himmel; one tiled layer of "Wolke.png".
+  void ZeichneHimmel();
+  void ZeichneWolken(double faktor, uint8_t versatzX, uint8_t versatzY, int32_t bildnummer);
+  // The ground of the visible fields (full screen: through the ground cache).
+  void ZeichneBoden(int32_t ebene);
+  void ZeichneFeld(POSITION feld);
+  void ZeichneFeldDirekt(POSITION feld);
+  // The island view of a layer: ground, build markers, objects with their icons, smoke.
+  void ZeichneEbene(int32_t ebene);
+  void ZeichneBaumarke(POSITION feld);
+  // The status board with the goods of the headquarters under the pointer.
+  void ZeichneLeiste();
+  // The game clock as hours " : " minutes " : " seconds.
+  std::string FormatiereSpielzeit();
+  // Keeps the view offset where every drawn point fits a 16-bit rectangle.
+  void BegrenzeAnsicht();
+
+  // --- state of the frame drawing ---
+  int32_t minikartentakt = 0;        // drawn world frames; every 100th rebuilds the minimap
+  int32_t letzteKartenbreite = -1;   // map width the viewport marker was built for
+  int32_t letzteEbene = -1;          // layer whose ground the cache holds
+  POSITION bodenansicht{0, 0, 0};    // view offset the cache was drawn for
+  int32_t arbeitstakt = 0;           // frame of the working animation, 0 to 7
+  uint8_t wolkenversatz = 0;         // drift of the second cloud layer
+  bool leisteFertig = false;         // the status board has been composed
+  int32_t bodenneuzeichnungen = 0;   // redraws of the ground cache (for tests and measures)
 
   // --- view position and screen-to-field mapping ---
   POSITION BestimmeFeld(POSITION punkt);

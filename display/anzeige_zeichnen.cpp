@@ -1,25 +1,115 @@
 // The frame: one call of Zeichne per pass of the main loop composes the screen and shows
-// it. The world view, minimaps, status board, strategy screen and end screen slot in here.
+// it. From the bottom: status board, then inside the view rectangle sky, ground, build
+// markers, objects and smoke; then minimap and viewport marker, warnings, menus, tooltip,
+// the drawn pointer and build-cost label, frame rate and clock.
+#include <cstdio>
+#include <string>
+
 #include "core/globale.h"
+#include "core/karte.h"
 #include "display/anzeige.h"
+#include "savegame/spielstand.h"
+
+Uint8 (*Anwendungszustand)() = SDL_GetAppState;
+
+namespace {
+
+bool Vollbild() { return spielstand && spielstand->Fenster == 0; }
+
+// Blits a text rendered by the display's font at (x, y) and frees it.
+void ZeigeText(SCHRIFT& schrift, const std::string& text, int16_t x, int16_t y) {
+  SDL_Surface* flaeche = schrift.RendereText(text);
+  if (!flaeche) return;
+  SDL_Rect wohin{x, y, 0, 0};
+  SDL_BlitSurface(flaeche, nullptr, schirm, &wohin);
+  SDL_FreeSurface(flaeche);
+}
+
+}  // namespace
 
 void ANZEIGE::Zeichne(POSITION punkt, int32_t fps) {
   if (!schirm) return;
-  Scrolle(punkt, POSITION(0, 0, 0));
+  if (spielende) {
+    // The end screen runs here alone once the war is decided (comes with the end screen).
+    return;
+  }
+
+  // Edge scrolling on every call, drawn or not. In a window the pointer outside it does
+  // not scroll: the view is moved as by a key, with the pointer kept for the markers.
+  bool imFenster = Vollbild() || (Anwendungszustand() & SDL_APPMOUSEFOCUS);
+  if (imFenster) {
+    Scrolle(punkt, POSITION(0, 0, 0));
+  } else {
+    Scrolle(POSITION(-1, 0, 0), POSITION(0, 0, 0));
+    zeiger = punkt;
+  }
+  BegrenzeAnsicht();
   letztefps = fps;
-  if (zeichenzaehler % (bildsprung + 1) == 0)
-    SDL_FillRect(schirm, nullptr, SDL_MapRGB(schirm->format, 0, 0, 0));
+
+  int32_t rest = zeichenzaehler % (bildsprung + 1);
   ++zeichenzaehler;
+  if (rest != 0) return;
+
+  // In full screen the game draws its own pointer; the system's stays hidden.
+  if (Vollbild() && SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE) SDL_ShowCursor(SDL_DISABLE);
+
+  // The strategy screen takes the place of all this while it is shown (comes with the
+  // strategy map).
+  ZeichneLeiste();
+  SDL_SetClipRect(schirm, &sichtfeld);
+  ZeichneHimmel();
+  ZeichneEbene(ansicht.z);
+  SDL_SetClipRect(schirm, nullptr);
+
+  ++minikartentakt;
+  if (minikartentakt % 100 == 0) ZeichneMinikarte(ansicht.z);
+  if (ansicht.z >= 0 && ansicht.z < static_cast<int32_t>(minikarten.size()) &&
+      minikarten[ansicht.z]) {
+    SDL_Rect oben{0, 0, 0, 0};
+    SDL_BlitSurface(minikarten[ansicht.z], nullptr, schirm, &oben);
+  }
+  POSITION ecke = BestimmeFeld(POSITION(0, 0, 0));
+  ausschnitt.Zeichne(POSITION(static_cast<int32_t>(ecke.x * faktorx),
+                              static_cast<int32_t>(ecke.y * faktory), 0),
+                     0);
+  // Warnings of the island under the pointer (come with the warnings), the open menus
+  // (come with the menus) and one step of the smoke (comes with the smoke) follow here.
+  // The tooltip of both screens follows here (comes with the tooltips).
+
+  if (Vollbild()) {
+    bilder[11].Zeichne(punkt, 0);
+    kostenschild.Zeichne(punkt, 0);
+  }
+
+  char zeile[32];
+  std::snprintf(zeile, sizeof zeile, "FPS: %d", fps);
+  ZeigeText(schrift, zeile, 0, 100);
+  ZeigeText(schrift, FormatiereSpielzeit(), 0, 120);
   SDL_Flip(schirm);
 }
 
-void ANZEIGE::ErzeugeMinikarten(int32_t ebenen) {
-  for (SDL_Surface* karte : minikarten)
-    if (karte) SDL_FreeSurface(karte);
-  minikarten.assign(ebenen > 0 ? ebenen : 0, nullptr);
-  for (SDL_Surface*& karte : minikarten) karte = ErzeugeFlaeche(100, 100, SDL_HWSURFACE, false);
+std::string ANZEIGE::FormatiereSpielzeit() {
+  uint32_t uhr = spielstand ? static_cast<uint32_t>(spielstand->spielzeit) : 0;
+  uint32_t sekunden = uhr / 1000;
+  uint32_t minuten = sekunden / 60;
+  char text[48];
+  std::snprintf(text, sizeof text, "%d : %d : %d", static_cast<int>(minuten / 60),
+                static_cast<int>(minuten % 60), static_cast<int>(sekunden % 60));
+  return text;
 }
 
-void ANZEIGE::ZeichneMinikarte(int32_t) {}
+void ANZEIGE::BegrenzeAnsicht() {
+  // The map's anchors span x 0 .. 50 (X + Y) and y -50 X .. 50 Y; the view may leave the
+  // map by one screen on every side, no further, so every drawn point stays well within
+  // the 16-bit coordinates of a blit rectangle.
+  if (!karte || !schirm) return;
+  int32_t breite = karte->breite, hoehe = karte->hoehe;
+  int32_t minX = -schirm->w, maxX = 50 * (breite + hoehe);
+  int32_t minY = -50 * breite - schirm->h, maxY = 50 * hoehe;
+  if (ansicht.x < minX) ansicht.x = minX;
+  if (ansicht.x > maxX) ansicht.x = maxX;
+  if (ansicht.y < minY) ansicht.y = minY;
+  if (ansicht.y > maxY) ansicht.y = maxY;
+}
 
 void ANZEIGE::ErzeugeStrategiebild() {}

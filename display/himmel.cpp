@@ -1,0 +1,58 @@
+// The sky behind the islands: a flat colour, or tiles of "Wolke.png" that move slower than
+// the islands, with a second, faster cloud layer that also drifts by itself.
+#include "core/globale.h"
+#include "display/anzeige.h"
+#include "savegame/spielstand.h"
+
+namespace {
+
+constexpr int32_t KACHEL = 256;  // the sky tiles are 256 x 256
+
+// Factor and frame of the two cloud layers by the world layer shown.
+struct WOLKENSCHICHT {
+  double faktor;
+  int32_t bild;
+};
+
+WOLKENSCHICHT ErsteSchicht(int32_t ebene) {
+  if (ebene == 0) return {0.3, 0};
+  if (ebene == 1) return {0.3, 4};
+  return {0.5, 2};
+}
+
+WOLKENSCHICHT ZweiteSchicht(int32_t ebene) { return {0.75, ebene == 0 ? 1 : 3}; }
+
+}  // namespace
+
+void ANZEIGE::ZeichneHimmel() {
+  if (!schirm) return;
+  int32_t himmel = spielstand ? spielstand->Himmel : 0;
+  BILD& wolke = bilder[5];
+  // Without the cloud picture the sky stays flat.
+  if (himmel == 0 || !wolke.streifen) {
+    SDL_FillRect(schirm, nullptr, SDL_MapRGB(schirm->format, 113, 113, 255));
+    return;
+  }
+  WOLKENSCHICHT erste = ErsteSchicht(ansicht.z);
+  ZeichneWolken(erste.faktor, 0, 0, erste.bild);
+  if (himmel == 1) return;
+  // The second layer is keyed over the first; the first is drawn whole next time.
+  wolke.SetzeFarbschluessel(true);
+  ++wolkenversatz;
+  WOLKENSCHICHT zweite = ZweiteSchicht(ansicht.z);
+  ZeichneWolken(zweite.faktor, wolkenversatz, 0, zweite.bild);
+  wolke.SetzeFarbschluessel(false);
+}
+
+void ANZEIGE::ZeichneWolken(double faktor, uint8_t versatzX, uint8_t versatzY,
+                            int32_t bildnummer) {
+  if (!schirm) return;
+  BILD& wolke = bilder[5];
+  int32_t x0 = static_cast<int32_t>(versatzX + (-ansicht.x) * faktor);
+  int32_t y0 = static_cast<int32_t>(versatzY + (-ansicht.y) * faktor);
+  // The remainder keeps the sign of the offset: the first tile starts between -511 and -1
+  // (rows phased from the top of the view at row 100).
+  for (int32_t x = x0 % KACHEL - KACHEL; x < schirm->w; x += KACHEL)
+    for (int32_t y = y0 % KACHEL - (KACHEL - 100); y < schirm->h; y += KACHEL)
+      wolke.Zeichne(POSITION(x, y, 0), bildnummer);
+}
