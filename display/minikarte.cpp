@@ -77,8 +77,11 @@ void ANZEIGE::ZeichneMinikarte(int32_t ebene) {
   if (!quadrat) return;
   SDL_FillRect(quadrat, nullptr, SDL_MapRGBA(quadrat->format, 0, 0, 0, 0));
   rectangleRGBA(quadrat, 0, 0, quadrat->w - 1, quadrat->h - 1, 0, 0, 0, 255);
-  SDL_Surface* gedreht = OptimiereFlaeche(rotozoomSurface(quadrat, 45.0, 1.0, SMOOTHING_ON),
-                                          false, false, false);
+  SDL_Surface* roh = rotozoomSurface(quadrat, 45.0, 1.0, SMOOTHING_ON);
   SDL_FreeSurface(quadrat);
+  // The rotation keys its result on the source's key value, 0, which is the black of the
+  // outline: the marker's transparency is its alpha alone.
+  if (roh) SDL_SetColorKey(roh, 0, 0);
+  SDL_Surface* gedreht = OptimiereFlaeche(roh, false, false, false);
   if (gedreht) ausschnitt.Setze(gedreht, gedreht->w / 4, gedreht->h / 4, 1);
 }

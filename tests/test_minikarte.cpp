@@ -70,6 +70,18 @@ TEST_F(Minikarte, AusschnittEinmalJeKartenbreite) {
   EXPECT_EQ(a->ausschnitt.hotX, marke->w / 4);
   EXPECT_EQ(a->ausschnitt.hotY, marke->h / 4);
   EXPECT_EQ(a->letzteKartenbreite, 50);
+  // Its outline is dark and opaque, the inside clear.
+  int dunkel = 0;
+  for (int y = 0; y < marke->h; ++y)
+    for (int x = 0; x < marke->w; ++x) {
+      Uint8 r, g, b, al;
+      LiesFarbe(marke, x, y, r, g, b, al);
+      if (al > 64 && r < 64 && g < 64 && b < 64) ++dunkel;
+    }
+  EXPECT_GT(dunkel, 60) << "a smoothed outline all round";
+  Uint8 r, g, b, al;
+  LiesFarbe(marke, marke->w / 2, marke->h / 2, r, g, b, al);
+  EXPECT_LT(al, 64) << "clear inside";
   // A layer number beyond the top rebuilds the top layer and keeps the marker.
   SDL_Surface* oben = a->minikarten[2];
   a->ZeichneMinikarte(5);

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Takes a screenshot of the game in a real X window: builds the game folder, starts the
+# game in a virtual X server (Xvfb) with a 1024 x 768 window, lets the view drift over
+# the top layer by holding the pointer at the window's right edge, and saves the screen
+# as docs/weltansicht.png (or the file given as the first argument).
+#
+#   bash scripts/bildschirmfoto.sh [ziel.png] [build folder]
+#
+# Needs Xvfb, xdotool and ImageMagick's import; installs them with apt-get when missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+WURZEL=$(pwd)
+ZIELBILD=${1:-docs/weltansicht.png}
+BAU=${2:-build}
+ANZEIGE_NR=${ANZEIGE_NR:-77}
+
+fehlend=()
+command -v Xvfb >/dev/null || fehlend+=(xvfb)
+command -v xdotool >/dev/null || fehlend+=(xdotool)
+command -v import >/dev/null || fehlend+=(imagemagick)
+command -v xauth >/dev/null || fehlend+=(xauth)
+if [ ${#fehlend[@]} -gt 0 ]; then
+  apt-get install -y -q "${fehlend[@]}"
+fi
+
+if [ ! -x "$BAU/TB" ]; then
+  cmake -S . -B "$BAU" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build "$BAU" -j4 --target TB
+fi
+bash scripts/spielordner.sh "$BAU" >/dev/null
+
+# A folder of its own, so the player's settings and saved games stay untouched.
+FOTO="$BAU/foto"
+rm -rf "$FOTO"
+mkdir -p "$FOTO/Spielstaende"
+cp -f "$BAU/spiel/TB" "$FOTO/"
+cp -rf "$BAU/spiel/Grafik" "$BAU/spiel/Ton" "$BAU/spiel/HATTEN.TTF" "$FOTO/"
+printf '%s\n' AufloesungX:1024 AufloesungY:768 AufloesungBPP:32 Alpha:2 KarteX:100 KarteY:100 \
+  Insel:600 Rohstoffe:100 ProvGeschw:15 Fenster:1 Himmel:2 SpielName:Foto GrafikName:Tag \
+  > "$FOTO/Konfig.cfg"
+
+Xvfb ":$ANZEIGE_NR" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+XPID=$!
+SPID=
+aufraeumen() {
+  [ -n "$SPID" ] && kill "$SPID" 2>/dev/null || true
+  kill "$XPID" 2>/dev/null || true
+}
+trap aufraeumen EXIT
+export DISPLAY=":$ANZEIGE_NR"
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+(cd "$FOTO" && SDL_AUDIODRIVER=dummy exec ./TB) &
+SPID=$!
+# Wait for the window, then hold the pointer at its right edge: the view drifts from the
+# map's left corner toward the middle of the top layer, 10 pixels a frame.
+for _ in $(seq 100); do
+  FENSTER=$(xdotool search --name Trebolandium 2>/dev/null | head -1 || true)
+  [ -n "$FENSTER" ] && break
+  sleep 0.2
+done
+sleep 2
+xdotool mousemove --window "$FENSTER" 1015 420
+sleep "${DRIFT:-10}"
+xdotool mousemove --window "$FENSTER" 600 430
+sleep 1
+mkdir -p "$(dirname "$ZIELBILD")"
+import -window root -crop 1024x768+0+0 +repage "$ZIELBILD"
+echo "Bildschirmfoto: $ZIELBILD"
