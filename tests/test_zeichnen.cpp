@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/globale.h"
@@ -32,7 +34,10 @@ void PumpeEreignisse() {
   while (SDL_PollEvent(&e)) BehandleEreignis(e);
 }
 
-class Bodenbild : public ZeichnenTest, public ::testing::WithParamInterface<int> {
+// Window or full screen, bits per pixel, screen width and height.
+using BODENMODUS = std::tuple<int, int, std::pair<int, int>>;
+
+class Bodenbild : public ZeichnenTest, public ::testing::WithParamInterface<BODENMODUS> {
  protected:
   // Ground pieces of 40 x 40 around the anchor: neighbouring fields do not overlap. The
   // rim under border fields reaches 10 pixels below the piece.
@@ -48,7 +53,10 @@ class Bodenbild : public ZeichnenTest, public ::testing::WithParamInterface<int>
 
 TEST_P(Bodenbild, JedesFeldZeigtSeinBildAnSeinemAnker) {
   TESTMODUS modus;
-  modus.fenster = GetParam();
+  std::pair<int, int> groesse;
+  std::tie(modus.fenster, modus.bpp, groesse) = GetParam();
+  modus.breite = groesse.first;
+  modus.hoehe = groesse.second;
   Baue({"......",
         ".#=u..",
         ".##-#.",
@@ -70,15 +78,19 @@ TEST_P(Bodenbild, JedesFeldZeigtSeinBildAnSeinemAnker) {
         erwartet = Streifenfarbe(f.IstUfer() ? UFER : BODEN, f.form);
       else if (f.IstStrasse())
         erwartet = Streifenfarbe(SCHIENE, f.form);
-      EXPECT_EQ(Farbe(schirm, p.x, p.y), erwartet);
+      EXPECT_EQ(Farbe(schirm, p.x, p.y), Schirmfarbe(erwartet));
       // The rim shows below the piece of a border field only.
-      EXPECT_EQ(Farbe(schirm, p.x, p.y + 25), f.IstLand() && f.IstRand() ? RAHMEN : HIMMEL);
+      EXPECT_EQ(Farbe(schirm, p.x, p.y + 25),
+                Schirmfarbe(f.IstLand() && f.IstRand() ? RAHMEN : HIMMEL));
     }
   // A road field takes its frame from the road part of the sheet.
   EXPECT_GE(karte->GibFeld(2, 1, 0).form, 16);
 }
 
-INSTANTIATE_TEST_SUITE_P(FensterUndVollbild, Bodenbild, ::testing::Values(1, 0));
+INSTANTIATE_TEST_SUITE_P(
+    AlleModi, Bodenbild,
+    ::testing::Combine(::testing::Values(1, 0), ::testing::Values(16, 32),
+                       ::testing::Values(std::make_pair(640, 480), std::make_pair(1024, 768))));
 
 TEST_F(ZeichnenTest, BodencacheWirdNurNachAenderungNeuGezeichnet) {
   BaueEbenen({{"....", ".##.", ".##.", "...."}, {"....", "....", "....", "...."}});

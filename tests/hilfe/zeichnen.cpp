@@ -15,6 +15,13 @@ uint32_t Streifenfarbe(uint32_t rgb, int32_t k) {
   return (rgb & 0xFF00FF) | ((((rgb >> 8) & 0xFF) + 8u * static_cast<uint32_t>(k)) & 0xFF) << 8;
 }
 
+uint32_t Schirmfarbe(uint32_t rgb) {
+  Uint8 r, g, b;
+  SDL_GetRGB(SDL_MapRGB(schirm->format, rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF), schirm->format,
+             &r, &g, &b);
+  return (r << 16) | (g << 8) | b;
+}
+
 void ZeichnenTest::SetUp() {
   WeltobjektTest::SetUp();
   SetzeErzeuger(PROBETYP, NeuesBildobjekt);

@@ -29,6 +29,9 @@ class PROBEBILDOBJEKT : public BASISOBJEKT {
 // the frame up by 8.
 uint32_t Streifenfarbe(uint32_t rgb, int32_t k);
 
+// The colour as the screen's pixel format keeps it (16-bit modes drop the low bits).
+uint32_t Schirmfarbe(uint32_t rgb);
+
 class ZeichnenTest : public WeltobjektTest {
  protected:
   void SetUp() override;
