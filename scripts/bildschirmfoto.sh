@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes a screenshot of the game in a real X window: builds the game folder, starts the
-# game in a virtual X server (Xvfb) with a 1024 x 768 window, lets the view drift over
-# the top layer by holding the pointer at the window's right edge, and saves the screen
+# game in a virtual X server (Xvfb) with a 1024 x 768 window, centres the view on the
+# largest island of the top layer by a right click on the minimap, and saves the screen
 # as docs/weltansicht.png (or the file given as the first argument).
 #
 #   bash scripts/bildschirmfoto.sh [ziel.png] [build folder]
@@ -52,18 +52,40 @@ for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 
 
 (cd "$FOTO" && SDL_AUDIODRIVER=dummy exec ./TB) &
 SPID=$!
-# Wait for the window, then hold the pointer at its right edge: the view drifts from the
-# map's left corner toward the middle of the top layer, 10 pixels a frame.
+# Wait for the window and the first frames; then find the middle of the largest island on
+# the minimap (pure green, the most green around it) and right-click there: the view
+# centres on that field.
 for _ in $(seq 100); do
   FENSTER=$(xdotool search --name Trebolandium 2>/dev/null | head -1 || true)
   [ -n "$FENSTER" ] && break
   sleep 0.2
 done
-sleep 2
-xdotool mousemove --window "$FENSTER" 1015 420
-sleep "${DRIFT:-10}"
-xdotool mousemove --window "$FENSTER" 600 430
+for _ in $(seq 150); do
+  grep -q "Spielsystem eingerichtet" "$FOTO/Protokoll.log" 2>/dev/null && break
+  sleep 0.2
+done
 sleep 1
+import -window root -crop 100x100+0+0 +repage "$FOTO/minikarte.png"
+ZIEL=$(convert "$FOTO/minikarte.png" txt:- | awk -F'[,: ]+' '
+  /#00FF00/ { gruen[$1 "," $2] = 1; x[n] = $1; y[n] = $2; n++ }
+  END {
+    beste = -1
+    for (i = 0; i < n; i++) {
+      if (x[i] < 3 || y[i] < 3 || x[i] > 96 || y[i] > 96) continue
+      z = 0
+      for (dx = -4; dx <= 4; dx++)
+        for (dy = -4; dy <= 4; dy++) { k = (x[i] + dx) "," (y[i] + dy); if (k in gruen) z++ }
+      if (z > beste) { beste = z; bx = x[i]; by = y[i] }
+    }
+    if (beste < 0) { bx = 50; by = 50 }
+    print bx, by
+  }')
+read -r ZX ZY <<<"$ZIEL"
+echo "Rechtsklick auf die Minikarte bei $ZX, $ZY"
+xdotool mousemove --window "$FENSTER" "$ZX" "$ZY" click 3
+sleep 0.5
+xdotool mousemove --window "$FENSTER" 600 430
+sleep "${WARTEN:-2}"
 mkdir -p "$(dirname "$ZIELBILD")"
 import -window root -crop 1024x768+0+0 +repage "$ZIELBILD"
 echo "Bildschirmfoto: $ZIELBILD"

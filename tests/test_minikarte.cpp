@@ -113,3 +113,13 @@ TEST_F(Minikarte, JedesHundertsteBildBautDieKarteNeu) {
   a->Zeichne(MITTE, 30);
   EXPECT_EQ(Farbe(schirm, 40, 40), 0x00FF00u) << "rebuilt before it is shown";
 }
+
+TEST_F(Minikarte, RechtsklickAufDieMinikarteZeigtDiesesFeldInDerMitte) {
+  for (POSITION feld : {POSITION(20, 30, 0), POSITION(3, 45, 0), POSITION(49, 0, 0)}) {
+    a->Klicke(POSITION(static_cast<int32_t>(feld.x * a->faktorx),
+                       static_cast<int32_t>(feld.y * a->faktory), 0));
+    a->Zeichne(MITTE, 30);
+    feld.z = a->ansicht.z;
+    EXPECT_EQ(a->BestimmeFeld(POSITION(320, 240, 0)), feld) << feld.x << ", " << feld.y;
+  }
+}
