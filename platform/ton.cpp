@@ -14,12 +14,14 @@ TONSTROM* spielend = nullptr;  // the stream handed to the mixer
 
 bool OeffneTon(int frequenz) {
   if (offen) return true;
+  SDL_ClearError();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC);
   if (Mix_OpenAudio(frequenz, AUDIO_S16SYS, 2, 4096) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
+  Mix_Init(MIX_INIT_OGG);  // the game's tracks are Ogg Vorbis; other formats load on demand
+  SDL_ClearError();
   offen = true;
   return true;
 }
