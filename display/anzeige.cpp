@@ -139,10 +139,10 @@ ANZEIGE::ANZEIGE() {
   ZeigeFortschritt(0.05, "Dekomprimiere Grafiken");
   if (spielstand) spielstand->OeffneArchive();
   SDL_Surface* symbol = LadeGrafik("Icon.bmp");
-  if (symbol) {
+  if (symbol && schirm) {  // SDL_WM_SetIcon needs a running video subsystem
     SDL_WM_SetIcon(symbol, nullptr);
-    SDL_FreeSurface(symbol);
   }
+  if (symbol) SDL_FreeSurface(symbol);
   ZeigeFortschritt(0.25, "Lade Grafiken");
 
   rauch.assign(3, std::list<RAUCHTEILCHEN>());

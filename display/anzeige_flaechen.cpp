@@ -17,10 +17,13 @@ void SetzeMagenta(SDL_Surface* flaeche, bool rle) {
                   SDL_MapRGB(flaeche->format, 255, 0, 255));
 }
 
+// Conversions into the screen's format need a video mode.
+bool SchirmBereit() { return schirm && SDL_GetVideoSurface(); }
+
 }  // namespace
 
 SDL_Surface* ErzeugeSchirmflaeche(int breite, int hoehe, Uint32 flags) {
-  if (!schirm || breite < 0 || hoehe < 0) return nullptr;
+  if (!SchirmBereit() || breite < 0 || hoehe < 0) return nullptr;
   const SDL_PixelFormat* f = schirm->format;
   return SDL_CreateRGBSurface(flags, breite, hoehe, f->BitsPerPixel, f->Rmask, f->Gmask,
                               f->Bmask, f->Amask);
@@ -78,8 +81,10 @@ SDL_Surface* ANZEIGE::OptimiereFlaeche(SDL_Surface* flaeche, bool erzwingeAlpha,
                                        bool farbschluessel, bool behalte) {
   if (!flaeche) return nullptr;
   bool hatAlpha = flaeche->format->Amask != 0;
-  SDL_Surface* ergebnis;
-  if (farbschluessel || (!hatAlpha && !erzwingeAlpha)) {
+  SDL_Surface* ergebnis = nullptr;
+  if (!SchirmBereit()) {
+    // No screen to convert for: nothing to draw.
+  } else if (farbschluessel || (!hatAlpha && !erzwingeAlpha)) {
     if (!hatAlpha) {
       SetzeMagenta(flaeche, true);
       ergebnis = SDL_DisplayFormat(flaeche);
@@ -95,7 +100,7 @@ SDL_Surface* ANZEIGE::OptimiereFlaeche(SDL_Surface* flaeche, bool erzwingeAlpha,
 }
 
 SDL_Surface* ANZEIGE::RastereAlpha(SDL_Surface* quelle) {
-  if (!quelle) return nullptr;
+  if (!quelle || !SchirmBereit()) return nullptr;
   SDL_Surface* ziel = SDL_DisplayFormat(quelle);
   if (!ziel) return nullptr;
   SDL_SetAlpha(ziel, 0, 0);  // the copy is keyed, not blended

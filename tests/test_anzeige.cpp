@@ -256,6 +256,21 @@ TEST_F(Anzeige, FehlendeBilderWerdenProtokolliertUndZeichnenNichts) {
   a->Zeichne(POSITION(300, 300, 0), 30);
 }
 
+TEST_F(Anzeige, OhneBildschirmEndetDasSpielGeordnet) {
+  setenv("SDL_VIDEODRIVER", "gibtsnicht", 1);
+  ANZEIGE* a = Baue();
+  EXPECT_EQ(schirm, nullptr);
+  EXPECT_TRUE(TestBeenden());
+  a->ZeigeFortschritt(0.5, "Lade Grafiken");
+  a->Zeichne(POSITION(5, 5, 0), 30);
+  a->SpeichereBildschirm();
+  a->ErzeugeMinikarten(3);
+  a->SchreibeZahl(7, 0, 0);
+  EXPECT_EQ(ANZEIGE::ErzeugeFlaeche(10, 10, 0, false), nullptr);
+  EXPECT_NE(LiesDatei("Protokoll.log").find("Kein Bildschirm"), std::string::npos);
+  TestBeenden() = false;
+}
+
 TEST_F(Anzeige, OhneSchriftEndetDasSpielGeordnet) {
   SchreibeTestgrafiken();
   ANZEIGE* a = ErzeugeTestanzeige();
