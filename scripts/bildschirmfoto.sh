@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes a screenshot of the game in a real X window: builds the game folder, starts the
-# game in a virtual X server (Xvfb) with a 1024 x 768 window, centres the view on the
-# largest island of the top layer by a right click on the minimap, and saves the screen
+# game in a virtual X server (Xvfb) with a 1024 x 768 window, centres the view on an
+# island's edge on the top layer by a right click on the minimap, and saves the screen
 # as docs/weltansicht.png (or the file given as the first argument).
 #
 #   bash scripts/bildschirmfoto.sh [ziel.png] [build folder]
@@ -52,8 +52,8 @@ for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 
 
 (cd "$FOTO" && SDL_AUDIODRIVER=dummy exec ./TB) &
 SPID=$!
-# Wait for the window and the first frames; then find the middle of the largest island on
-# the minimap (pure green, the most green around it) and right-click there: the view
+# Wait for the window and the first frames; then find a point on an island's edge on the
+# minimap (pure green with sky around it) near the middle and right-click there: the view
 # centres on that field.
 for _ in $(seq 100); do
   FENSTER=$(xdotool search --name Trebolandium 2>/dev/null | head -1 || true)
@@ -75,7 +75,10 @@ ZIEL=$(convert "$FOTO/minikarte.png" txt:- | awk -F'[,: ]+' '
       z = 0
       for (dx = -4; dx <= 4; dx++)
         for (dy = -4; dy <= 4; dy++) { k = (x[i] + dx) "," (y[i] + dy); if (k in gruen) z++ }
-      if (z > beste) { beste = z; bx = x[i]; by = y[i] }
+      # On the edge of an island, nearest the middle of the minimap: land and sky side by side.
+      if (z < 36 || z > 50) continue
+      d = (x[i] - 50) ^ 2 + (y[i] - 50) ^ 2
+      if (beste < 0 || d < beste) { beste = d; bx = x[i]; by = y[i] }
     }
     if (beste < 0) { bx = 50; by = 50 }
     print bx, by
