@@ -36,9 +36,12 @@ mkdir -p "$FOTO/Spielstaende"
 cp -f "$BAU/spiel/TB" "$FOTO/"
 cp -rf "$BAU/spiel/Grafik" "$BAU/spiel/Ton" "$BAU/spiel/HATTEN.TTF" "$FOTO/"
 printf '%s\n' AufloesungX:1024 AufloesungY:768 AufloesungBPP:32 Alpha:2 KarteX:100 KarteY:100 \
-  Insel:600 Rohstoffe:100 ProvGeschw:15 Fenster:1 Himmel:2 SpielName:Foto GrafikName:Tag \
+  Insel:600 Rohstoffe:100 ProvGeschw:15 "Fenster:${FENSTER:-1}" "Himmel:${HIMMEL:-2}" \
+  SpielName:Foto GrafikName:Tag \
   > "$FOTO/Konfig.cfg"
 
+# A display number no other X server holds.
+while [ -e "/tmp/.X$ANZEIGE_NR-lock" ]; do ANZEIGE_NR=$((ANZEIGE_NR + 1)); done
 Xvfb ":$ANZEIGE_NR" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 XPID=$!
 SPID=
@@ -56,8 +59,8 @@ SPID=$!
 # minimap (pure green with sky around it) near the middle and right-click there: the view
 # centres on that field.
 for _ in $(seq 100); do
-  FENSTER=$(xdotool search --name Trebolandium 2>/dev/null | head -1 || true)
-  [ -n "$FENSTER" ] && break
+  FID=$(xdotool search --name Trebolandium 2>/dev/null | head -1 || true)
+  [ -n "$FID" ] && break
   sleep 0.2
 done
 for _ in $(seq 150); do
@@ -85,9 +88,9 @@ ZIEL=$(convert "$FOTO/minikarte.png" txt:- | awk -F'[,: ]+' '
   }')
 read -r ZX ZY <<<"$ZIEL"
 echo "Rechtsklick auf die Minikarte bei $ZX, $ZY"
-xdotool mousemove --window "$FENSTER" "$ZX" "$ZY" click 3
+xdotool mousemove --window "$FID" "$ZX" "$ZY" click 3
 sleep 0.5
-xdotool mousemove --window "$FENSTER" 600 430
+xdotool mousemove --window "$FID" 600 430
 sleep "${WARTEN:-2}"
 mkdir -p "$(dirname "$ZIELBILD")"
 import -window root -crop 1024x768+0+0 +repage "$ZIELBILD"
