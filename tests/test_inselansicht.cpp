@@ -207,3 +207,35 @@ TEST_F(Inselansicht, OhneBaugroesseKeineMarken) {
   a->Zeichne(Anker(1, 1), 30);
   EXPECT_EQ(Farbe(schirm, Anker(1, 1).x, Anker(1, 1).y), Boden(1, 1));
 }
+
+TEST_F(Inselansicht, BahnhofOhneBrueckenzielIstUeberallBelegt) {
+  Neu(3, 4, 3);  // affordable, so only the bridge test can block
+  a->baugroesse = POSITION(2, 1, 0);
+  a->pruefeBruecke = true;
+  a->Zeichne(Anker(3, 1), 30);
+  EXPECT_EQ(Farbe(schirm, Anker(3, 1).x, Anker(3, 1).y), Streifenfarbe(MARKE, 1));
+  EXPECT_EQ(Farbe(schirm, Anker(4, 1).x, Anker(4, 1).y), Streifenfarbe(MARKE, 1));
+}
+
+TEST_F(Inselansicht, RauchUeberDenObjektenAnSeinerStelle) {
+  SetzeStreifen(8, 1, 60, 60, 30, 60, HINTEN);
+  SetzeStreifen(6, 1, 6, 6, 3, 3, SYMBOL);
+  Objekt(2, 2, 0, 8);
+  SortiereListen();
+  RAUCHTEILCHEN puff;
+  puff.x = 2.0;
+  puff.y = 2.0;
+  puff.versatzX = 4.7;
+  puff.versatzY = -20.2;
+  a->rauch[0].push_back(puff);
+  RAUCHTEILCHEN andereEbene = puff;
+  andereEbene.versatzX = -15;
+  a->rauch[1].push_back(andereEbene);
+  a->Zeichne(MITTE, 30);
+  POSITION p = Anker(2, 2);
+  // At (int)(anchor + offset), less its hotspot; the puff covers the object picture.
+  EXPECT_EQ(Farbe(schirm, p.x + 4, p.y - 20), SYMBOL);
+  EXPECT_EQ(Farbe(schirm, p.x + 1, p.y - 23), SYMBOL);
+  EXPECT_EQ(Farbe(schirm, p.x, p.y - 20), HINTEN);
+  EXPECT_EQ(Farbe(schirm, p.x - 15, p.y - 20), HINTEN) << "smoke of another layer";
+}

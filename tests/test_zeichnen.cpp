@@ -224,6 +224,30 @@ TEST_F(ZeichnenTest, BildsprungLaesstAufrufeAusUndZaehltWeiter) {
   }
 }
 
+// Whether the text, rendered as the frame renders it, lies at (x, y) of the screen.
+bool TextGezeigt(ANZEIGE* a, const std::string& text, int x, int y) {
+  SDL_Surface* t = a->schrift.RendereText(text);
+  if (!t) return false;
+  bool gleich = true;
+  for (int j = 0; j < t->h && gleich; ++j)
+    for (int i = 0; i < t->w && gleich; ++i) {
+      uint32_t farbe = Farbe(t, i, j);
+      if (farbe != 0xFF00FF) gleich = Farbe(schirm, x + i, y + j) == farbe;
+    }
+  SDL_FreeSurface(t);
+  return gleich;
+}
+
+TEST_F(ZeichnenTest, BildrateUndUhrLinksUnterDerMinikarte) {
+  Baue({"...."});
+  Oeffne();
+  spielstand->spielzeit = 3725000;
+  a->Zeichne(MITTE, 42);
+  EXPECT_TRUE(TextGezeigt(a, "FPS: 42", 0, 100));
+  EXPECT_TRUE(TextGezeigt(a, "1 : 2 : 5", 0, 120));
+  EXPECT_FALSE(TextGezeigt(a, "FPS: 43", 0, 100));
+}
+
 TEST_F(ZeichnenTest, SpielzeitInStundenMinutenSekunden) {
   Baue({"...."});
   Oeffne();
