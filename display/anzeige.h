@@ -76,6 +76,8 @@ class ANZEIGE {
   // The sky under the islands, by the setting Himmel; one tiled layer of "Wolke.png".
   void ZeichneHimmel();
   void ZeichneWolken(double faktor, uint8_t versatzX, uint8_t versatzY, int32_t bildnummer);
+  void ZeichneWolken(double faktor, uint8_t versatzX, uint8_t versatzY, int32_t bildnummer,
+                     BILD& wolke);
   // The ground of the visible fields (full screen: through the ground cache).
   void ZeichneBoden(int32_t ebene);
   void ZeichneFeld(POSITION feld);
@@ -98,6 +100,8 @@ class ANZEIGE {
   int32_t arbeitstakt = 0;           // frame of the working animation, 0 to 7
   uint8_t wolkenversatz = 0;         // drift of the second cloud layer
   bool leisteFertig = false;         // the status board has been composed
+  BILD wolkenschicht;                // keyed copy of the sky picture for the second layer
+  const SDL_Surface* wolkenquelle = nullptr;  // the sky strip that copy was made from
   int32_t bodenneuzeichnungen = 0;   // redraws of the ground cache (for tests and measures)
 
   // --- view position and screen-to-field mapping ---

@@ -36,18 +36,30 @@ void ANZEIGE::ZeichneHimmel() {
   WOLKENSCHICHT erste = ErsteSchicht(ansicht.z);
   ZeichneWolken(erste.faktor, 0, 0, erste.bild);
   if (himmel == 1) return;
-  // The second layer is keyed over the first; the first is drawn whole next time.
-  wolke.SetzeFarbschluessel(true);
+  // The second layer is keyed over the first, which is drawn whole from then on. Switching
+  // the key of one strip on and off every frame would encode and decode it each time, so
+  // the second layer is drawn from a keyed copy made once.
+  if (wolkenquelle != wolke.streifen) {
+    wolkenquelle = wolke.streifen;
+    SDL_Surface* kopie = SDL_ConvertSurface(wolke.streifen, wolke.streifen->format,
+                                            wolke.streifen->flags & ~SDL_RLEACCEL);
+    wolkenschicht.Setze(kopie, wolke.hotX, wolke.hotY, wolke.anzahl);
+    wolkenschicht.SetzeFarbschluessel(true);
+  }
+  wolke.SetzeFarbschluessel(false);
   ++wolkenversatz;
   WOLKENSCHICHT zweite = ZweiteSchicht(ansicht.z);
-  ZeichneWolken(zweite.faktor, wolkenversatz, 0, zweite.bild);
-  wolke.SetzeFarbschluessel(false);
+  ZeichneWolken(zweite.faktor, wolkenversatz, 0, zweite.bild, wolkenschicht);
 }
 
 void ANZEIGE::ZeichneWolken(double faktor, uint8_t versatzX, uint8_t versatzY,
                             int32_t bildnummer) {
+  ZeichneWolken(faktor, versatzX, versatzY, bildnummer, bilder[5]);
+}
+
+void ANZEIGE::ZeichneWolken(double faktor, uint8_t versatzX, uint8_t versatzY,
+                            int32_t bildnummer, BILD& wolke) {
   if (!schirm) return;
-  BILD& wolke = bilder[5];
   int32_t x0 = static_cast<int32_t>(versatzX + (-ansicht.x) * faktor);
   int32_t y0 = static_cast<int32_t>(versatzY + (-ansicht.y) * faktor);
   // The remainder keeps the sign of the offset: the first tile starts between -511 and -1
