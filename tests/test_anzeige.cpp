@@ -200,20 +200,7 @@ TEST_F(Anzeige, BildschirmfotoGleichtDemSchirmPixelFuerPixel) {
       }
       a->bilder[15].Zeichne(POSITION(300, 200, 0), 1);
       a->SpeichereBildschirm();
-      SDL_Surface* foto = SDL_LoadBMP("Bildschirm.bmp");
-      ASSERT_NE(foto, nullptr);
-      SDL_Surface* vergleich = SDL_ConvertSurface(foto, schirm->format, SDL_SWSURFACE);
-      ASSERT_EQ(vergleich->w, schirm->w);
-      ASSERT_EQ(vergleich->h, schirm->h);
-      SDL_LockSurface(schirm);
-      int abweichend = 0;
-      for (int y = 0; y < schirm->h; ++y)
-        for (int x = 0; x < schirm->w; ++x)
-          abweichend += LesePixel(vergleich, x, y) != LesePixel(schirm, x, y);
-      SDL_UnlockSurface(schirm);
-      EXPECT_EQ(abweichend, 0);
-      SDL_FreeSurface(vergleich);
-      SDL_FreeSurface(foto);
+      EXPECT_EQ(AbweichungVomSchirm("Bildschirm.bmp"), 0);
     }
     ZerstoereTestanzeige();
   }

@@ -103,6 +103,24 @@ SDL_Surface* OeffneTestschirm(int breite, int hoehe, int bpp) {
   return schirm;
 }
 
+int AbweichungVomSchirm(const std::string& bmp) {
+  SDL_Surface* foto = SDL_LoadBMP(bmp.c_str());
+  if (!foto) return -1;
+  SDL_Surface* vergleich = SDL_ConvertSurface(foto, schirm->format, SDL_SWSURFACE);
+  SDL_FreeSurface(foto);
+  int abweichend = -1;
+  if (vergleich && vergleich->w == schirm->w && vergleich->h == schirm->h) {
+    abweichend = 0;
+    SDL_LockSurface(schirm);
+    for (int y = 0; y < schirm->h; ++y)
+      for (int x = 0; x < schirm->w; ++x)
+        abweichend += LesePixel(vergleich, x, y) != LesePixel(schirm, x, y);
+    SDL_UnlockSurface(schirm);
+  }
+  if (vergleich) SDL_FreeSurface(vergleich);
+  return abweichend;
+}
+
 void LiesFarbe(SDL_Surface* flaeche, int x, int y, Uint8& r, Uint8& g, Uint8& b, Uint8& a) {
   SDL_LockSurface(flaeche);
   SDL_GetRGBA(LesePixel(flaeche, x, y), flaeche->format, &r, &g, &b, &a);

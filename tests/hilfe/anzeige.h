@@ -53,6 +53,10 @@ void ZerstoereTestanzeige();
 // pictures, text and surface operations. Closed by SDL_Quit.
 SDL_Surface* OeffneTestschirm(int breite = 64, int hoehe = 48, int bpp = 32);
 
+// Pixels in which the BMP file differs from the screen (in the screen's format); -1 when
+// the file does not load or has another size.
+int AbweichungVomSchirm(const std::string& bmp);
+
 // The colour of a surface's pixel (locks the surface).
 void LiesFarbe(SDL_Surface* flaeche, int x, int y, Uint8& r, Uint8& g, Uint8& b, Uint8& a);
 // 0xRRGGBB of a pixel.
