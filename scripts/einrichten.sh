@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 PAKETE=(g++ cmake make pkg-config
   libsdl1.2-dev libsdl-image1.2-dev libsdl-ttf2.0-dev libsdl-gfx1.2-dev libsdl-mixer1.2-dev
   zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
-  python3 python3-cairo python3-numpy vorbis-tools fonts-dejavu-core)
+  python3 python3-cairo python3-numpy vorbis-tools fonts-dejavu-core xvfb)
 
 fehlend=()
 for paket in "${PAKETE[@]}"; do

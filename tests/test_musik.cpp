@@ -6,9 +6,12 @@
 #include <filesystem>
 #include <set>
 
+#include "core/globale.h"
+#include "core/hauptprogramm.h"
 #include "display/musik.h"
 #include "hilfe/anzeige.h"
 #include "platform/ton.h"
+#include "platform/uhr.h"
 #include "platform/zufall.h"
 #include "savegame/spielstand.h"
 #include "testhilfe.h"
@@ -50,14 +53,14 @@ class Musik : public LeererOrdnerTest {
   void SetUp() override {
     LeererOrdnerTest::SetUp();
     TestSpielstand()->GrafikName = "Tag";
-    musik = std::make_unique<MUSIK>(std::make_unique<FALSCHSPIELER>(p));
+    spielmusik = std::make_unique<MUSIK>(std::make_unique<FALSCHSPIELER>(p));
   }
   void TearDown() override {
-    musik.reset();
+    spielmusik.reset();
     ZerstoereTestspielstand();
   }
   PROTOKOLL p;
-  std::unique_ptr<MUSIK> musik;
+  std::unique_ptr<MUSIK> spielmusik;
 };
 
 TEST_F(Musik, StueckWirdAusDerListeGewaehlt) {
@@ -89,7 +92,7 @@ TEST_F(Musik, StueckWirdAusDerListeGewaehlt) {
       SetzeZufall(saat);
       int i = Zufall() % (n + 1);
       SetzeZufall(saat);
-      std::string stueck = musik->WaehleStueck();
+      std::string stueck = spielmusik->WaehleStueck();
       EXPECT_EQ(stueck, i == n ? std::string() : f.eintraege[i]);
       gesehen.insert(stueck);
     }
@@ -111,56 +114,82 @@ TEST_F(Musik, StueckFolgtAufStueckUndF1SchaltetAbUndAn) {
     }
   };
   stelleZufall(false);
-  musik->Aktualisiere();
+  spielmusik->Aktualisiere();
   ASSERT_EQ(p.gestartet, std::vector<std::string>{"Ton/a.ogg"});
-  EXPECT_TRUE(musik->strom);
-  musik->Aktualisiere();  // still playing: nothing new
+  EXPECT_TRUE(spielmusik->strom);
+  spielmusik->Aktualisiere();  // still playing: nothing new
   EXPECT_EQ(p.gestartet.size(), 1u);
   EXPECT_EQ(p.geschlossen, 0);
 
   p.spielt = false;  // the track has ended: closed in this frame, the next in the next
-  musik->Aktualisiere();
-  EXPECT_FALSE(musik->strom);
+  spielmusik->Aktualisiere();
+  EXPECT_FALSE(spielmusik->strom);
   EXPECT_EQ(p.geschlossen, 1);
   EXPECT_EQ(p.gestartet.size(), 1u);
   stelleZufall(true);  // the silent pick: opened and closed in one frame
-  musik->Aktualisiere();
+  spielmusik->Aktualisiere();
   EXPECT_EQ(p.gestartet.back(), "");
-  EXPECT_FALSE(musik->strom);
+  EXPECT_FALSE(spielmusik->strom);
   stelleZufall(false);
-  musik->Aktualisiere();
+  spielmusik->Aktualisiere();
   EXPECT_EQ(p.gestartet.size(), 3u);
-  EXPECT_TRUE(musik->strom);
+  EXPECT_TRUE(spielmusik->strom);
 
-  musik->an = false;  // F1
-  musik->Aktualisiere();
-  EXPECT_FALSE(musik->strom);
+  spielmusik->an = false;  // F1
+  spielmusik->Aktualisiere();
+  EXPECT_FALSE(spielmusik->strom);
   int geschlossen = p.geschlossen;
-  for (int i = 0; i < 5; ++i) musik->Aktualisiere();
+  for (int i = 0; i < 5; ++i) spielmusik->Aktualisiere();
   EXPECT_EQ(p.gestartet.size(), 3u);
   EXPECT_EQ(p.geschlossen, geschlossen);
-  musik->an = true;  // F1 again: a new pick at the next frame
+  spielmusik->an = true;  // F1 again: a new pick at the next frame
   stelleZufall(false);
-  musik->Aktualisiere();
+  spielmusik->Aktualisiere();
   EXPECT_EQ(p.gestartet.size(), 4u);
-  EXPECT_TRUE(musik->strom);
+  EXPECT_TRUE(spielmusik->strom);
 
-  musik->SetzeLautstaerke(128);
+  spielmusik->SetzeLautstaerke(128);
   EXPECT_EQ(p.lautstaerke, 128);
+}
+
+TEST_F(Musik, F1ImSpielSchaltetDieMusikAbUndAn) {
+  SchreibeDatei("Ton/Tag.txt", "a.ogg\nb.ogg");
+  p.vorhanden = {"Ton/a.ogg", "Ton/b.ogg", ""};  // the silent pick counts as playing here
+  StarteSdlOhneBild();
+  SetzeKuenstlicheUhr(10000);
+  musik = spielmusik.release();  // the game's music object
+  StarteSpiel(1);
+  ASSERT_TRUE(Durchlauf());
+  EXPECT_TRUE(musik->strom);
+  DrueckeTaste(SDLK_F1);
+  ASSERT_TRUE(Durchlauf());  // the key is handled after this pass's music step
+  ASSERT_TRUE(Durchlauf());
+  EXPECT_FALSE(musik->strom);
+  size_t gestartet = p.gestartet.size();
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(Durchlauf());
+  EXPECT_EQ(p.gestartet.size(), gestartet);
+  DrueckeTaste(SDLK_F1);
+  ASSERT_TRUE(Durchlauf());
+  ASSERT_TRUE(Durchlauf());
+  EXPECT_TRUE(musik->strom);
+  EXPECT_EQ(p.gestartet.size(), gestartet + 1);
+  delete musik;
+  musik = nullptr;
+  SDL_Quit();
 }
 
 TEST_F(Musik, FehlendeDateiWirdJedesBildNeuVersucht) {
   SchreibeDatei("Ton/Tag.txt", "fehlt.ogg");
-  for (int i = 0; i < 4; ++i) musik->Aktualisiere();
+  for (int i = 0; i < 4; ++i) spielmusik->Aktualisiere();
   EXPECT_EQ(p.gestartet.size(), 4u);
   EXPECT_EQ(p.geschlossen, 4);
-  EXPECT_FALSE(musik->strom);
+  EXPECT_FALSE(spielmusik->strom);
 }
 
 TEST_F(Musik, OhneTongeraetBleibtEsStill) {
   p.bereit = false;
   SchreibeDatei("Ton/Tag.txt", "a.ogg");
-  for (int i = 0; i < 4; ++i) musik->Aktualisiere();
+  for (int i = 0; i < 4; ++i) spielmusik->Aktualisiere();
   EXPECT_TRUE(p.gestartet.empty());
 }
 
