@@ -171,7 +171,9 @@ ANZEIGE::~ANZEIGE() {
   minikarten.clear();
   bilder.clear();
   warntext.clear();
-  // The text renderer and the two single records go with the members.
+  // The text renderer and the two single records go with the members. The screen
+  // surface belongs to SDL; nothing draws on it once the display is gone.
+  schirm = nullptr;
 }
 
 void ANZEIGE::SetzeVideomodus(int32_t breite, int32_t hoehe) {
