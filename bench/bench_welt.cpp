@@ -64,41 +64,37 @@ SUCHFAELLE& Suchfaelle() {
   return faelle;
 }
 
+// One search per iteration, over the pairs in turn; counts the share that found a path.
+template <class SUCHE>
+void MissSuchen(benchmark::State& state, SUCHE suche) {
+  SUCHFAELLE& f = Suchfaelle();
+  size_t n = 0, gefunden = 0;
+  for (auto _ : state) {
+    const auto& [a, b] = f.paare[n++ % f.paare.size()];
+    gefunden += !suche(a, b).empty();
+  }
+  state.counters["gefunden"] = static_cast<double>(gefunden) / n;
+}
+
 // Road search on an island laid with roads everywhere.
 void WegsucheStrasse(benchmark::State& state) {
-  SUCHFAELLE& f = Suchfaelle();
+  Suchfaelle();
   for (auto& e : karte->ebenen)
     for (auto& i : e->inseln)
       for (FELD* feld : i->felder)
         if (feld->IstLand()) feld->SetzeStrasse(true, false);
-  size_t n = 0, gefunden = 0;
-  for (auto _ : state) {
-    const auto& [a, b] = f.paare[n++ % f.paare.size()];
-    gefunden += !FindeWeg(a, b, true, 75, false).empty();
-  }
-  state.counters["gefunden"] = static_cast<double>(gefunden) / n;
+  MissSuchen(state, [](POSITION a, POSITION b) { return FindeWeg(a, b, true, 75, false); });
 }
 
 void WegsucheLand(benchmark::State& state) {
-  SUCHFAELLE& f = Suchfaelle();
-  size_t n = 0, gefunden = 0;
-  for (auto _ : state) {
-    const auto& [a, b] = f.paare[n++ % f.paare.size()];
-    gefunden += !FindeWeg(a, b, false, 75, false).empty();
-  }
-  state.counters["gefunden"] = static_cast<double>(gefunden) / n;
+  MissSuchen(state, [](POSITION a, POSITION b) { return FindeWeg(a, b, false, 75, false); });
 }
 
 // From islands of layer 2 to fields of layer 0, over anything.
 void WegsucheEbenen(benchmark::State& state) {
-  SUCHFAELLE& f = Suchfaelle();
-  size_t n = 0, gefunden = 0;
-  for (auto _ : state) {
-    const auto& [a, b] = f.paare[n++ % f.paare.size()];
-    const POSITION oben(a.x, a.y, 2), unten(b.x, b.y, 0);
-    gefunden += !FindeWeg(oben, unten, false, 75, true).empty();
-  }
-  state.counters["gefunden"] = static_cast<double>(gefunden) / n;
+  MissSuchen(state, [](POSITION a, POSITION b) {
+    return FindeWeg(POSITION(a.x, a.y, 2), POSITION(b.x, b.y, 0), false, 75, true);
+  });
 }
 
 BENCHMARK(WegsucheLand)->Unit(benchmark::kMicrosecond);

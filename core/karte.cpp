@@ -12,15 +12,17 @@ bool WirdGeladen() { return spielstand && spielstand->wirdGeladen; }
 
 KARTE::~KARTE() { Protokolliere("Loesche Landschaft"); }
 
-void KARTE::ErstelleLeer(int32_t breite_, int32_t hoehe_, int32_t ebenen_) {
+void KARTE::LegeEbenenAn(int32_t breite_, int32_t hoehe_, int32_t ebenen_) {
   breite = breite_ < 0 ? 0 : breite_;
   hoehe = hoehe_ < 0 ? 0 : hoehe_;
   anzahlEbenen = ebenen_ < 0 ? 0 : ebenen_;
   ebenen.clear();
-  for (int32_t z = 0; z < anzahlEbenen; ++z) {
-    ebenen.push_back(std::make_unique<EBENE>());
-    ebenen.back()->ErstelleRaster(breite, hoehe, z, this);
-  }
+  for (int32_t z = 0; z < anzahlEbenen; ++z) ebenen.push_back(std::make_unique<EBENE>());
+}
+
+void KARTE::ErstelleLeer(int32_t breite_, int32_t hoehe_, int32_t ebenen_) {
+  LegeEbenenAn(breite_, hoehe_, ebenen_);
+  for (int32_t z = 0; z < anzahlEbenen; ++z) ebenen[z]->ErstelleRaster(breite, hoehe, z, this);
   kartegeaendert = true;
 }
 

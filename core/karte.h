@@ -74,4 +74,8 @@ class KARTE {
   void BaueUfer(POSITION p);
   // Whether a lift (2 by 1) may stand with its first field here, above another island.
   bool KannAufzugBauen(POSITION p);
+
+ private:
+  // Takes the size (negative values as 0) and replaces the layers by new empty ones.
+  void LegeEbenenAn(int32_t breite, int32_t hoehe, int32_t ebenen);
 };

@@ -65,11 +65,7 @@ double Anteil(const ROHSTOFFANTEIL& a, int32_t schicht, int32_t ebene) {
 
 void KARTE::Erstelle(int32_t breite_, int32_t hoehe_, int32_t ebenen_) {
   ZeigeFortschritt(0.4, "Erstelle Karte");
-  breite = breite_ < 0 ? 0 : breite_;
-  hoehe = hoehe_ < 0 ? 0 : hoehe_;
-  anzahlEbenen = ebenen_ < 0 ? 0 : ebenen_;
-  ebenen.clear();
-  for (int32_t z = 0; z < anzahlEbenen; ++z) ebenen.push_back(std::make_unique<EBENE>());
+  LegeEbenenAn(breite_, hoehe_, ebenen_);
   for (int32_t z = 0; z < anzahlEbenen; ++z) ebenen[z]->Erstelle(breite, hoehe, z, this);
   kartegeaendert = true;
 }

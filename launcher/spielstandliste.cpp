@@ -25,10 +25,7 @@ std::string Datei(const std::string& name, const char* endung) { return ORDNER +
 bool IstAutoSaveName(const std::string& name) { return strcasecmp(name.c_str(), AUTOSAVE_NAME) == 0; }
 
 bool IstSichererName(const std::string& name) {
-  if (name.empty() || name.size() > Konfig::NAME_LAENGE || name[0] == '.') return false;
-  for (unsigned char c : name)
-    if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) return false;
-  return true;
+  return !name.empty() && name.size() <= Konfig::NAME_LAENGE && BleibtImOrdner(name);
 }
 
 Spielstandliste::Spielstandliste() {

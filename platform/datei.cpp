@@ -72,3 +72,10 @@ bool EntferneDatei(const std::string& pfad) { return std::remove(FindeDatei(pfad
 bool BenenneUm(const std::string& alt, const std::string& neu) {
   return std::rename(FindeDatei(alt).c_str(), FindeDatei(neu).c_str()) == 0;
 }
+
+bool BleibtImOrdner(const std::string& name) {
+  if (!name.empty() && name[0] == '.') return false;
+  for (unsigned char c : name)
+    if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) return false;
+  return true;
+}

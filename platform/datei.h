@@ -18,3 +18,7 @@ bool DateiExistiert(const std::string& pfad);
 // remove and rename through FindeDatei; true on success.
 bool EntferneDatei(const std::string& pfad);
 bool BenenneUm(const std::string& alt, const std::string& neu);
+
+// Whether a name used inside a folder ("Spielstaende/" + name + ".tsz") stays there: no
+// "/" or "\\", no control character, no leading ".".
+bool BleibtImOrdner(const std::string& name);

@@ -49,13 +49,9 @@ const BEREICH BEREICHE[] = {
     {"Himmel", &SPIELSTAND::Himmel, 0, 2, 2},
 };
 
-// A name that stays inside its folder: no separators, no control characters, no leading dot.
-bool IstSichererName(const std::string& name) {
-  if (!name.empty() && name[0] == '.') return false;
-  for (unsigned char c : name)
-    if (c == '/' || c == '\\' || c < 32 || c == 127) return false;
-  return true;
-}
+// The largest screen side taken: SDL keeps a surface's row length in 16 bits and screen
+// coordinates in signed 16 bits, and a larger mode would not fit in memory anyway.
+constexpr int32_t AUFLOESUNG_MAX = 8192;
 
 void MeldeErsatz(const std::string& schluessel, const std::string& alt, const std::string& neu) {
   Protokolliere("Konfig.cfg: " + schluessel + " \"" + alt + "\" ist ung\xFCltig, nehme " + neu);
@@ -118,7 +114,8 @@ void SPIELSTAND::LadeKonfig() {
 }
 
 void SPIELSTAND::PruefeEinstellungen() {
-  if (AufloesungX < 640 || AufloesungY < 480) {
+  if (AufloesungX < 640 || AufloesungY < 480 || AufloesungX > AUFLOESUNG_MAX ||
+      AufloesungY > AUFLOESUNG_MAX) {
     MeldeErsatz("Aufloesung", std::to_string(AufloesungX) + "x" + std::to_string(AufloesungY),
                 "800x600");
     AufloesungX = 800;
@@ -134,12 +131,12 @@ void SPIELSTAND::PruefeEinstellungen() {
     MeldeErsatz(b.schluessel, std::to_string(wert), std::to_string(b.ersatz));
     wert = b.ersatz;
   }
-  if (!IstSichererName(SpielName)) {
+  if (!BleibtImOrdner(SpielName)) {
     MeldeErsatz("SpielName", SpielName, "Spiel");
     SpielName = "Spiel";
     wirdGeladen = DateiExistiert("Spielstaende/" + SpielName + ".tsz");
   }
-  if (GrafikName.empty() || !IstSichererName(GrafikName)) {
+  if (GrafikName.empty() || !BleibtImOrdner(GrafikName)) {
     MeldeErsatz("GrafikName", GrafikName, "Tag");
     GrafikName = "Tag";
   }

@@ -37,8 +37,8 @@ class SPIELSTAND {
   // lines, lines without a colon and unknown keys are skipped, a '\r' before the line end
   // is dropped, a later line wins over an earlier one with the same key.
   void LadeKonfig();
-  // Puts every setting the launcher could not have written (map 50..150, resolution at
-  // least 640x480, colour depth 16 or 32, and the other choices' ranges) and every name
+  // Puts every setting the launcher could not have written (map 50..150, resolution from
+  // 640x480 to 8192x8192, colour depth 16 or 32, and the other choices' ranges) and every name
   // that would reach outside its folder back to a playable value, one log line each.
   void PruefeEinstellungen();
   // The number setting of a key, or nullptr for any other key.

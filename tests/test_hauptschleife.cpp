@@ -219,6 +219,13 @@ class HauptschleifeMitAnzeige : public Hauptschleife {
   }
 };
 
+TEST_F(HauptschleifeMitAnzeige, FensterTraegtDenNamenDesSpiels) {
+  char* titel = nullptr;
+  SDL_WM_GetCaption(&titel, nullptr);
+  ASSERT_NE(titel, nullptr);
+  EXPECT_STREQ(titel, "Trebolandium");
+}
+
 TEST_F(HauptschleifeMitAnzeige, TastenUndMausBewegenDieAnsicht) {
   struct Fall {
     const char* name;

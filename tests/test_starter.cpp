@@ -129,6 +129,19 @@ TEST_F(Startbildschirm, AchtunddreissigTastenAnIhrenPlaetzenMitIhrenTexten) {
   }
 }
 
+TEST_F(Startbildschirm, FensterVon640Mal480MitDemTitelDesSpiels) {
+  Starte();
+  SDL_Surface* schirm = SDL_GetVideoSurface();
+  ASSERT_NE(schirm, nullptr);
+  EXPECT_EQ(schirm->w, 640);
+  EXPECT_EQ(schirm->h, 480);
+  EXPECT_EQ(schirm->format->BitsPerPixel, 16);
+  char* titel = nullptr;
+  SDL_WM_GetCaption(&titel, nullptr);
+  ASSERT_NE(titel, nullptr);
+  EXPECT_STREQ(titel, "Trebolandium");
+}
+
 TEST_F(Startbildschirm, OptionenSetzenUndMarkierenIhreEinstellung) {
   struct Fall {
     int nr;
@@ -335,7 +348,7 @@ TEST_F(Startbildschirm, NamensfeldZeigtNameUndBlinkendenKasten) {
 TEST_F(Startbildschirm, UmlauteKommenAlsLatin1Bytes) {
   LegeHintergrundAb(255, 255, 255);
   Starte();
-  // "Schöner Himmel" drawn from its Latin-1 byte: as wide as with a plain o, not a
+  // "Sch\xF6ner Himmel" drawn from its Latin-1 byte: as wide as with a plain o, not a
   // replacement of several characters.
   int mitUmlaut = 0, ohne = 0;
   TTF_SizeText(bildschirm->grossSchrift, "Sch\xF6ner Himmel", &mitUmlaut, nullptr);
