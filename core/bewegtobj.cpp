@@ -1,6 +1,7 @@
 #include "core/bewegtobj.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // Walking directions in the order of the picture strip's runs.
@@ -22,29 +23,25 @@ double BEWEGTOBJ::GibGeschwindigkeit() const { return 0.05; }
 int32_t BEWEGTOBJ::GibBilderProRichtung() const { return 1; }
 
 bool BEWEGTOBJ::Bewege(double schritt) {
+  // Along x first, then along y; the step is cut at the waypoint, so it ends exactly there.
   double nx = x;
   double ny = y;
+  double* achse;
+  double ziel;
   int32_t lauf;
-  double weite;
-  if (x < wegpunkt.x) {
-    lauf = LAUF_OST;
-    weite = std::min(VerbraucheZeit(0) * schritt, wegpunkt.x - x);
-    nx += weite;
-  } else if (x > wegpunkt.x) {
-    lauf = LAUF_WEST;
-    weite = std::min(VerbraucheZeit(0) * schritt, x - wegpunkt.x);
-    nx -= weite;
-  } else if (y < wegpunkt.y) {
-    lauf = LAUF_SUED;
-    weite = std::min(VerbraucheZeit(0) * schritt, wegpunkt.y - y);
-    ny += weite;
-  } else if (y > wegpunkt.y) {
-    lauf = LAUF_NORD;
-    weite = std::min(VerbraucheZeit(0) * schritt, y - wegpunkt.y);
-    ny -= weite;
+  if (x != wegpunkt.x) {
+    achse = &nx;
+    ziel = wegpunkt.x;
+    lauf = x < ziel ? LAUF_OST : LAUF_WEST;
+  } else if (y != wegpunkt.y) {
+    achse = &ny;
+    ziel = wegpunkt.y;
+    lauf = y < ziel ? LAUF_SUED : LAUF_NORD;
   } else {
     return false;
   }
+  const double weite = std::min(VerbraucheZeit(0) * schritt, std::fabs(ziel - *achse));
+  *achse += *achse < ziel ? weite : -weite;
   ersterRahmen = lauf * GibBilderProRichtung();
   animation += schritt * 6.0 * VerbraucheZeit(0);
   Versetze(nx, ny, wegpunkt.z);

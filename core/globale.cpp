@@ -42,9 +42,7 @@ void ErzeugeGlobaleObjekte() {
   karte = new KARTE();
   objektliste = new OBJEKTLISTE();
   menueliste = new MENULISTE();
-  musik = new MUSIK();
-  // The sound device (44100 Hz, 32 channels) is opened right after the music object,
-  // and closed first at the end, once the music layer provides it.
+  musik = new MUSIK();  // opens the sound device (44100 Hz); it is closed first at the end
   maus = POSITION(0, 0, 0);
 }
 

@@ -1,5 +1,7 @@
 #include "launcher/bildschirm.h"
 
+#include <csignal>
+
 #include "launcher/starter.h"
 #include "launcher/tasten.h"
 #include "platform/datei.h"
@@ -43,6 +45,10 @@ void BlitteAufBildschirm(SDL_Surface* bild, int x, int y) {
 
 Bildschirm::Bildschirm() {
   SDL_Init(SDL_INIT_VIDEO);
+  // SDL turns Ctrl+C and the system's request to end a program into a window-close event,
+  // which the start screen ignores; without this the launcher could not be stopped.
+  std::signal(SIGINT, SIG_DFL);
+  std::signal(SIGTERM, SIG_DFL);
   SDL_SetVideoMode(BREITE, HOEHE, FARBTIEFE, 0);
   SDL_WM_SetCaption("Trebolandium", nullptr);
   TTF_Init();

@@ -3,6 +3,7 @@
 // that value is set), the quit button and the four buttons that move through the saved
 // games. The buttons keep no state: the mark is worked out anew in every frame.
 #include "launcher/konfig.h"
+#include "launcher/spielstandliste.h"
 #include "launcher/starter.h"
 #include "launcher/tasten.h"
 
@@ -69,25 +70,17 @@ class Schliessen : public KlickTaste {
 };
 
 // Moves the selection of the saved-game list.
-class Vor : public KlickTaste {
+template <void (Starter::Spielstandliste::*Schritt)()>
+class Blaettern : public KlickTaste {
  public:
   using KlickTaste::KlickTaste;
-  void ausfuehren() override;
+  void ausfuehren() override {
+    if (Starter::spielstandliste) (Starter::spielstandliste->*Schritt)();
+  }
 };
-class Ende : public KlickTaste {
- public:
-  using KlickTaste::KlickTaste;
-  void ausfuehren() override;
-};
-class Zurueck : public KlickTaste {
- public:
-  using KlickTaste::KlickTaste;
-  void ausfuehren() override;
-};
-class Anfang : public KlickTaste {
- public:
-  using KlickTaste::KlickTaste;
-  void ausfuehren() override;
-};
+using Vor = Blaettern<&Starter::Spielstandliste::geheVor>;
+using Ende = Blaettern<&Starter::Spielstandliste::geheEnde>;
+using Zurueck = Blaettern<&Starter::Spielstandliste::geheZurueck>;
+using Anfang = Blaettern<&Starter::Spielstandliste::geheAnfang>;
 
 }  // namespace Tasten

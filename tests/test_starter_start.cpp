@@ -1,7 +1,11 @@
 // Starting the game from the start screen and the launcher's event loop: what the start
 // button writes and hands over, when it refuses, and how the loop ends.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 
 #include "hilfe/starter.h"
@@ -185,6 +189,25 @@ TEST_F(Ereignisschleife_, FensterSchliessenAendertNichts) {
   SchliesseFenster();
   Laufe();
   EXPECT_FALSE(beenden);
+}
+
+// The window's close box is ignored, but Ctrl+C and the system's request to end still
+// end the launcher.
+TEST_F(Ereignisschleife_, UnterbrechungBeendetDenStarter) {
+  for (int signal : {SIGINT, SIGTERM}) {
+    std::fflush(nullptr);
+    const pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+      Starte();
+      raise(signal);
+      Laufe();
+      _exit(beenden ? 1 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(kind, &status, 0), kind);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal << ": " << status;
+  }
 }
 
 TEST_F(Ereignisschleife_, JederKnopfUndDasRadKlickenUndSetzenDenZeiger) {
