@@ -220,10 +220,7 @@ class HauptschleifeMitAnzeige : public Hauptschleife {
 };
 
 TEST_F(HauptschleifeMitAnzeige, FensterTraegtDenNamenDesSpiels) {
-  char* titel = nullptr;
-  SDL_WM_GetCaption(&titel, nullptr);
-  ASSERT_NE(titel, nullptr);
-  EXPECT_STREQ(titel, "Trebolandium");
+  EXPECT_EQ(Fenstertitel(), "Trebolandium");
 }
 
 TEST_F(HauptschleifeMitAnzeige, TastenUndMausBewegenDieAnsicht) {

@@ -136,10 +136,7 @@ TEST_F(Startbildschirm, FensterVon640Mal480MitDemTitelDesSpiels) {
   EXPECT_EQ(schirm->w, 640);
   EXPECT_EQ(schirm->h, 480);
   EXPECT_EQ(schirm->format->BitsPerPixel, 16);
-  char* titel = nullptr;
-  SDL_WM_GetCaption(&titel, nullptr);
-  ASSERT_NE(titel, nullptr);
-  EXPECT_STREQ(titel, "Trebolandium");
+  EXPECT_EQ(Fenstertitel(), "Trebolandium");
 }
 
 TEST_F(Startbildschirm, OptionenSetzenUndMarkierenIhreEinstellung) {

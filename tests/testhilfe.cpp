@@ -54,6 +54,12 @@ void StarteSdlOhneBild() {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) std::abort();
 }
 
+std::string Fenstertitel() {
+  char* titel = nullptr;
+  SDL_WM_GetCaption(&titel, nullptr);
+  return titel ? titel : "";
+}
+
 namespace {
 void Schicke(SDL_Event ereignis) {
   if (SDL_PushEvent(&ereignis) != 0) std::abort();

@@ -33,6 +33,8 @@ void LegeArgumentzeugeAn(const std::string& name);
 
 // SDL's video with the dummy driver, so that events can be pushed and polled.
 void StarteSdlOhneBild();
+// The caption of the open window ("" when none is set).
+std::string Fenstertitel();
 
 // Pushes events as the player makes them.
 void DrueckeTaste(SDLKey taste);
