@@ -88,7 +88,12 @@ TEST_F(Uebergabe, OhneBildschirmEndetDasSpielMitFehler) {
             }),
             1);
   EXPECT_EQ(LiesDatei("argumente.txt"), "");  // no hand-over
+  // The globals are torn down in the reverse order of their making: object list, map,
+  // display, save store.
   const std::vector<std::string> zeilen = ProtokollZeilen();
-  ASSERT_FALSE(zeilen.empty());
-  EXPECT_EQ(zeilen.back(), "Entferne tempor\xE4re Dateien");  // the globals were torn down
+  const std::vector<std::string> ende = {"Beende Programm", "Objektliste l\xF6schen",
+                                         "Loesche Landschaft", "Stelle Grafikspeicher frei",
+                                         "Entferne tempor\xE4re Dateien"};
+  ASSERT_GE(zeilen.size(), ende.size());
+  EXPECT_EQ(std::vector<std::string>(zeilen.end() - ende.size(), zeilen.end()), ende);
 }
