@@ -133,7 +133,7 @@ ANZEIGE::ANZEIGE() {
     SDL_SetColorKey(bodencache, SDL_SRCCOLORKEY, magenta);
     SDL_FillRect(bodencache, nullptr, magenta);
   }
-  Protokolliere("Bildschirm eingestellt");
+  if (schirm) Protokolliere("Bildschirm eingestellt");
 
   ZeigeLadebild();
   ZeigeFortschritt(0.05, "Dekomprimiere Grafiken");

@@ -92,6 +92,9 @@ void Ereignisschleife() {
   while (!beenden) {
     bildschirm->zeichneMenue(zeigerX, zeigerY);
     BearbeiteEreignisse();
+    // Redrawing as fast as the machine allows buys nothing on a still screen and keeps a
+    // core busy; a short rest leaves the name field's blinking and the hover texts smooth.
+    if (!beenden) SDL_Delay(10);
   }
 }
 

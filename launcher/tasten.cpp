@@ -47,10 +47,10 @@ void KlickTaste::zeichnen() {
 
 bool Eingabefeld::tippen(char c) {
   if (!spielstandliste || !spielstandliste->istNeuesSpiel()) return true;
-  if (name.size() >= NAME_LAENGE) return true;
+  // A full name still takes the backspace, so the player can correct it.
   if (c == RUECKTASTE) {
     if (!name.empty()) name.pop_back();
-  } else {
+  } else if (name.size() < NAME_LAENGE) {
     name += c;
   }
   return true;

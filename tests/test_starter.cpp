@@ -243,7 +243,8 @@ TEST_F(Startbildschirm, NamensfeldNimmtBuchstabenUndZiffern) {
       {"<", ""},
       {"!9z", "19z"},
       {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrstuvwxy"},     // 25 characters at most
-      {"abcdefghijklmnopqrstuvwxy<<", "abcdefghijklmnopqrstuvwxy"},    // full: backspace too is ignored
+      {"abcdefghijklmnopqrstuvwxy<<", "abcdefghijklmnopqrstuvw"},      // a full name still takes backspace
+      {"abcdefghijklmnopqrstuvwxy<z1", "abcdefghijklmnopqrstuvwxz"},
       {"abcdefghijklmnopqrstuvwx<", "abcdefghijklmnopqrstuvw"},
   };
   Starte();
