@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/start/aufbau.h"
 #include "core/bewegtobj.h"
 #include "core/globale.h"
 #include "core/karte.h"
@@ -24,7 +25,7 @@ class PENDLER : public BEWEGTOBJ {
     BEWEGTOBJ::Ticke();
     if (!amZiel) return;
     std::swap(hin, zurueck);
-    FolgeWeg(&hin, true, false);
+    FolgeWeg(&hin, WEGREGEL::LAND);
   }
   WEG hin, zurueck;
 };
@@ -39,12 +40,13 @@ void BaueWelt(int32_t pendler) {
     spielstand->wirdGeladen = false;
     spielstand->Insel = 600;
     spielstand->Rohstoffe = 150;
+    MeldeKlassenAn();
     objektliste = new OBJEKTLISTE();
     objektliste->SetzeEbenen(3);
     karte = new KARTE();
     SetzeZufall(4711);
     karte->Erstelle(150, 150, 3);
-    objektliste->ebeneOhneAnzeige = 1;
+    objektliste->gezeigteEbene = 1;
     SetzeErzeuger(TYP_ZALP, NeuerPendler);
     gebaut = true;
   }
@@ -56,10 +58,10 @@ void BaueWelt(int32_t pendler) {
         if (gesetzt == pendler) return;
         POSITION a(x, y, z), b(x + 1, y, z);
         if (!karte->GibFeld(a).IstLand() || !karte->GibFeld(b).IstLand()) continue;
-        auto* p = static_cast<PENDLER*>(objektliste->Erzeuge(TYP_ZALP, x, y, z, false, false));
+        auto* p = static_cast<PENDLER*>(objektliste->Erzeuge(TYP_ZALP, x, y, z, PLATZIERUNG::KEINE));
         p->hin.push_back(b);
         p->zurueck.push_back(a);
-        p->FolgeWeg(&p->hin, true, false);
+        p->FolgeWeg(&p->hin, WEGREGEL::LAND);
         ++gesetzt;
       }
 }
@@ -68,7 +70,7 @@ void BaueWelt(int32_t pendler) {
 void Verdichte(size_t ziel) {
   while (objektliste->GibAnzahl() < ziel) {
     POSITION p(Zufall() % karte->breite, Zufall() % karte->hoehe, Zufall() % 3);
-    if (karte->GibFeld(p).IstLand()) objektliste->Erzeuge(TYP_BAUM, p.x + 0.3, p.y + 0.3, p.z, false, false);
+    if (karte->GibFeld(p).IstLand()) objektliste->Erzeuge(TYP_BAUM, p.x + 0.3, p.y + 0.3, p.z, PLATZIERUNG::KEINE);
   }
 }
 

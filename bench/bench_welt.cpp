@@ -2,6 +2,7 @@
 // on the generated world.
 #include <benchmark/benchmark.h>
 
+#include "core/start/aufbau.h"
 #include "core/globale.h"
 #include "core/karte.h"
 #include "core/objektliste.h"
@@ -17,6 +18,7 @@ void BaueWelt() {
   spielstand->Insel = 600;
   spielstand->Rohstoffe = 150;
   if (!objektliste) {
+    MeldeKlassenAn();
     objektliste = new OBJEKTLISTE();
     objektliste->SetzeEbenen(3);
   }
@@ -83,17 +85,17 @@ void WegsucheStrasse(benchmark::State& state) {
     for (auto& i : e->inseln)
       for (FELD* feld : i->felder)
         if (feld->IstLand()) feld->SetzeStrasse(true, false);
-  MissSuchen(state, [](POSITION a, POSITION b) { return FindeWeg(a, b, true, 75, false); });
+  MissSuchen(state, [](POSITION a, POSITION b) { return FindeWeg(a, b, WEGREGEL::STRASSE, 75); });
 }
 
 void WegsucheLand(benchmark::State& state) {
-  MissSuchen(state, [](POSITION a, POSITION b) { return FindeWeg(a, b, false, 75, false); });
+  MissSuchen(state, [](POSITION a, POSITION b) { return FindeWeg(a, b, WEGREGEL::LAND, 75); });
 }
 
 // From islands of layer 2 to fields of layer 0, over anything.
 void WegsucheEbenen(benchmark::State& state) {
   MissSuchen(state, [](POSITION a, POSITION b) {
-    return FindeWeg(POSITION(a.x, a.y, 2), POSITION(b.x, b.y, 0), false, 75, true);
+    return FindeWeg(POSITION(a.x, a.y, 2), POSITION(b.x, b.y, 0), WEGREGEL::ALLES, 75);
   });
 }
 

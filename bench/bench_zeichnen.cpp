@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/start/aufbau.h"
 #include "core/globale.h"
 #include "core/karte.h"
 #include "core/objektliste.h"
@@ -73,6 +74,7 @@ bool Baue(int32_t fenster) {
   spielstand->Rohstoffe = 150;
   anzeige = new ANZEIGE();
   karte = new KARTE();
+  MeldeKlassenAn();
   objektliste = new OBJEKTLISTE();
   objektliste->SetzeEbenen(3);
   SetzeZufall(4711);

@@ -7,6 +7,7 @@
 #include <list>
 #include <map>
 
+#include "core/objekttyp.h"
 #include "core/position.h"
 
 class BASISOBJEKT;
@@ -17,7 +18,7 @@ class WARENMENGE;
 // One list of object pointers; islands keep pointers to their lists, which never move.
 using OBJEKTZEIGERLISTE = std::list<BASISOBJEKT*>;
 // The 32 per-type lists of one island, indexed by type code (index 0 stays empty).
-using TYPLISTEN = std::array<OBJEKTZEIGERLISTE, 32>;
+using TYPLISTEN = std::array<OBJEKTZEIGERLISTE, TYP_LETZTER + 1>;
 
 // A place in the world in field units: x, y and the layer as doubles. The field under it is
 // found by cutting each value toward zero.

@@ -65,9 +65,9 @@ void BEWEGTOBJ::Ticke() {
   amZiel = true;
 }
 
-bool BEWEGTOBJ::NimmWeg(WEG neu, bool querfeldein, bool alles) {
-  nurStrasse = !querfeldein;
-  ueberall = alles;
+bool BEWEGTOBJ::NimmWeg(WEG neu, WEGREGEL regel) {
+  nurStrasse = regel == WEGREGEL::STRASSE;
+  ueberall = regel == WEGREGEL::ALLES;
   weg = std::move(neu);
   if (weg.empty()) {
     wegpunkt.x = -1;
@@ -79,10 +79,10 @@ bool BEWEGTOBJ::NimmWeg(WEG neu, bool querfeldein, bool alles) {
   return true;
 }
 
-bool BEWEGTOBJ::GeheZu(POSITION ziel, bool querfeldein, bool alles) {
-  return NimmWeg(FindeWeg(GibFeld(), ziel, !querfeldein, 75, alles), querfeldein, alles);
+bool BEWEGTOBJ::GeheZu(POSITION ziel, WEGREGEL regel) {
+  return NimmWeg(FindeWeg(GibFeld(), ziel, regel, 75), regel);
 }
 
-bool BEWEGTOBJ::FolgeWeg(const WEG* neu, bool querfeldein, bool alles) {
-  return NimmWeg(neu ? *neu : WEG(), querfeldein, alles);
+bool BEWEGTOBJ::FolgeWeg(const WEG* neu, WEGREGEL regel) {
+  return NimmWeg(neu ? *neu : WEG(), regel);
 }

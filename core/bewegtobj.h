@@ -19,9 +19,9 @@ class BEWEGTOBJ : public TICKOBJ {
   // One step toward the waypoint; false when the object already stands on it.
   bool Bewege(double schritt);
   // Searches a path from the field under the object to the target and starts along it.
-  bool GeheZu(POSITION ziel, bool querfeldein, bool alles);
+  bool GeheZu(POSITION ziel, WEGREGEL regel);
   // Starts along a copy of the given path; none gives an empty path.
-  bool FolgeWeg(const WEG* weg, bool querfeldein, bool alles);
+  bool FolgeWeg(const WEG* weg, WEGREGEL regel);
 
   bool HatWegpunkt() const { return wegpunkt.x != -1; }
 
@@ -35,5 +35,5 @@ class BEWEGTOBJ : public TICKOBJ {
   bool amZiel = false;
 
  private:
-  bool NimmWeg(WEG neu, bool querfeldein, bool alles);
+  bool NimmWeg(WEG neu, WEGREGEL regel);
 };

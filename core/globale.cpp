@@ -1,20 +1,8 @@
 #include "core/globale.h"
 
-#include "core/karte.h"
-#include "core/objektliste.h"
-#include "display/anzeige.h"
-#include "display/musik.h"
-#include "menus/menueliste.h"
-#include "savegame/spielstand.h"
-#include "strategy/weltkarte.h"
-
 SPIELSTAND* spielstand = nullptr;
-STRATMOD::WELTKARTE* weltkarte = nullptr;
-ANZEIGE* anzeige = nullptr;
 KARTE* karte = nullptr;
 OBJEKTLISTE* objektliste = nullptr;
-MENULISTE* menueliste = nullptr;
-MUSIK* musik = nullptr;
 POSITION maus;
 
 bool beenden = false;
@@ -23,35 +11,3 @@ bool zumStarter = false;
 bool spielpause = false;
 
 int32_t scrolltempo = 10;
-
-namespace {
-template <typename T>
-void Zerstoere(T*& objekt) {
-  delete objekt;
-  objekt = nullptr;
-}
-}  // namespace
-
-void ErzeugeGlobaleObjekte() {
-  spielstand = new SPIELSTAND();
-  spielstand->PruefeEinstellungen();  // before anyone reads the settings
-  weltkarte = new STRATMOD::WELTKARTE();
-  anzeige = new ANZEIGE();
-  // The registry of live objects and the load table (saved id -> object) come next in
-  // this order; they are plain containers that live with the world objects' files.
-  karte = new KARTE();
-  objektliste = new OBJEKTLISTE();
-  menueliste = new MENULISTE();
-  musik = new MUSIK();  // opens the sound device (44100 Hz); it is closed first at the end
-  maus = POSITION(0, 0, 0);
-}
-
-void ZerstoereGlobaleObjekte() {
-  Zerstoere(musik);
-  Zerstoere(menueliste);
-  Zerstoere(objektliste);
-  Zerstoere(karte);
-  Zerstoere(anzeige);
-  Zerstoere(weltkarte);
-  Zerstoere(spielstand);
-}

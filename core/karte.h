@@ -1,6 +1,7 @@
 #pragma once
 // The world map: layers of fields grouped into islands.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,9 @@ class KARTE {
 
   // Builds a new random world (while loading only the empty grids).
   void Erstelle(int32_t breite, int32_t hoehe, int32_t ebenen);
+  // Told how far Erstelle has come (share 0..1 and what it does); the start of the
+  // program hands the loading screen's progress bar in here.
+  std::function<void(double anteil, const char* text)> fortschritt;
   // Discards the old world and makes empty grids of fresh fields, without islands.
   void ErstelleLeer(int32_t breite, int32_t hoehe, int32_t ebenen);
 

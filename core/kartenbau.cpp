@@ -63,7 +63,7 @@ BASISOBJEKT* KARTE::BaueBruecke(POSITION station, int32_t richtung) {
     f.form = form;
   }
   BASISOBJEKT* neu = nullptr;
-  if (objektliste) neu = objektliste->Erzeuge(TYP_BAHNHOF, ende.x, ende.y, ende.z, false, false);
+  if (objektliste) neu = objektliste->Erzeuge(TYP_BAHNHOF, ende.x, ende.y, ende.z, PLATZIERUNG::KEINE);
   if (neu) SetzeObjekt(ende, neu, neu->GibGroesse());
   FELD& f = GibFeld(ende);
   f.MeldeAenderung();

@@ -7,7 +7,6 @@
 #include "core/karte.h"
 #include "core/protokoll.h"
 #include "core/ware.h"
-#include "display/anzeige.h"
 
 namespace {
 
@@ -54,6 +53,7 @@ void OBJEKTLISTE::SetzeEbenen(int32_t ebenen) {
   sortiert.resize(ebenen);
   sortierbedarf.resize(ebenen, false);
   zeichenbedarf.resize(ebenen, false);
+  rauch.SetzeEbenen(ebenen);
 }
 
 OBJEKTZEIGERLISTE* OBJEKTLISTE::NeueInselliste() { return &insellisten.emplace_back(); }
@@ -73,7 +73,7 @@ OBJEKTZEIGERLISTE* OBJEKTLISTE::InselListe(POSITION feld) const {
 }
 
 OBJEKTZEIGERLISTE* OBJEKTLISTE::TypListe(POSITION feld, int32_t typ) const {
-  if (karte == nullptr || !karte->IstGueltig(feld) || typ < 0 || typ > 31) return nullptr;
+  if (karte == nullptr || !karte->IstGueltig(feld) || typ < 0 || typ > TYP_LETZTER) return nullptr;
   INSEL* insel = karte->GibInsel(feld);
   return insel != nullptr && insel->typlisten != nullptr ? &(*insel->typlisten)[typ] : nullptr;
 }
@@ -129,8 +129,7 @@ void OBJEKTLISTE::Ticke() {
       sortiert[sortierzeiger].sort(VergleicheSortierschluessel);
     }
     // The draw order waits for its layer to be shown, but its flag stays until then.
-    int32_t gezeigt = anzeige != nullptr ? anzeige->ansicht.z : ebeneOhneAnzeige;
-    if (zeichenbedarf[sortierzeiger] && sortierzeiger == gezeigt) {
+    if (zeichenbedarf[sortierzeiger] && sortierzeiger == gezeigteEbene) {
       zeichenbedarf[sortierzeiger] = false;
       zeichen[sortierzeiger].sort(VergleicheZeichenschluessel);
     }
@@ -167,6 +166,7 @@ void OBJEKTLISTE::Entferne(BASISOBJEKT* objekt) {
 
 void OBJEKTLISTE::Leere() {
   ++leerungen;
+  rauch.Leere();
   // Destructors may make objects (a producer's workers come out as free settlers) or
   // remove others; every object is unlinked before it goes, and the loop runs until no
   // layer holds anything.
@@ -204,7 +204,7 @@ void OBJEKTLISTE::Versetze(BASISOBJEKT* o, ORT alt, ORT neu) {
 }
 
 bool OBJEKTLISTE::IstBezahlbar(POSITION feld, BASISOBJEKT* hauptquartier) {
-  if (hauptquartier == nullptr) hauptquartier = FindeAufInsel(feld, 3, ORT(-1.0, 0, 0), ORT(), nullptr);
+  if (hauptquartier == nullptr) hauptquartier = FindeAufInsel(feld, TYP_HAUPTQ, ORT(-1.0, 0, 0), ORT(), nullptr);
   WARENMENGE* lager = hauptquartier != nullptr ? hauptquartier->GibLager() : nullptr;
   if (lager == nullptr) return false;
   for (int32_t ware : BAUWAREN) {
@@ -214,7 +214,7 @@ bool OBJEKTLISTE::IstBezahlbar(POSITION feld, BASISOBJEKT* hauptquartier) {
 }
 
 void OBJEKTLISTE::Bezahle(POSITION feld, BASISOBJEKT* hauptquartier) {
-  if (hauptquartier == nullptr) hauptquartier = FindeAufInsel(feld, 3, ORT(-1.0, 0, 0), ORT(), nullptr);
+  if (hauptquartier == nullptr) hauptquartier = FindeAufInsel(feld, TYP_HAUPTQ, ORT(-1.0, 0, 0), ORT(), nullptr);
   WARENMENGE* lager = hauptquartier != nullptr ? hauptquartier->GibLager() : nullptr;
   if (lager == nullptr) return;
   for (int32_t ware : BAUWAREN) (*lager)[ware] -= kosten[ware];
@@ -284,6 +284,4 @@ int32_t OBJEKTLISTE::ZaehleAufInsel(POSITION feld, int32_t typ) {
   return liste != nullptr ? static_cast<int32_t>(liste->size()) : 0;
 }
 
-POSITION OBJEKTLISTE::GibGroesse(int32_t typ) const {
-  return typ == 3 ? POSITION(2, 2, 0) : POSITION(0, 0, 0);
-}
+

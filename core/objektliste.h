@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/basisobjekt.h"
+#include "core/objektfabrik.h"
+#include "core/rauch.h"
 
 class OBJEKTLISTE {
  public:
@@ -24,11 +26,9 @@ class OBJEKTLISTE {
   OBJEKTZEIGERLISTE* NeueInselliste();
   TYPLISTEN* NeueTyplisten();
 
-  // The factory: creates an object of the type code at (x, y, layer); with
-  // platziereGebaeude a building must pass the placement rules and is paid for; with
-  // platziereAndere alone the object is marked on its fields without any test.
-  BASISOBJEKT* Erzeuge(int32_t typ, double x, double y, double ebene, bool platziereGebaeude,
-                       bool platziereAndere);
+  // The factory: creates an object of the type code at (x, y, layer); placed by the
+  // player, a building must pass the placement rules and is paid for.
+  BASISOBJEKT* Erzeuge(int32_t typ, double x, double y, double ebene, PLATZIERUNG platzierung);
 
   // One frame of stepping: re-sorts one layer, then steps the due tick groups.
   void Ticke();
@@ -52,8 +52,8 @@ class OBJEKTLISTE {
                               bool zeichenfolge);
   BASISOBJEKT* FindeAufInsel(POSITION feld, int32_t typ, ORT unten, ORT oben, BASISOBJEKT* nach);
   int32_t ZaehleAufInsel(POSITION feld, int32_t typ);
-  // The headquarters' footprint for type 3, else none.
-  POSITION GibGroesse(int32_t typ) const;
+  // The footprint of a type code (none for all but buildings).
+  POSITION GibGroesse(int32_t typ) const { return GibTypdaten(typ).groesse; }
 
   // The lists of a layer, for drawing and saving.
   const OBJEKTZEIGERLISTE& GibSortierteListe(int32_t ebene) const { return sortiert[ebene]; }
@@ -65,9 +65,11 @@ class OBJEKTLISTE {
 
   // Cost of the building the build menu has armed: goods id -> amount.
   std::map<int32_t, int32_t> kosten;
-  // The layer counted as shown while there is no display (tests, benchmarks); the draw
-  // list of the shown layer alone is re-sorted.
-  int32_t ebeneOhneAnzeige = -1;
+  // The layer the player looks at, told by the display whenever it changes; the draw list
+  // of the shown layer alone is re-sorted. -1: none is shown.
+  int32_t gezeigteEbene = -1;
+  // The smoke puffs of the world, one list per layer (sized with the layers).
+  RAUCH rauch;
 
  private:
   // Takes the object out of every list it is in (the object itself stays).

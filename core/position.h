@@ -9,8 +9,8 @@ struct POSITION {
   int32_t y = 0;
   int32_t z = 0;
 
-  POSITION() = default;
-  POSITION(int32_t x_, int32_t y_, int32_t z_) : x(x_), y(y_), z(z_) {}
+  constexpr POSITION() = default;
+  constexpr POSITION(int32_t x_, int32_t y_, int32_t z_) : x(x_), y(y_), z(z_) {}
 
   POSITION operator+(const POSITION& o) const { return POSITION(x + o.x, y + o.y, z + o.z); }
   POSITION operator-(const POSITION& o) const { return POSITION(x - o.x, y - o.y, z - o.z); }

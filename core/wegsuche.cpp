@@ -9,13 +9,11 @@ namespace {
 
 int32_t suchnummer = 0;  // raised at the start of every search
 
-enum class REGEL { STRASSE, LAND, ALLES };
-
-bool Erlaubt(REGEL regel, const FELD& f) {
+bool Erlaubt(WEGREGEL regel, const FELD& f) {
   switch (regel) {
-    case REGEL::STRASSE: return f.IstLand() && f.IstStrasse() && !f.IstBelegt();
-    case REGEL::LAND: return f.IstLand() && !f.IstBelegt();
-    case REGEL::ALLES: return true;
+    case WEGREGEL::STRASSE: return f.IstLand() && f.IstStrasse() && !f.IstBelegt();
+    case WEGREGEL::LAND: return f.IstLand() && !f.IstBelegt();
+    case WEGREGEL::ALLES: return true;
   }
   return false;
 }
@@ -43,8 +41,8 @@ void MerkeStand(WEG& weg) {
 
 }  // namespace
 
-bool IstStrasseFrei(POSITION p) { return Erlaubt(REGEL::STRASSE, karte->GibFeld(p)); }
-bool IstLandFrei(POSITION p) { return Erlaubt(REGEL::LAND, karte->GibFeld(p)); }
+bool IstStrasseFrei(POSITION p) { return Erlaubt(WEGREGEL::STRASSE, karte->GibFeld(p)); }
+bool IstLandFrei(POSITION p) { return Erlaubt(WEGREGEL::LAND, karte->GibFeld(p)); }
 bool IstPassierbar(POSITION) { return true; }
 
 bool SindEbenenVerbunden(POSITION a, POSITION b) {
@@ -52,10 +50,10 @@ bool SindEbenenVerbunden(POSITION a, POSITION b) {
   return !karte->GibFeld(a.z >= b.z ? a : b).IstLand();
 }
 
-WEG FindeWeg(POSITION start, POSITION ziel, bool nurStrasse, int32_t maxSchritte, bool alles) {
+WEG FindeWeg(POSITION start, POSITION ziel, WEGREGEL regel, int32_t maxSchritte) {
   suchnummer = static_cast<int32_t>(static_cast<uint32_t>(suchnummer) + 1u);
   const int32_t n = suchnummer;
-  const REGEL regel = alles ? REGEL::ALLES : (nurStrasse ? REGEL::STRASSE : REGEL::LAND);
+  const bool alles = regel == WEGREGEL::ALLES;
 
   static std::vector<KNOTEN> knoten;  // the frontiers of all rounds, one after the other
   knoten.clear();
@@ -96,13 +94,13 @@ WEG FindeWeg(POSITION start, POSITION ziel, bool nurStrasse, int32_t maxSchritte
   return WEG();
 }
 
-bool IstWegFrei(WEG& weg, bool nurStrasse) {
+bool IstWegFrei(WEG& weg, WEGREGEL regel) {
   if (weg.empty()) return true;
   const bool ersterGueltig = karte->IstGueltig(weg.front());
   const INSEL* insel = ersterGueltig ? karte->GibInsel(weg.front()) : nullptr;
   if (insel && weg.geprueftInsel == insel->kennung && weg.geprueftStand == insel->aenderungen)
     return true;
-  const REGEL regel = nurStrasse ? REGEL::STRASSE : REGEL::LAND;
+  if (regel == WEGREGEL::ALLES) regel = WEGREGEL::LAND;  // a stored path is tested on the ground
   const size_t letzter = weg.size() - 1;
   for (size_t i = 0; i <= letzter; ++i) {
     const POSITION& p = weg[i];
@@ -110,7 +108,7 @@ bool IstWegFrei(WEG& weg, bool nurStrasse) {
     const FELD& f = karte->GibFeld(p);
     if (i == 0 || i == letzter) {
       // The buildings at the ends stand on their fields; only the ground counts there.
-      if (!f.IstLand() || (regel == REGEL::STRASSE && !f.IstStrasse())) return false;
+      if (!f.IstLand() || (regel == WEGREGEL::STRASSE && !f.IstStrasse())) return false;
     } else if (!Erlaubt(regel, f)) {
       return false;
     }

@@ -16,16 +16,23 @@ class WEG : public std::deque<POSITION> {
   int32_t geprueftStand = 0;   // that island's change count then
 };
 
+// Which fields a path may cross.
+enum class WEGREGEL {
+  STRASSE,  // road fields of land with nothing standing on them
+  LAND,     // land with nothing standing on it
+  ALLES,    // anything, and between layers where the upper field is not land
+};
+
 // The shortest path of at most maxSchritte steps from start to ziel, or an empty one.
-// The goal is accepted whatever stands on it; the start is not tested. With alles set
-// the path may cross anything and step between layers where the upper field is not land.
-WEG FindeWeg(POSITION start, POSITION ziel, bool nurStrasse, int32_t maxSchritte, bool alles);
+// The goal is accepted whatever stands on it; the start is not tested.
+WEG FindeWeg(POSITION start, POSITION ziel, WEGREGEL regel, int32_t maxSchritte);
 
 // Whether a stored path may still be walked. Untested while the island of its first
 // field is unchanged since the path was found or last confirmed; otherwise every field is
-// tested by the road or land rule, its first and last field (the buildings at its ends)
-// without the occupation test. A confirmed path remembers the island's change count.
-bool IstWegFrei(WEG& weg, bool nurStrasse);
+// tested by the road or land rule (ALLES is tested as LAND), its first and last field
+// (the buildings at its ends) without the occupation test. A confirmed path remembers the
+// island's change count.
+bool IstWegFrei(WEG& weg, WEGREGEL regel);
 
 // The three rules, for positions inside the map.
 bool IstStrasseFrei(POSITION p);  // land, road, nothing standing on it

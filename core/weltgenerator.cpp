@@ -5,14 +5,13 @@
 #include "core/globale.h"
 #include "core/karte.h"
 #include "core/objektliste.h"
-#include "display/anzeige.h"
 #include "platform/zufall.h"
 #include "savegame/spielstand.h"
 
 namespace {
 
-void ZeigeFortschritt(double anteil, const char* text) {
-  if (anzeige) anzeige->ZeigeFortschritt(anteil, text);
+void ZeigeFortschritt(const KARTE* karte, double anteil, const char* text) {
+  if (karte && karte->fortschritt) karte->fortschritt(anteil, text);
 }
 
 int32_t Inselgroesse() { return spielstand ? spielstand->Insel : 0; }
@@ -64,14 +63,14 @@ double Anteil(const ROHSTOFFANTEIL& a, int32_t schicht, int32_t ebene) {
 }  // namespace
 
 void KARTE::Erstelle(int32_t breite_, int32_t hoehe_, int32_t ebenen_) {
-  ZeigeFortschritt(0.4, "Erstelle Karte");
+  ZeigeFortschritt(this, 0.4, "Erstelle Karte");
   LegeEbenenAn(breite_, hoehe_, ebenen_);
   for (int32_t z = 0; z < anzahlEbenen; ++z) ebenen[z]->Erstelle(breite, hoehe, z, this);
   kartegeaendert = true;
 }
 
 void EBENE::Erstelle(int32_t breite_, int32_t hoehe_, int32_t z_, KARTE* karte_) {
-  ZeigeFortschritt(0.5 + 0.15 * z_, "Erstelle Ebenen");
+  ZeigeFortschritt(karte_, 0.5 + 0.15 * z_, "Erstelle Ebenen");
   ErstelleRaster(breite_, hoehe_, z_, karte_);
   if (WirdGeladen()) return;
   NeueInsel();  // the sky island
@@ -109,13 +108,13 @@ void EBENE::Erstelle(int32_t breite_, int32_t hoehe_, int32_t z_, KARTE* karte_)
         for (int32_t i = 0; i < anzahl; ++i) {
           const double bx = x + (Zufall() % 6) * 0.1;
           const double by = y + (Zufall() % 6) * 0.1;
-          if (objektliste) objektliste->Erzeuge(1, bx, by, z, false, false);
+          if (objektliste) objektliste->Erzeuge(TYP_BAUM, bx, by, z, PLATZIERUNG::KEINE);
         }
       }
       if (Zufall() % 100 < felschance) {
         const double fx = x + (Zufall() % 3) * 0.1;
         const double fy = y + (Zufall() % 3) * 0.1;
-        if (objektliste) objektliste->Erzeuge(2, fx, fy, z, false, false);
+        if (objektliste) objektliste->Erzeuge(TYP_FELS, fx, fy, z, PLATZIERUNG::KEINE);
       }
     }
 

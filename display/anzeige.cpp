@@ -28,58 +28,59 @@ struct BILDEINTRAG {
   MODUS modus;
 };
 
-// The pictures read from files, in the order in which they are loaded. Ids 1, 0 and 4 come
-// first, before the strategy screen and the ground sheets; 7 and 44 are composed at run
-// time. Id 3 is "BahnNS.bmp" as one frame; "BahnOW.bmp" is added as its frame 1.
+// The pictures read from files, in the order in which they are loaded. The ground pieces
+// come first, before the strategy screen and the ground sheets; the status board and the
+// strategy screen are composed at run time. The rail is "BahnNS.bmp" as one frame;
+// "BahnOW.bmp" is added as its frame 1.
 constexpr BILDEINTRAG BODENBILDER[] = {
-    {1, "FeldRahmen.bmp", 1, -1, 0, MODUS::SCHLUESSEL},
-    {0, "Feld.bmp", 1, 50, 50, MODUS::SCHLUESSEL},
-    {4, "FeldBruecke.bmp", 1, 50, 50, MODUS::SCHLUESSEL},
+    {BILD_FELDRAHMEN, "FeldRahmen.bmp", 1, -1, 0, MODUS::SCHLUESSEL},
+    {BILD_FELD, "Feld.bmp", 1, 50, 50, MODUS::SCHLUESSEL},
+    {BILD_FELDBRUECKE, "FeldBruecke.bmp", 1, 50, 50, MODUS::SCHLUESSEL},
 };
 
 constexpr BILDEINTRAG WEITEREBILDER[] = {
-    {5, "Wolke.png", 5, 0, 0, MODUS::SCHLUESSEL},
-    {8, "Baum1.png", 6, -1, -1, MODUS::SCHLUESSEL_BIS_1},
-    {9, "Baum2.png", 6, -1, -1, MODUS::SCHLUESSEL_BIS_1},
-    {11, "MausZeiger.png", 1, 0, 22, MODUS::ZEIGER},
-    {10, "Fels.png", 3, -1, -1, MODUS::SCHLUESSEL_BIS_1},
-    {2, "FeldWahl.png", 3, 50, 50, MODUS::SCHLUESSEL_BIS_1},
-    {15, "HauptQ.png", 2, 30, 115, MODUS::SCHLUESSEL_BIS_1},
-    {40, "Zalp.png", 25, -1, 40, MODUS::ALPHA},
-    {16, "Holzfaeller.png", 1, 32, 54, MODUS::SCHLUESSEL_BIS_1},
-    {12, "IconZalpe.png", 5, -1, -1, MODUS::SCHLUESSEL_BIS_1},
-    {17, "Zeitkraftwerk.png", 1, 35, 51, MODUS::SCHLUESSEL_BIS_1},
-    {6, "Rauch.png", 1, 8, 8, MODUS::SCHLUESSEL_BIS_1},
-    {18, "Saegewerk.png", 1, 21, 100, MODUS::SCHLUESSEL_BIS_1},
-    {13, "Arbeit.png", 10, 15, 11, MODUS::SCHLUESSEL_BIS_1},
-    {19, "Steinmetz.png", 1, 49, 74, MODUS::SCHLUESSEL_BIS_1},
-    {20, "Bahnhof.png", 1, 44, 69, MODUS::SCHLUESSEL_BIS_1},
-    {3, "BahnNS.bmp", 1, 50, 50, MODUS::SCHLUESSEL},
-    {41, "Zug.png", 4, -1, 48, MODUS::SCHLUESSEL_BIS_1},
-    {21, "BergwerkKlein.png", 1, 29, 40, MODUS::SCHLUESSEL_BIS_1},
-    {22, "Eisenhuette.png", 2, 39, 89, MODUS::SCHLUESSEL_BIS_1},
-    {23, "Kohlekraftwerk.png", 1, 38, 94, MODUS::SCHLUESSEL_BIS_1},
-    {24, "Geoforscher.png", 1, 52, 76, MODUS::SCHLUESSEL_BIS_1},
-    {25, "Munzprag.png", 2, 28, 92, MODUS::SCHLUESSEL_BIS_1},
-    {26, "BergwerkMittel.png", 6, 53, 88, MODUS::SCHLUESSEL_BIS_1},
-    {27, "Dorf.png", 1, 7, 118, MODUS::SCHLUESSEL_BIS_1},
-    {28, "Bauernhof.png", 1, 43, 54, MODUS::SCHLUESSEL_BIS_1},
-    {29, "Backerei.png", 6, 35, 48, MODUS::SCHLUESSEL_BIS_1},
-    {30, "BergwerkGross.png", 10, 35, 89, MODUS::SCHLUESSEL_BIS_1},
-    {31, "Stahlwerk.png", 2, 31, 117, MODUS::SCHLUESSEL_BIS_1},
-    {32, "Aufzug.png", 14, 46, 123, MODUS::SCHLUESSEL_BIS_1},
-    {33, "Luftschiffhafen.png", 12, 34, 107, MODUS::SCHLUESSEL_BIS_1},
-    {42, "Luftschiff.png", 24, -1, 200, MODUS::SCHLUESSEL_BIS_1},
-    {34, "Bohrturm.png", 6, 45, 52, MODUS::SCHLUESSEL_BIS_1},
-    {35, "Zeitkloster.png", 1, 32, 113, MODUS::SCHLUESSEL_BIS_1},
-    {36, "Fabrik.png", 2, 33, 125, MODUS::SCHLUESSEL_BIS_1},
-    {37, "Atomkraftwerk.png", 7, 33, 118, MODUS::SCHLUESSEL_BIS_1},
-    {38, "Kaserne.png", 10, 38, 94, MODUS::SCHLUESSEL_BIS_1},
-    {39, "Katapult.png", 7, 33, 34, MODUS::SCHLUESSEL_BIS_1},
-    {45, "StratFahne.bmp", 3, 0, 35, MODUS::SCHLUESSEL},
-    {46, "Schlacht.png", 10, -1, -1, MODUS::ALPHA},
-    {14, "Warnung.png", 10, 0, 0, MODUS::SCHLUESSEL},
-    {43, "Waggon.png", 4, -1, 53, MODUS::SCHLUESSEL_BIS_1},
+    {BILD_WOLKE, "Wolke.png", 5, 0, 0, MODUS::SCHLUESSEL},
+    {BILD_BAUM1, "Baum1.png", 6, -1, -1, MODUS::SCHLUESSEL_BIS_1},
+    {BILD_BAUM2, "Baum2.png", 6, -1, -1, MODUS::SCHLUESSEL_BIS_1},
+    {BILD_MAUSZEIGER, "MausZeiger.png", 1, 0, 22, MODUS::ZEIGER},
+    {BILD_FELS, "Fels.png", 3, -1, -1, MODUS::SCHLUESSEL_BIS_1},
+    {BILD_FELDWAHL, "FeldWahl.png", 3, 50, 50, MODUS::SCHLUESSEL_BIS_1},
+    {BILD_HAUPTQ, "HauptQ.png", 2, 30, 115, MODUS::SCHLUESSEL_BIS_1},
+    {BILD_ZALP, "Zalp.png", 25, -1, 40, MODUS::ALPHA},
+    {BILD_HOLZF, "Holzfaeller.png", 1, 32, 54, MODUS::SCHLUESSEL_BIS_1},
+    {BILD_ICONZALPE, "IconZalpe.png", 5, -1, -1, MODUS::SCHLUESSEL_BIS_1},
+    {BILD_ZEITKR, "Zeitkraftwerk.png", 1, 35, 51, MODUS::SCHLUESSEL_BIS_1},
+    {BILD_RAUCH, "Rauch.png", 1, 8, 8, MODUS::SCHLUESSEL_BIS_1},
+    {BILD_SAEGE, "Saegewerk.png", 1, 21, 100, MODUS::SCHLUESSEL_BIS_1},
+    {BILD_ARBEIT, "Arbeit.png", 10, 15, 11, MODUS::SCHLUESSEL_BIS_1},
+    {BILD_STEINMTZ, "Steinmetz.png", 1, 49, 74, MODUS::SCHLUESSEL_BIS_1},
+    {BILD_BAHNHOF, "Bahnhof.png", 1, 44, 69, MODUS::SCHLUESSEL_BIS_1},
+    {BILD_BAHN, "BahnNS.bmp", 1, 50, 50, MODUS::SCHLUESSEL},
+    {BILD_ZUG, "Zug.png", 4, -1, 48, MODUS::SCHLUESSEL_BIS_1},
+    {BILD_MINEL, "BergwerkKlein.png", 1, 29, 40, MODUS::SCHLUESSEL_BIS_1},
+    {BILD_EISENH, "Eisenhuette.png", 2, 39, 89, MODUS::SCHLUESSEL_BIS_1},
+    {BILD_KOHLEKR, "Kohlekraftwerk.png", 1, 38, 94, MODUS::SCHLUESSEL_BIS_1},
+    {BILD_GEOFORSCH, "Geoforscher.png", 1, 52, 76, MODUS::SCHLUESSEL_BIS_1},
+    {BILD_MUNZPR, "Munzprag.png", 2, 28, 92, MODUS::SCHLUESSEL_BIS_1},
+    {BILD_MINEM, "BergwerkMittel.png", 6, 53, 88, MODUS::SCHLUESSEL_BIS_1},
+    {BILD_DORF, "Dorf.png", 1, 7, 118, MODUS::SCHLUESSEL_BIS_1},
+    {BILD_FARM, "Bauernhof.png", 1, 43, 54, MODUS::SCHLUESSEL_BIS_1},
+    {BILD_BACK, "Backerei.png", 6, 35, 48, MODUS::SCHLUESSEL_BIS_1},
+    {BILD_MINEG, "BergwerkGross.png", 10, 35, 89, MODUS::SCHLUESSEL_BIS_1},
+    {BILD_STAHLW, "Stahlwerk.png", 2, 31, 117, MODUS::SCHLUESSEL_BIS_1},
+    {BILD_AUFZUG, "Aufzug.png", 14, 46, 123, MODUS::SCHLUESSEL_BIS_1},
+    {BILD_LHAFEN, "Luftschiffhafen.png", 12, 34, 107, MODUS::SCHLUESSEL_BIS_1},
+    {BILD_LSCHIFF, "Luftschiff.png", 24, -1, 200, MODUS::SCHLUESSEL_BIS_1},
+    {BILD_BOHRTURM, "Bohrturm.png", 6, 45, 52, MODUS::SCHLUESSEL_BIS_1},
+    {BILD_ZKLOSTER, "Zeitkloster.png", 1, 32, 113, MODUS::SCHLUESSEL_BIS_1},
+    {BILD_FABRIK, "Fabrik.png", 2, 33, 125, MODUS::SCHLUESSEL_BIS_1},
+    {BILD_AKW, "Atomkraftwerk.png", 7, 33, 118, MODUS::SCHLUESSEL_BIS_1},
+    {BILD_KASERNE, "Kaserne.png", 10, 38, 94, MODUS::SCHLUESSEL_BIS_1},
+    {BILD_KATA, "Katapult.png", 7, 33, 34, MODUS::SCHLUESSEL_BIS_1},
+    {BILD_STRATFAHNE, "StratFahne.bmp", 3, 0, 35, MODUS::SCHLUESSEL},
+    {BILD_SCHLACHT, "Schlacht.png", 10, -1, -1, MODUS::ALPHA},
+    {BILD_WARNUNG, "Warnung.png", 10, 0, 0, MODUS::SCHLUESSEL},
+    {BILD_WAGGON, "Waggon.png", 4, -1, 53, MODUS::SCHLUESSEL_BIS_1},
 };
 
 bool MitSchluessel(MODUS modus, int32_t alpha) {
@@ -127,11 +128,11 @@ ANZEIGE::ANZEIGE() {
 
   // The ground cache is drawn into whenever the view moves: colour key without
   // run-length encoding.
-  bodencache = ErzeugeSchirmflaeche(m.breite, m.hoehe - 100, SDL_HWSURFACE);
-  if (bodencache) {
-    Uint32 magenta = SDL_MapRGB(bodencache->format, 255, 0, 255);
-    SDL_SetColorKey(bodencache, SDL_SRCCOLORKEY, magenta);
-    SDL_FillRect(bodencache, nullptr, magenta);
+  stand.bodencache = ErzeugeSchirmflaeche(m.breite, m.hoehe - 100, SDL_HWSURFACE);
+  if (stand.bodencache) {
+    Uint32 magenta = SDL_MapRGB(stand.bodencache->format, 255, 0, 255);
+    SDL_SetColorKey(stand.bodencache, SDL_SRCCOLORKEY, magenta);
+    SDL_FillRect(stand.bodencache, nullptr, magenta);
   }
   if (schirm) Protokolliere("Bildschirm eingestellt");
 
@@ -145,7 +146,6 @@ ANZEIGE::ANZEIGE() {
   if (symbol) SDL_FreeSurface(symbol);
   ZeigeFortschritt(0.25, "Lade Grafiken");
 
-  rauch.assign(3, std::list<RAUCHTEILCHEN>());
   sichtfeld = SDL_Rect{0, 100, static_cast<Uint16>(m.breite), static_cast<Uint16>(m.hoehe - 100)};
   LadeBildtabelle();
   schrift.ErzeugeZahlen();
@@ -161,14 +161,13 @@ ANZEIGE::ANZEIGE() {
 ANZEIGE::~ANZEIGE() {
   Protokolliere("Stelle Grafikspeicher frei");
   bool video = SDL_WasInit(SDL_INIT_VIDEO) != 0;
-  if (bodencache && video) SDL_FreeSurface(bodencache);
-  bodencache = nullptr;
-  rauch.clear();
+  if (stand.bodencache && video) SDL_FreeSurface(stand.bodencache);
+  stand.bodencache = nullptr;
   if (video) {
-    for (SDL_Surface* karte : minikarten)
+    for (SDL_Surface* karte : stand.minikarten)
       if (karte) SDL_FreeSurface(karte);
   }
-  minikarten.clear();
+  stand.minikarten.clear();
   bilder.clear();
   warntext.clear();
   // The text renderer and the two single records go with the members. The screen
@@ -211,7 +210,7 @@ void ANZEIGE::LadeBildtabelle() {
     if (e.id == 3) {
       // The east-west rail as read; its magenta turns transparent through the strip's key.
       SDL_Surface* ostwest = LadeGrafik("BahnOW.bmp");
-      bilder[3].SetzeEinzelbild(ostwest, 1);
+      bilder[BILD_BAHN].SetzeEinzelbild(ostwest, 1);
       if (ostwest) SDL_FreeSurface(ostwest);
     }
   }
@@ -240,9 +239,9 @@ void ANZEIGE::ErzeugeBodenbogen() {
       bruecke = klebe(bruecke, STRASSE[r]);
       rand = klebe(rand, RAND[r]);
     }
-    bilder[0].SetzeEinzelbild(strasse, 16 + k);
-    bilder[4].SetzeEinzelbild(bruecke, 1 + k);
-    bilder[0].SetzeEinzelbild(rand, k);
+    bilder[BILD_FELD].SetzeEinzelbild(strasse, 16 + k);
+    bilder[BILD_FELDBRUECKE].SetzeEinzelbild(bruecke, 1 + k);
+    bilder[BILD_FELD].SetzeEinzelbild(rand, k);
     for (SDL_Surface* bogen : {strasse, bruecke, rand})
       if (bogen) SDL_FreeSurface(bogen);
   }
@@ -256,7 +255,7 @@ void ANZEIGE::ZaehleSpeicher() {
     if (it != bilder.end()) summe += groesse(it->second.streifen);
   }
   summe += schrift.ZaehleSpeicher();
-  summe += groesse(bodencache);
+  summe += groesse(stand.bodencache);
   const SDL_VideoInfo* info = SDL_GetVideoInfo();
   char zeile[96];
   std::snprintf(zeile, sizeof zeile, "Speicherverbrauch: %d von %d",

@@ -5,14 +5,13 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <list>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "core/bildid.h"
 #include "core/position.h"
 #include "display/bild.h"
-#include "display/rauch.h"
 #include "display/schrift.h"
 
 // The screen surface; every draw without a target goes there. Null while no mode is set.
@@ -34,9 +33,45 @@ void SetzePixel(SDL_Surface* flaeche, int x, int y, Uint32 pixel);
 POSITION BildschirmZuFeld(int32_t ansichtX, int32_t ansichtY, int32_t px, int32_t py,
                           int32_t breite, int32_t hoehe);
 
+// The build cursor: the footprint the island view marks around the field under the
+// pointer, the placement rules that colour its markers, and the cost label that follows
+// the pointer. Set as a whole by ANZEIGE::SetzeBaucursor.
+struct BAUCURSOR {
+  POSITION groesse{0, 0, 0};  // footprint (width, depth, 0); width 0: no cursor
+  bool pruefeBruecke = false;  // blocked where no bridge reaches another island
+  bool pruefeAufzug = false;   // blocked where a lift cannot stand
+  bool werkzeug = false;       // a map tool: passers-by do not block, no cost test
+  bool einzelHQ = false;       // no cost test; blocked where the island has a headquarters
+  bool freierHafen = false;    // too dear counts as free for the island's first port
+  bool pruefeUfer = false;     // markers on sky fields too; shore and cost test decide
+  BILD kostenschild;           // the build-cost label, 90 x 60, hotspot (0, -20)
+};
+
+// What the frame drawing keeps from one frame to the next: caches, counters and the
+// minimaps. Only the display itself changes it.
+struct ZEICHENSTAND {
+  std::vector<SDL_Surface*> minikarten;  // one 100 x 100 minimap per layer, owned
+  BILD ausschnitt;                       // the viewport marker on the minimap
+  double faktorx = 0.0, faktory = 0.0;   // minimap pixels per field column and row
+  int32_t zeichenzaehler = 0;            // calls of Zeichne outside the end screen
+  int32_t letztefps = 0;                 // the frame rate last passed to Zeichne
+  uint8_t neuzeichnen = 1;               // the ground cache must be redrawn
+  SDL_Surface* bodencache = nullptr;     // W x (H - 100), owned
+  int32_t minikartentakt = 0;            // drawn world frames; every 100th rebuilds the minimap
+  int32_t letzteKartenbreite = -1;       // map width the viewport marker was built for
+  int32_t letzteEbene = -1;              // layer whose ground the cache holds
+  POSITION bodenansicht{0, 0, 0};        // view offset the cache was drawn for
+  int32_t arbeitstakt = 0;               // frame of the working animation, 0 to 7
+  uint8_t wolkenversatz = 0;             // drift of the second cloud layer
+  bool leisteFertig = false;             // the status board has been composed
+  BILD wolkenschicht;                    // keyed copy of the sky picture for the second layer
+  const SDL_Surface* wolkenquelle = nullptr;  // the sky strip that copy was made from
+  int32_t bodenneuzeichnungen = 0;       // redraws of the ground cache (for tests and measures)
+};
+
 class ANZEIGE {
  public:
-  static constexpr int32_t BILDER = 47;  // picture ids 0 to 46
+  static constexpr int32_t BILDER = BILDER_ANZAHL;  // picture ids 0 to 46
 
   ANZEIGE();
   ~ANZEIGE();
@@ -46,23 +81,22 @@ class ANZEIGE {
   uint8_t ueberwarnung = 0;               // the pointer rests on a warning icon
   std::vector<std::string> warntext;      // tooltip lines of that warning
   std::map<int32_t, BILD> bilder;         // the picture table; a missing id reads as empty
-  std::vector<SDL_Surface*> minikarten;   // one 100 x 100 minimap per layer, owned
-  BILD ausschnitt;                        // the viewport marker on the minimap
-  double faktorx = 0.0, faktory = 0.0;    // minimap pixels per field column and row
   POSITION ansicht{0, 0, 2};              // world pixel at the top-left corner, z the layer shown
   POSITION zeiger{0, 0, 0};               // the point last given to Scrolle or Zentriere
-  int32_t zeichenzaehler = 0;             // calls of Zeichne outside the end screen
-  POSITION baugroesse{0, 0, 0};           // the build footprint
-  bool pruefeBruecke = false, pruefeAufzug = false, werkzeug = false;
-  bool einzelHQ = false, freierHafen = false, pruefeUfer = false;
-  BILD kostenschild;                      // the build-cost label
   SCHRIFT schrift;                        // the text renderer
   SDL_Rect sichtfeld{0, 0, 0, 0};         // the island view: (0, 100, W, H - 100)
-  std::vector<std::list<RAUCHTEILCHEN>> rauch;  // smoke puffs, one list per layer
   int32_t bildsprung = 0;                 // frames left out between two drawn frames (0, 1, 2)
-  int32_t letztefps = 0;                  // the frame rate last passed to Zeichne
-  uint8_t neuzeichnen = 1;                // the ground cache must be redrawn
-  SDL_Surface* bodencache = nullptr;      // W x (H - 100), owned
+
+  // The build cursor, set whole: footprint, the six placement rules and the cost table,
+  // which goes on to the object list as the price of the next building placed.
+  void SetzeBaucursor(const POSITION& groesse, bool pruefeBruecke,
+                      std::map<int32_t, int32_t>& kosten, bool pruefeAufzug, bool werkzeug,
+                      bool einzelHQ, bool freierHafen, bool pruefeUfer);
+  const BAUCURSOR& GibBaucursor() const { return baucursor; }
+  // What the frame drawing keeps between frames (read by tests and measures).
+  const ZEICHENSTAND& GibZeichenstand() const { return stand; }
+  // The ground cache must be drawn anew (the map changed under it).
+  void MeldeBodenAenderung() { stand.neuzeichnen = 1; }
 
   // Video mode: writes the size into the settings and opens the screen (full screen when
   // the setting Fenster is 0). Falls back to a window, and logs when no mode can be set.
@@ -92,18 +126,6 @@ class ANZEIGE {
   // Keeps the view offset where every drawn point fits a 16-bit rectangle.
   void BegrenzeAnsicht();
 
-  // --- state of the frame drawing ---
-  int32_t minikartentakt = 0;        // drawn world frames; every 100th rebuilds the minimap
-  int32_t letzteKartenbreite = -1;   // map width the viewport marker was built for
-  int32_t letzteEbene = -1;          // layer whose ground the cache holds
-  POSITION bodenansicht{0, 0, 0};    // view offset the cache was drawn for
-  int32_t arbeitstakt = 0;           // frame of the working animation, 0 to 7
-  uint8_t wolkenversatz = 0;         // drift of the second cloud layer
-  bool leisteFertig = false;         // the status board has been composed
-  BILD wolkenschicht;                // keyed copy of the sky picture for the second layer
-  const SDL_Surface* wolkenquelle = nullptr;  // the sky strip that copy was made from
-  int32_t bodenneuzeichnungen = 0;   // redraws of the ground cache (for tests and measures)
-
   // --- view position and screen-to-field mapping ---
   POSITION BestimmeFeld(POSITION punkt);
   void Scrolle(POSITION punkt, POSITION schritt);
@@ -128,12 +150,19 @@ class ANZEIGE {
   void SpeichereBildschirm();
   void SchreibeText(const std::string& text, int16_t x, int16_t y, SDL_Surface* ziel = nullptr);
   void SchreibeZahl(int32_t wert, int16_t x, int16_t y, SDL_Surface* ziel = nullptr);
-  static int32_t WaehleBild(int32_t objekttyp);
 
  private:
+  friend struct ANZEIGE_PRUEFZUGANG;  // tests look into the caches through this
+
+  BAUCURSOR baucursor;
+  ZEICHENSTAND stand;
+
   void LadeBildtabelle();
   void LadeBild(int32_t id, const std::string& datei, int32_t hx, int32_t hy, int32_t bilder,
                 bool farbschluessel);
   void ErzeugeBodenbogen();
   void ZaehleSpeicher();
 };
+
+// The display; built with the game's other global objects.
+extern ANZEIGE* anzeige;

@@ -67,7 +67,7 @@ POSITION ANZEIGE::BestimmeFeld(POSITION punkt) {
 }
 
 void ANZEIGE::Scrolle(POSITION punkt, POSITION schritt) {
-  neuzeichnen = 1;
+  stand.neuzeichnen = 1;
   zeiger = punkt;
   int32_t w, h;
   Schirmmasse(w, h);
@@ -103,7 +103,7 @@ void ANZEIGE::Zentriere(POSITION punkt) {
 }
 
 void ANZEIGE::Klicke(POSITION punkt) {
-  neuzeichnen = 1;
+  stand.neuzeichnen = 1;
   if (!AufMinikarte(punkt)) {
     Zentriere(punkt);
     return;
@@ -111,8 +111,8 @@ void ANZEIGE::Klicke(POSITION punkt) {
   int32_t w, h;
   Schirmmasse(w, h);
   // Before the minimaps exist the scale is 0: the click stands for field (0, 0).
-  int32_t i = faktorx > 0.0 ? static_cast<int32_t>(punkt.x / faktorx) : 0;
-  int32_t j = faktory > 0.0 ? static_cast<int32_t>(punkt.y * (1.0 / faktory)) : 0;
+  int32_t i = stand.faktorx > 0.0 ? static_cast<int32_t>(punkt.x / stand.faktorx) : 0;
+  int32_t j = stand.faktory > 0.0 ? static_cast<int32_t>(punkt.y * (1.0 / stand.faktory)) : 0;
   ansicht.x = 50 * (i + j) - w / 2;
   ansicht.y = 50 * (j - i) - h / 2;
 }

@@ -44,10 +44,10 @@ void ANZEIGE::Zeichne(POSITION punkt, int32_t fps) {
     zeiger = punkt;
   }
   BegrenzeAnsicht();
-  letztefps = fps;
+  stand.letztefps = fps;
 
-  int32_t rest = zeichenzaehler % (bildsprung + 1);
-  ++zeichenzaehler;
+  int32_t rest = stand.zeichenzaehler % (bildsprung + 1);
+  ++stand.zeichenzaehler;
   if (rest != 0) return;
 
   // In full screen the game draws its own pointer; the system's stays hidden.
@@ -61,24 +61,24 @@ void ANZEIGE::Zeichne(POSITION punkt, int32_t fps) {
   ZeichneEbene(ansicht.z);
   SDL_SetClipRect(schirm, nullptr);
 
-  ++minikartentakt;
-  if (minikartentakt % 100 == 0) ZeichneMinikarte(ansicht.z);
-  if (ansicht.z >= 0 && ansicht.z < static_cast<int32_t>(minikarten.size()) &&
-      minikarten[ansicht.z]) {
+  ++stand.minikartentakt;
+  if (stand.minikartentakt % 100 == 0) ZeichneMinikarte(ansicht.z);
+  if (ansicht.z >= 0 && ansicht.z < static_cast<int32_t>(stand.minikarten.size()) &&
+      stand.minikarten[ansicht.z]) {
     SDL_Rect oben{0, 0, 0, 0};
-    SDL_BlitSurface(minikarten[ansicht.z], nullptr, schirm, &oben);
+    SDL_BlitSurface(stand.minikarten[ansicht.z], nullptr, schirm, &oben);
   }
   POSITION ecke = BestimmeFeld(POSITION(0, 0, 0));
-  ausschnitt.Zeichne(POSITION(static_cast<int32_t>(ecke.x * faktorx),
-                              static_cast<int32_t>(ecke.y * faktory), 0),
+  stand.ausschnitt.Zeichne(POSITION(static_cast<int32_t>(ecke.x * stand.faktorx),
+                              static_cast<int32_t>(ecke.y * stand.faktory), 0),
                      0);
   // Warnings of the island under the pointer (come with the warnings), the open menus
   // (come with the menus) and one step of the smoke (comes with the smoke) follow here.
   // The tooltip of both screens follows here (comes with the tooltips).
 
   if (Vollbild()) {
-    bilder[11].Zeichne(punkt, 0);
-    kostenschild.Zeichne(punkt, 0);
+    bilder[BILD_MAUSZEIGER].Zeichne(punkt, 0);
+    baucursor.kostenschild.Zeichne(punkt, 0);
   }
 
   char zeile[32];

@@ -13,11 +13,11 @@ void ZeichneBodenstueck(std::map<int32_t, BILD>& bilder, const FELD& feld, POSIT
                         SDL_Surface* ziel) {
   if (!feld.IstLand()) {
     // A bridge shows its rails; water and sky leave the sky behind visible.
-    if (feld.IstStrasse()) bilder[3].ZeichneAuf(anker, feld.form, ziel);
+    if (feld.IstStrasse()) bilder[BILD_BAHN].ZeichneAuf(anker, feld.form, ziel);
     return;
   }
-  if (feld.IstRand()) bilder[1].ZeichneAuf(anker, 0, ziel);
-  bilder[feld.IstUfer() ? 4 : 0].ZeichneAuf(anker, feld.form, ziel);
+  if (feld.IstRand()) bilder[BILD_FELDRAHMEN].ZeichneAuf(anker, 0, ziel);
+  bilder[feld.IstUfer() ? BILD_FELDBRUECKE : BILD_FELD].ZeichneAuf(anker, feld.form, ziel);
 }
 
 }  // namespace
@@ -38,28 +38,28 @@ void ANZEIGE::ZeichneBoden(int32_t ebene) {
         if (karte->IstGueltig(POSITION(x, y, ebene))) (this->*zeichneFeld)(POSITION(x, y, ebene));
   };
 
-  if (fenster || !bodencache) {
+  if (fenster || !stand.bodencache) {
     zeichneSichtbare(&ANZEIGE::ZeichneFeldDirekt);
     return;
   }
-  bool bewegt = ansicht.x != bodenansicht.x || ansicht.y != bodenansicht.y;
-  if (kartegeaendert || bewegt || ebene != letzteEbene) {
-    neuzeichnen = 0;
+  bool bewegt = ansicht.x != stand.bodenansicht.x || ansicht.y != stand.bodenansicht.y;
+  if (kartegeaendert || bewegt || ebene != stand.letzteEbene) {
+    stand.neuzeichnen = 0;
     kartegeaendert = false;
-    letzteEbene = ebene;
-    bodenansicht = ansicht;
-    ++bodenneuzeichnungen;
-    SDL_FillRect(bodencache, nullptr, SDL_MapRGB(bodencache->format, 255, 0, 255));
+    stand.letzteEbene = ebene;
+    stand.bodenansicht = ansicht;
+    ++stand.bodenneuzeichnungen;
+    SDL_FillRect(stand.bodencache, nullptr, SDL_MapRGB(stand.bodencache->format, 255, 0, 255));
     zeichneSichtbare(&ANZEIGE::ZeichneFeld);
   }
   SDL_Rect wohin{0, 100, 0, 0};
-  SDL_BlitSurface(bodencache, nullptr, schirm, &wohin);
+  SDL_BlitSurface(stand.bodencache, nullptr, schirm, &wohin);
 }
 
 void ANZEIGE::ZeichneFeld(POSITION p) {
-  if (!karte || !bodencache || !karte->IstGueltig(p)) return;
+  if (!karte || !stand.bodencache || !karte->IstGueltig(p)) return;
   POSITION anker(50 * (p.x + p.y) - ansicht.x, 50 * (p.y - p.x) - ansicht.y - 100, 0);
-  ZeichneBodenstueck(bilder, karte->GibFeld(p), anker, bodencache);
+  ZeichneBodenstueck(bilder, karte->GibFeld(p), anker, stand.bodencache);
 }
 
 void ANZEIGE::ZeichneFeldDirekt(POSITION p) {

@@ -27,7 +27,7 @@ WOLKENSCHICHT ZweiteSchicht(int32_t ebene) { return {0.75, ebene == 0 ? 1 : 3}; 
 void ANZEIGE::ZeichneHimmel() {
   if (!schirm) return;
   int32_t himmel = spielstand ? spielstand->Himmel : 0;
-  BILD& wolke = bilder[5];
+  BILD& wolke = bilder[BILD_WOLKE];
   // Without the cloud picture the sky stays flat.
   if (himmel == 0 || !wolke.streifen) {
     SDL_FillRect(schirm, nullptr, SDL_MapRGB(schirm->format, 113, 113, 255));
@@ -39,22 +39,22 @@ void ANZEIGE::ZeichneHimmel() {
   // The second layer is keyed over the first, which is drawn whole from then on. Switching
   // the key of one strip on and off every frame would encode and decode it each time, so
   // the second layer is drawn from a keyed copy made once.
-  if (wolkenquelle != wolke.streifen) {
-    wolkenquelle = wolke.streifen;
+  if (stand.wolkenquelle != wolke.streifen) {
+    stand.wolkenquelle = wolke.streifen;
     SDL_Surface* kopie = SDL_ConvertSurface(wolke.streifen, wolke.streifen->format,
                                             wolke.streifen->flags & ~SDL_RLEACCEL);
-    wolkenschicht.Setze(kopie, wolke.hotX, wolke.hotY, wolke.anzahl);
-    wolkenschicht.SetzeFarbschluessel(true);
+    stand.wolkenschicht.Setze(kopie, wolke.hotX, wolke.hotY, wolke.anzahl);
+    stand.wolkenschicht.SetzeFarbschluessel(true);
   }
   wolke.SetzeFarbschluessel(false);
-  ++wolkenversatz;
+  ++stand.wolkenversatz;
   WOLKENSCHICHT zweite = ZweiteSchicht(ansicht.z);
-  ZeichneWolken(zweite.faktor, wolkenversatz, 0, zweite.bild, wolkenschicht);
+  ZeichneWolken(zweite.faktor, stand.wolkenversatz, 0, zweite.bild, stand.wolkenschicht);
 }
 
 void ANZEIGE::ZeichneWolken(double faktor, uint8_t versatzX, uint8_t versatzY,
                             int32_t bildnummer) {
-  ZeichneWolken(faktor, versatzX, versatzY, bildnummer, bilder[5]);
+  ZeichneWolken(faktor, versatzX, versatzY, bildnummer, bilder[BILD_WOLKE]);
 }
 
 void ANZEIGE::ZeichneWolken(double faktor, uint8_t versatzX, uint8_t versatzY,

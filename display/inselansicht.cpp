@@ -4,15 +4,13 @@
 #include <algorithm>
 
 #include "core/basisobjekt.h"
+#include "core/bauregeln.h"
 #include "core/globale.h"
 #include "core/karte.h"
 #include "core/objektliste.h"
 #include "display/anzeige.h"
 
 namespace {
-
-constexpr int32_t HAUPTQUARTIER = 3;
-constexpr int32_t LUFTSCHIFFHAFEN = 23;
 
 // Marker frames of "FeldWahl.png".
 constexpr int32_t FREI = 0;
@@ -36,7 +34,7 @@ ORT Ecke(const POSITION& p) { return ORT(p.x, p.y, p.z); }
 void ANZEIGE::ZeichneEbene(int32_t ebene) {
   if (!schirm || !karte) return;
   const int32_t w = schirm->w, h = schirm->h;
-  arbeitstakt = (arbeitstakt + 1) % 8;
+  stand.arbeitstakt = (stand.arbeitstakt + 1) % 8;
 
   // Visible box, with margins for tall pictures standing right, left or below the view.
   POSITION a = BestimmeFeld(POSITION(0, 100, 0));
@@ -48,23 +46,23 @@ void ANZEIGE::ZeichneEbene(int32_t ebene) {
   ZeichneBoden(ebene);
 
   // Footprint of the build cursor from the field under the pointer toward growing x, y.
-  if (baugroesse.x != 0) {
+  if (baucursor.groesse.x != 0) {
     POSITION f = BestimmeFeld(zeiger);
-    int32_t fx0 = f.x + std::min(baugroesse.x, 0), fx1 = f.x + std::max(baugroesse.x - 1, 0);
-    int32_t fy0 = f.y + std::min(baugroesse.y, 0), fy1 = f.y + std::max(baugroesse.y - 1, 0);
+    int32_t fx0 = f.x + std::min(baucursor.groesse.x, 0), fx1 = f.x + std::max(baucursor.groesse.x - 1, 0);
+    int32_t fy0 = f.y + std::min(baucursor.groesse.y, 0), fy1 = f.y + std::max(baucursor.groesse.y - 1, 0);
     for (int32_t y = ymin; y <= ymax; ++y)
       for (int32_t x = xmax; x >= xmin; --x) {
         if (x < fx0 || x > fx1 || y < fy0 || y > fy1) continue;
         POSITION feld(x, y, ebene);
         if (!karte->IstGueltig(feld)) continue;
-        if (karte->GibFeld(feld).IstLand() || pruefeUfer) ZeichneBaumarke(feld);
+        if (karte->GibFeld(feld).IstLand() || baucursor.pruefeUfer) ZeichneBaumarke(feld);
       }
   }
 
   // Objects of the draw list inside the box: the ones further back first.
   if (objektliste) {
-    BILD& symbole = bilder[12];
-    BILD& zustand = bilder[13];
+    BILD& symbole = bilder[BILD_ICONZALPE];
+    BILD& zustand = bilder[BILD_ARBEIT];
     ORT unten(xmin, ymin, ebene), oben(xmax, ymax, ebene);
     for (BASISOBJEKT* o = objektliste->FindeInBereich(-1, unten, oben, nullptr, true); o;
          o = objektliste->FindeInBereich(-1, unten, oben, o, true)) {
@@ -82,7 +80,7 @@ void ANZEIGE::ZeichneEbene(int32_t ebene) {
       else if (o->IstOhneEnergie())
         status = OHNE_ENERGIE;
       else if (o->IstInBetrieb())
-        status = arbeitstakt;
+        status = stand.arbeitstakt;
       if (status < 0) continue;
       zustand.Zeichne(POSITION(anker.x + bild.bild.w / 3 - bild.hotX,
                                anker.y + bild.bild.h / 2 - bild.hotY - 10, 0),
@@ -91,14 +89,10 @@ void ANZEIGE::ZeichneEbene(int32_t ebene) {
   }
 
   // Smoke of the layer, oldest puff first.
-  if (ebene >= 0 && ebene < static_cast<int32_t>(rauch.size())) {
-    BILD& puff = bilder[6];
-    for (const RAUCHTEILCHEN& teil : rauch[ebene]) {
-      POSITION p = Projiziere(teil.x, teil.y, ansicht);
-      puff.Zeichne(POSITION(static_cast<int32_t>(p.x + teil.versatzX),
-                            static_cast<int32_t>(p.y + teil.versatzY), 0),
-                   0);
-    }
+  if (objektliste) {
+    BILD& puff = bilder[BILD_RAUCH];
+    for (const RAUCHTEILCHEN& teil : objektliste->rauch.GibEbene(ebene))
+      puff.Zeichne(teil.Projiziere(ansicht), 0);
   }
 }
 
@@ -109,33 +103,25 @@ void ANZEIGE::ZeichneBaumarke(POSITION feld) {
 
   if (f.IstBelegt() || f.IstStrasse()) {
     marke = BELEGT;
-  } else if (!werkzeug && objektliste) {
+  } else if (!baucursor.werkzeug) {
     // A settler, vehicle or other object standing on the field.
     ORT unten = Ecke(feld), oben(feld.x + 0.9, feld.y + 0.9, feld.z);
     if (objektliste->FindeInBereich(-1, unten, oben, nullptr, false)) marke = BELEGT;
   }
-  if (pruefeBruecke && karte->SucheBrueckenziele(feld) == 0) marke = BELEGT;
-  if (pruefeAufzug && !karte->KannAufzugBauen(feld)) marke = BELEGT;
-  if (marke == FREI && !werkzeug && !einzelHQ &&
-      !(objektliste && objektliste->IstBezahlbar(feld, nullptr)))
+  if (baucursor.pruefeBruecke && !IstBrueckenstandort(feld)) marke = BELEGT;
+  if (baucursor.pruefeAufzug && !IstAufzugstandort(feld)) marke = BELEGT;
+  if (marke == FREI && !baucursor.werkzeug && !baucursor.einzelHQ && !KannBezahlen(feld))
     marke = ZU_TEUER;
-  if (pruefeUfer) {
+  if (baucursor.pruefeUfer) {
     POSITION land;
     if (!karte->SucheUferfeld(feld, land))
       marke = BELEGT;
     else
-      marke = objektliste && objektliste->IstBezahlbar(land, nullptr) ? FREI : ZU_TEUER;
+      marke = KannBezahlen(land) ? FREI : ZU_TEUER;
   }
-  const ORT keinKasten(-1.0, 0.0, 0.0);
-  if (einzelHQ && marke == FREI && objektliste &&
-      objektliste->FindeAufInsel(feld, HAUPTQUARTIER, keinKasten, ORT(), nullptr))
-    marke = BELEGT;
-  if (freierHafen && marke == ZU_TEUER && objektliste &&
-      !objektliste->FindeAufInsel(feld, LUFTSCHIFFHAFEN, keinKasten, ORT(), nullptr)) {
-    BASISOBJEKT* hq = objektliste->FindeAufInsel(feld, HAUPTQUARTIER, keinKasten, ORT(), nullptr);
-    if (!hq || !hq->IstFertig()) marke = FREI;
-  }
-  bilder[2].Zeichne(POSITION(50 * (feld.x + feld.y) - ansicht.x,
+  if (baucursor.einzelHQ && marke == FREI && !IstHauptquartierFrei(feld)) marke = BELEGT;
+  if (baucursor.freierHafen && marke == ZU_TEUER && IstHafenFrei(feld)) marke = FREI;
+  bilder[BILD_FELDWAHL].Zeichne(POSITION(50 * (feld.x + feld.y) - ansicht.x,
                              50 * (feld.y - feld.x) - ansicht.y, 0),
                     marke);
 }

@@ -3,6 +3,7 @@
 // in column (k - 1) / 3 and row (k - 1) mod 3; its cell is 50 x 30 from (205 + 50 c,
 // 5 + 30 r) on the screen, its amount at (240 + 50 c, 20 + 30 r).
 #include "core/basisobjekt.h"
+#include "core/bauregeln.h"
 #include "core/globale.h"
 #include "core/objektliste.h"
 #include "core/ware.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr int32_t HAUPTQUARTIER = 3;
 constexpr int32_t WAREN = 18;
 constexpr int32_t LEISTE_X = 200;
 constexpr int32_t LEISTE_HOEHE = 100;
@@ -51,18 +51,16 @@ SDL_Surface* BaueLeiste(int32_t breite) {
 
 void ANZEIGE::ZeichneLeiste() {
   if (!schirm) return;
-  BILD& leiste = bilder[7];
-  if (!leisteFertig) {
-    leisteFertig = true;
+  BILD& leiste = bilder[BILD_LEISTE];
+  if (!stand.leisteFertig) {
+    stand.leisteFertig = true;
     if (schirm->w > LEISTE_X) leiste.Setze(BaueLeiste(schirm->w - LEISTE_X), 0, 0, 1);
   }
 
   WARENMENGE menge;
   if (objektliste && karte) {
     POSITION feld = BestimmeFeld(zeiger);
-    const ORT keinKasten(-1.0, -1.0, -1.0);
-    BASISOBJEKT* hq = objektliste->FindeAufInsel(feld, HAUPTQUARTIER, keinKasten, keinKasten,
-                                                 nullptr);
+    BASISOBJEKT* hq = GibHauptquartier(feld);
     if (hq && hq->GibLager()) menge = *hq->GibLager();
   }
 

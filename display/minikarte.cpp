@@ -30,17 +30,17 @@ Uint32 Feldfarbe(const FELD& feld, const MINIFARBEN& farben) {
 }  // namespace
 
 void ANZEIGE::ErzeugeMinikarten(int32_t ebenen) {
-  for (SDL_Surface* karte : minikarten)
+  for (SDL_Surface* karte : stand.minikarten)
     if (karte) SDL_FreeSurface(karte);
-  minikarten.assign(ebenen > 0 ? ebenen : 0, nullptr);
-  for (SDL_Surface*& karte : minikarten) karte = ErzeugeFlaeche(100, 100, SDL_HWSURFACE, false);
+  stand.minikarten.assign(ebenen > 0 ? ebenen : 0, nullptr);
+  for (SDL_Surface*& karte : stand.minikarten) karte = ErzeugeFlaeche(100, 100, SDL_HWSURFACE, false);
 }
 
 void ANZEIGE::ZeichneMinikarte(int32_t ebene) {
   if (ebene < 0) ebene = 0;
   if (ebene > 2) ebene = 2;
   if (!karte || !schirm || ebene >= karte->anzahlEbenen) return;
-  if (ebene >= static_cast<int32_t>(minikarten.size())) minikarten.resize(ebene + 1, nullptr);
+  if (ebene >= static_cast<int32_t>(stand.minikarten.size())) stand.minikarten.resize(ebene + 1, nullptr);
   const int32_t breite = karte->breite, hoehe = karte->hoehe;
   if (breite < 1 || hoehe < 1) return;
 
@@ -55,23 +55,23 @@ void ANZEIGE::ZeichneMinikarte(int32_t ebene) {
       SetzePixel(arbeit, i, j, Feldfarbe(karte->GibFeld(i, j, ebene), farben));
   SDL_UnlockSurface(arbeit);
 
-  faktorx = 100.0 / breite;
-  faktory = (1.0 / hoehe) * 100.0;
+  stand.faktorx = 100.0 / breite;
+  stand.faktory = (1.0 / hoehe) * 100.0;
   SDL_Surface* bild =
-      OptimiereFlaeche(zoomSurface(arbeit, faktorx, faktory, SMOOTHING_OFF), false, true, false);
+      OptimiereFlaeche(zoomSurface(arbeit, stand.faktorx, stand.faktory, SMOOTHING_OFF), false, true, false);
   SDL_FreeSurface(arbeit);
   if (bild) {
     // Opaque, sky included; the key goes before the frame is drawn into it.
     SDL_SetColorKey(bild, 0, 0);
     rectangleColor(bild, 0, 0, bild->w - 1, bild->h - 1, 0x00FF00FF);
   }
-  if (minikarten[ebene]) SDL_FreeSurface(minikarten[ebene]);
-  minikarten[ebene] = bild;
+  if (stand.minikarten[ebene]) SDL_FreeSurface(stand.minikarten[ebene]);
+  stand.minikarten[ebene] = bild;
 
-  if (breite == letzteKartenbreite) return;
-  letzteKartenbreite = breite;
+  if (breite == stand.letzteKartenbreite) return;
+  stand.letzteKartenbreite = breite;
   SDL_Surface* quadrat = OptimiereFlaeche(
-      ErzeugeSchirmflaeche(static_cast<int>(12 * faktorx), static_cast<int>(12 * faktory),
+      ErzeugeSchirmflaeche(static_cast<int>(12 * stand.faktorx), static_cast<int>(12 * stand.faktory),
                            SDL_SWSURFACE),
       true, false, false);
   if (!quadrat) return;
@@ -83,5 +83,5 @@ void ANZEIGE::ZeichneMinikarte(int32_t ebene) {
   // outline: the marker's transparency is its alpha alone.
   if (roh) SDL_SetColorKey(roh, 0, 0);
   SDL_Surface* gedreht = OptimiereFlaeche(roh, false, false, false);
-  if (gedreht) ausschnitt.Setze(gedreht, gedreht->w / 4, gedreht->h / 4, 1);
+  if (gedreht) stand.ausschnitt.Setze(gedreht, gedreht->w / 4, gedreht->h / 4, 1);
 }

@@ -46,3 +46,6 @@ class MUSIK {
  private:
   std::unique_ptr<SPIELER> spieler;
 };
+
+// The background music; built with the game's other global objects.
+extern MUSIK* musik;

@@ -16,3 +16,6 @@ class MENULISTE {
   // Closes every menu but the main menu; true when it closed one.
   bool SchliesseAlle();
 };
+
+// The open menus; built with the game's other global objects.
+extern MENULISTE* menueliste;

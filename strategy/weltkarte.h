@@ -10,3 +10,6 @@ class WELTKARTE {
 };
 
 }  // namespace STRATMOD
+
+// The strategy map; built with the game's other global objects.
+extern STRATMOD::WELTKARTE* weltkarte;

@@ -61,9 +61,8 @@ TEST_P(AlleModi, OeffnetUndLaedtDieGanzeBildtabelle) {
   EXPECT_EQ(a->bilder[7].streifen, nullptr);
   EXPECT_EQ(a->sichtfeld.y, 100);
   EXPECT_EQ(a->sichtfeld.h, groesse.second - 100);
-  ASSERT_NE(a->bodencache, nullptr);
-  EXPECT_EQ(a->bodencache->h, groesse.second - 100);
-  EXPECT_EQ(a->rauch.size(), 3u);
+  ASSERT_NE(Stand(a).bodencache, nullptr);
+  EXPECT_EQ(Stand(a).bodencache->h, groesse.second - 100);
   EXPECT_EQ(a->ansicht, POSITION(0, 0, 2));
 
   std::string protokoll = LiesDatei("Protokoll.log");
@@ -209,7 +208,7 @@ TEST_F(Anzeige, BildschirmfotoGleichtDemSchirmPixelFuerPixel) {
 TEST_F(Anzeige, FlaechenDieBemaltWerdenSindNichtLauflaengenkodiert) {
   ANZEIGE* a = Baue();
   SDL_Surface* leer = ANZEIGE::ErzeugeFlaeche(50, 50, 0, false);
-  for (SDL_Surface* s : {a->bodencache, leer}) {
+  for (SDL_Surface* s : {Stand(a).bodencache, leer}) {
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->flags & SDL_SRCCOLORKEY);
     EXPECT_FALSE(s->flags & (SDL_RLEACCEL | SDL_RLEACCELOK));

@@ -72,9 +72,9 @@ TEST_F(Ansicht, RandScrolltAbDemFuenftenBild) {
     randzaehler = 0;
     for (int bild = 1; bild <= 7; ++bild) {
       POSITION vorher = a->ansicht;
-      a->neuzeichnen = 0;
+      Stand(a).neuzeichnen = 0;
       a->Scrolle(f.zeiger, POSITION(0, 0, 0));
-      EXPECT_EQ(a->neuzeichnen, 1);
+      EXPECT_EQ(Stand(a).neuzeichnen, 1);
       EXPECT_EQ(a->zeiger, f.zeiger);
       POSITION erwartet = bild >= 5 ? vorher + POSITION(f.dx, f.dy, 0) : vorher;
       EXPECT_EQ(a->ansicht, erwartet) << f.zeiger.x << "," << f.zeiger.y << " Bild " << bild;
@@ -106,7 +106,7 @@ TEST_F(Ansicht, EbenenBleibenInDerKarte) {
 
 TEST_F(Ansicht, RechtsklickZentriert) {
   karte->ErstelleLeer(100, 100, 3);
-  a->faktorx = a->faktory = 1.0;  // 100 fields on the 100 pixels of the minimap
+  Stand(a).faktorx = Stand(a).faktory = 1.0;  // 100 fields on the 100 pixels of the minimap
   a->Klicke(POSITION(0, 0, 0));
   EXPECT_EQ(a->ansicht, POSITION(-400, -300, 2));
   a->Klicke(POSITION(30, 20, 0));
@@ -120,11 +120,11 @@ TEST_F(Ansicht, RechtsklickZentriert) {
   EXPECT_EQ(a->ansicht, vorher + POSITION(100, -50, 0));
   EXPECT_EQ(a->zeiger, POSITION(500, 250, 0));
   // A minimap at half scale (200 fields on 100 pixels).
-  a->faktorx = a->faktory = 0.5;
+  Stand(a).faktorx = Stand(a).faktory = 0.5;
   a->Klicke(POSITION(10, 99, 0));
   EXPECT_EQ(a->ansicht, POSITION(50 * (20 + 198) - 400, 50 * (198 - 20) - 300, 2));
   // Before the minimaps exist the scale is 0: the click stands for field (0, 0).
-  a->faktorx = a->faktory = 0.0;
+  Stand(a).faktorx = Stand(a).faktory = 0.0;
   a->Klicke(POSITION(60, 60, 0));
   EXPECT_EQ(a->ansicht, POSITION(-400, -300, 2));
 }

@@ -1,6 +1,6 @@
 // F9 in the running game: "Bildschirm.bmp" equals, pixel for pixel, the frame on the screen.
 #include "core/globale.h"
-#include "core/hauptprogramm.h"
+#include "core/start/hauptprogramm.h"
 #include "core/karte.h"
 #include "display/anzeige.h"
 #include "hilfe/zeichnen.h"

@@ -1,34 +1,9 @@
-// Small display services: the picture of an object type, numbers and text drawn at a point.
+// Small display services: numbers and text drawn at a point.
 #include "display/anzeige.h"
 #include "hilfe/anzeige.h"
-#include "platform/zufall.h"
 #include "testhilfe.h"
 
 namespace {
-
-TEST(WaehleBild, BildNachObjekttyp) {
-  const std::pair<int32_t, int32_t> faelle[] = {
-      {2, 10},  {3, 15},  {4, 40},  {5, 16},  {6, 17},  {7, 18},  {8, 19},  {9, 20},
-      {10, 41}, {11, 21}, {12, 22}, {13, 23}, {14, 24}, {15, 25}, {16, 26}, {17, 27},
-      {18, 28}, {19, 29}, {20, 30}, {21, 31}, {22, 32}, {23, 33}, {24, 42}, {25, 34},
-      {26, 35}, {27, 36}, {28, 37}, {29, 38}, {30, 39}, {31, 43}, {0, 0},   {32, 0},
-      {-1, 0},  {INT32_MIN, 0},
-  };
-  for (auto [typ, bild] : faelle) EXPECT_EQ(ANZEIGE::WaehleBild(typ), bild) << typ;
-}
-
-TEST(WaehleBild, JederDritteBaumIstDieZweiteArt) {
-  int zweite = 0;
-  for (int i = 0; i < 3000; ++i) {
-    SetzeZufall(static_cast<unsigned int>(i));
-    int erwartet = Zufall() % 3 == 0 ? 9 : 8;  // one draw per tree
-    SetzeZufall(static_cast<unsigned int>(i));
-    int32_t bild = ANZEIGE::WaehleBild(1);
-    EXPECT_EQ(bild, erwartet);
-    zweite += bild == 9;
-  }
-  EXPECT_NEAR(zweite, 1000, 100);
-}
 
 class Dienste : public LeererOrdnerTest {
  protected:

@@ -22,7 +22,7 @@ TEST_F(WeltobjektTest, SchrittUndAnimationFolgenDemZeitfaktor) {
   insel->vorrat[0][ZEITSPULE] = insel->anfangsvorrat[0][ZEITSPULE] / 2;
   auto* zalp = static_cast<BEWEGTOBJ*>(Neu(TYP_ZALP, 0, 0));
   WEG weg = Weg({{0, 0, 0}, {3, 0, 0}});
-  ASSERT_TRUE(zalp->FolgeWeg(&weg, true, false));
+  ASSERT_TRUE(zalp->FolgeWeg(&weg, WEGREGEL::LAND));
   zalp->Ticke();  // the first waypoint is the start field: on to the next at once
   EXPECT_DOUBLE_EQ(zalp->x, 0.025);
   EXPECT_DOUBLE_EQ(zalp->animation, 0.15);
@@ -35,7 +35,7 @@ TEST_F(WeltobjektTest, ErstEntlangXDannEntlangYGenauBisZumWegpunkt) {
   auto* zalp = static_cast<PROBELAEUFER*>(Neu(TYP_ZALP, 0, 0));
   zalp->bilderProRichtung = 1;
   WEG weg = Weg({{1, 1, 0}});
-  ASSERT_TRUE(zalp->FolgeWeg(&weg, false, false));
+  ASSERT_TRUE(zalp->FolgeWeg(&weg, WEGREGEL::STRASSE));
   std::vector<int32_t> rahmen;
   for (int i = 0; i < 60 && !zalp->amZiel; ++i) {
     zalp->Ticke();
@@ -52,7 +52,7 @@ TEST_F(WeltobjektTest, WegpunktNurInAndererEbeneGiltAlsErreicht) {
   BaueEbenen({{"###"}, {"###"}});
   auto* zalp = static_cast<BEWEGTOBJ*>(Neu(TYP_ZALP, 1, 0, 0));
   WEG weg = Weg({{1, 0, 1}, {2, 0, 1}});
-  ASSERT_TRUE(zalp->FolgeWeg(&weg, true, true));
+  ASSERT_TRUE(zalp->FolgeWeg(&weg, WEGREGEL::ALLES));
   EXPECT_FALSE(zalp->Bewege(0.05));
   EXPECT_EQ(zalp->z, 0.0);  // not even the layer changes
   zalp->Ticke();
@@ -74,9 +74,9 @@ TEST_F(WeltobjektTest, BildDesLaeufers) {
 TEST_F(WeltobjektTest, OhneWegKeinWegpunktUndAmZiel) {
   Baue({"#.#"});
   auto* zalp = static_cast<BEWEGTOBJ*>(Neu(TYP_ZALP, 0, 0));
-  EXPECT_FALSE(zalp->FolgeWeg(nullptr, false, false));
+  EXPECT_FALSE(zalp->FolgeWeg(nullptr, WEGREGEL::STRASSE));
   EXPECT_FALSE(zalp->HatWegpunkt());
-  EXPECT_FALSE(zalp->GeheZu(POSITION(2, 0, 0), true, false));  // sky in between
+  EXPECT_FALSE(zalp->GeheZu(POSITION(2, 0, 0), WEGREGEL::LAND));  // sky in between
   EXPECT_FALSE(zalp->amZiel);
   zalp->Ticke();
   EXPECT_TRUE(zalp->amZiel);
@@ -89,7 +89,7 @@ TEST_F(WeltobjektTest, LaeuferGehtUeberDieStrasseZumZiel) {
       "###=B",
   });
   auto* zalp = static_cast<BEWEGTOBJ*>(Neu(TYP_ZALP, welt['A'].x, welt['A'].y));
-  ASSERT_TRUE(zalp->GeheZu(welt['B'], false, false));
+  ASSERT_TRUE(zalp->GeheZu(welt['B'], WEGREGEL::STRASSE));
   EXPECT_TRUE(zalp->nurStrasse);
   int schritte = 0;
   while (!zalp->amZiel && schritte < 1000) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/globale.h"
-#include "core/hauptprogramm.h"
+#include "core/start/hauptprogramm.h"
 #include "menus/menueliste.h"
 #include "platform/uhr.h"
 #include "platform/zufall.h"

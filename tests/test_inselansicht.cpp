@@ -1,11 +1,13 @@
 // The island view: objects in drawing order (the ones in front cover the ones behind),
 // their symbol and status icons, and the build-footprint markers with their three states.
+#include <map>
 #include <string>
 
 #include "core/globale.h"
 #include "core/karte.h"
 #include "core/objektliste.h"
 #include "display/anzeige.h"
+#include "hilfe/anzeige.h"
 #include "hilfe/zeichnen.h"
 
 namespace {
@@ -37,6 +39,19 @@ class Inselansicht : public ZeichnenTest {
   }
   uint32_t Boden(int32_t x, int32_t y) {
     return Streifenfarbe(BODEN, karte->GibFeld(x, y, 0).form);
+  }
+  // The rules the tests arm; the others stay off.
+  struct REGELN {
+    bool werkzeug, einzelHQ, pruefeUfer, pruefeBruecke;
+  };
+  static REGELN Regeln(bool werkzeug, bool einzelHQ, bool pruefeUfer, bool pruefeBruecke) {
+    return REGELN{werkzeug, einzelHQ, pruefeUfer, pruefeBruecke};
+  }
+  // Arms the build cursor as a build menu would, at the price the test has set.
+  void Cursor(POSITION groesse, REGELN r = REGELN{false, false, false, false}) {
+    std::map<int32_t, int32_t> kosten = objektliste->kosten;
+    a->SetzeBaucursor(groesse, r.pruefeBruecke, kosten, false, r.werkzeug, r.einzelHQ, false,
+                      r.pruefeUfer);
   }
 };
 
@@ -114,15 +129,15 @@ TEST_F(Inselansicht, SymbolUndZustandUeberDemObjekt) {
     if (f.zustand == -1) {
       EXPECT_EQ(Farbe(schirm, sx, sy), darunter);
     } else {
-      int32_t bild = f.zustand == -2 ? a->arbeitstakt : f.zustand;
+      int32_t bild = f.zustand == -2 ? Stand(a).arbeitstakt : f.zustand;
       EXPECT_EQ(Farbe(schirm, sx, sy), Streifenfarbe(STATUS, bild));
       EXPECT_EQ(Farbe(schirm, sx - 3, sy - 3), Streifenfarbe(STATUS, bild));
     }
   }
   // The working animation steps once per drawn frame through 0 to 7.
-  int32_t takt = a->arbeitstakt;
+  int32_t takt = Stand(a).arbeitstakt;
   a->Zeichne(MITTE, 30);
-  EXPECT_EQ(a->arbeitstakt, (takt + 1) % 8);
+  EXPECT_EQ(Stand(a).arbeitstakt, (takt + 1) % 8);
 }
 
 TEST_F(Inselansicht, ObjekteAusserhalbDesSichtbarenBereichsFehlen) {
@@ -149,7 +164,6 @@ TEST_F(Inselansicht, ObjekteAusserhalbDesSichtbarenBereichsFehlen) {
 TEST_F(Inselansicht, BaumarkenZeigenFreiBelegtUndZuTeuer) {
   Objekt(1.5, 2.2, 0, 99);  // a walker on field (1, 2), with no picture of its own
   SortiereListen();
-  a->baugroesse = POSITION(3, 2, 0);
   struct FALL {
     const char* was;
     bool werkzeug;
@@ -162,7 +176,7 @@ TEST_F(Inselansicht, BaumarkenZeigenFreiBelegtUndZuTeuer) {
   };
   for (const FALL& f : faelle) {
     SCOPED_TRACE(f.was);
-    a->werkzeug = f.werkzeug;
+    Cursor(POSITION(3, 2, 0), Regeln(f.werkzeug, false, false, false));
     a->Zeichne(Anker(1, 1), 30);
     const POSITION felder[6] = {{1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {1, 2, 0}, {2, 2, 0}, {3, 2, 0}};
     for (int i = 0; i < 6; ++i) {
@@ -179,22 +193,22 @@ TEST_F(Inselansicht, BaumarkenZeigenFreiBelegtUndZuTeuer) {
 
 TEST_F(Inselansicht, BaumarkeMitBezahlbaremHauptquartierIstFrei) {
   Neu(3, 4, 3);  // the headquarters of the island, away from the footprint
-  a->baugroesse = POSITION(2, 1, 0);
+  Cursor(POSITION(2, 1, 0));
   a->Zeichne(Anker(3, 1), 30);
   EXPECT_EQ(Farbe(schirm, Anker(3, 1).x, Anker(3, 1).y), Streifenfarbe(MARKE, 0));
   EXPECT_EQ(Farbe(schirm, Anker(4, 1).x, Anker(4, 1).y), Streifenfarbe(MARKE, 0));
   // The headquarters tool: blocked where the island already has one.
-  a->einzelHQ = true;
+  Cursor(POSITION(2, 1, 0), Regeln(false, true, false, false));
   a->Zeichne(Anker(3, 1), 30);
   EXPECT_EQ(Farbe(schirm, Anker(3, 1).x, Anker(3, 1).y), Streifenfarbe(MARKE, 1));
 }
 
 TEST_F(Inselansicht, UferwerkzeugMarktAuchHimmelsfelder) {
-  a->baugroesse = POSITION(2, 1, 0);
+  Cursor(POSITION(2, 1, 0));
   // Footprint (4, 1) land and (5, 1) sky; without the shore test sky gets no marker.
   a->Zeichne(Anker(4, 1), 30);
   EXPECT_EQ(Farbe(schirm, Anker(5, 1).x, Anker(5, 1).y), 0x7171FFu);
-  a->pruefeUfer = true;
+  Cursor(POSITION(2, 1, 0), Regeln(false, false, true, false));
   a->Zeichne(Anker(4, 1), 30);
   // Sky beside land without headquarters: a shore is possible but not affordable.
   EXPECT_EQ(Farbe(schirm, Anker(5, 1).x, Anker(5, 1).y), Streifenfarbe(MARKE, 2));
@@ -203,15 +217,14 @@ TEST_F(Inselansicht, UferwerkzeugMarktAuchHimmelsfelder) {
 }
 
 TEST_F(Inselansicht, OhneBaugroesseKeineMarken) {
-  a->pruefeUfer = a->werkzeug = true;
+  Cursor(POSITION(0, 0, 0), Regeln(true, false, true, false));
   a->Zeichne(Anker(1, 1), 30);
   EXPECT_EQ(Farbe(schirm, Anker(1, 1).x, Anker(1, 1).y), Boden(1, 1));
 }
 
 TEST_F(Inselansicht, BahnhofOhneBrueckenzielIstUeberallBelegt) {
   Neu(3, 4, 3);  // affordable, so only the bridge test can block
-  a->baugroesse = POSITION(2, 1, 0);
-  a->pruefeBruecke = true;
+  Cursor(POSITION(2, 1, 0), Regeln(false, false, false, true));
   a->Zeichne(Anker(3, 1), 30);
   EXPECT_EQ(Farbe(schirm, Anker(3, 1).x, Anker(3, 1).y), Streifenfarbe(MARKE, 1));
   EXPECT_EQ(Farbe(schirm, Anker(4, 1).x, Anker(4, 1).y), Streifenfarbe(MARKE, 1));
@@ -227,10 +240,11 @@ TEST_F(Inselansicht, RauchUeberDenObjektenAnSeinerStelle) {
   puff.y = 2.0;
   puff.versatzX = 4.7;
   puff.versatzY = -20.2;
-  a->rauch[0].push_back(puff);
+  objektliste->rauch.Fuege(puff);
   RAUCHTEILCHEN andereEbene = puff;
+  andereEbene.ebene = 1;
   andereEbene.versatzX = -15;
-  a->rauch[1].push_back(andereEbene);
+  objektliste->rauch.Fuege(andereEbene);
   a->Zeichne(MITTE, 30);
   POSITION p = Anker(2, 2);
   // At (int)(anchor + offset), less its hotspot; the puff covers the object picture.

@@ -7,6 +7,7 @@
 #include "core/globale.h"
 #include "core/karte.h"
 #include "display/anzeige.h"
+#include "hilfe/anzeige.h"
 #include "hilfe/zeichnen.h"
 
 namespace {
@@ -37,9 +38,9 @@ class Minikarte : public ZeichnenTest {
 }  // namespace
 
 TEST_F(Minikarte, FeldartenInIhrenFarbenZweifachVergroessert) {
-  EXPECT_DOUBLE_EQ(a->faktorx, 2.0);
-  EXPECT_DOUBLE_EQ(a->faktory, 2.0);
-  SDL_Surface* m = a->minikarten[0];
+  EXPECT_DOUBLE_EQ(Stand(a).faktorx, 2.0);
+  EXPECT_DOUBLE_EQ(Stand(a).faktory, 2.0);
+  SDL_Surface* m = Stand(a).minikarten[0];
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->w, 100);
   EXPECT_EQ(m->h, 100);
@@ -58,18 +59,18 @@ TEST_F(Minikarte, FeldartenInIhrenFarbenZweifachVergroessert) {
   // The green frame along the edge.
   for (POSITION p : {POSITION(0, 0, 0), POSITION(99, 99, 0), POSITION(0, 50, 0), POSITION(50, 99, 0)})
     EXPECT_EQ(Farbe(m, p.x, p.y), 0x00FF00u);
-  EXPECT_EQ(Farbe(a->minikarten[1], 50, 50), 0x0080FFu);
+  EXPECT_EQ(Farbe(Stand(a).minikarten[1], 50, 50), 0x0080FFu);
 }
 
 TEST_F(Minikarte, AusschnittEinmalJeKartenbreite) {
-  ASSERT_NE(a->ausschnitt.streifen, nullptr);
-  SDL_Surface* marke = a->ausschnitt.streifen;
+  ASSERT_NE(Stand(a).ausschnitt.streifen, nullptr);
+  SDL_Surface* marke = Stand(a).ausschnitt.streifen;
   // 24 x 24 turned by 45 degrees: about 34 pixels square; the hotspot a quarter of it.
   EXPECT_GE(marke->w, 33);
   EXPECT_LE(marke->w, 36);
-  EXPECT_EQ(a->ausschnitt.hotX, marke->w / 4);
-  EXPECT_EQ(a->ausschnitt.hotY, marke->h / 4);
-  EXPECT_EQ(a->letzteKartenbreite, 50);
+  EXPECT_EQ(Stand(a).ausschnitt.hotX, marke->w / 4);
+  EXPECT_EQ(Stand(a).ausschnitt.hotY, marke->h / 4);
+  EXPECT_EQ(Stand(a).letzteKartenbreite, 50);
   // Its outline is dark and opaque, the inside clear.
   int dunkel = 0;
   for (int y = 0; y < marke->h; ++y)
@@ -83,17 +84,17 @@ TEST_F(Minikarte, AusschnittEinmalJeKartenbreite) {
   LiesFarbe(marke, marke->w / 2, marke->h / 2, r, g, b, al);
   EXPECT_LT(al, 64) << "clear inside";
   // A layer number beyond the top rebuilds the top layer and keeps the marker.
-  SDL_Surface* oben = a->minikarten[2];
+  SDL_Surface* oben = Stand(a).minikarten[2];
   a->ZeichneMinikarte(5);
-  EXPECT_NE(a->minikarten[2], oben);
-  EXPECT_EQ(a->ausschnitt.streifen, marke);
+  EXPECT_NE(Stand(a).minikarten[2], oben);
+  EXPECT_EQ(Stand(a).ausschnitt.streifen, marke);
 }
 
 TEST_F(Minikarte, AusschnittLiegtAufDemFeldDerOberenLinkenEcke) {
   // A plain 3 x 3 marker with its hotspot at the top-left corner.
   SDL_Surface* s = ErzeugeSchirmflaeche(3, 3, SDL_SWSURFACE);
   SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0xEE, 0x11, 0x77));
-  a->ausschnitt.Setze(s, 0, 0, 1);
+  Stand(a).ausschnitt.Setze(s, 0, 0, 1);
   a->ansicht = POSITION(500, 0, 0);  // top-left corner on field (5, 5)
   ASSERT_EQ(a->BestimmeFeld(POSITION(0, 0, 0)), POSITION(5, 5, 0));
   a->Zeichne(MITTE, 30);
@@ -116,8 +117,8 @@ TEST_F(Minikarte, JedesHundertsteBildBautDieKarteNeu) {
 
 TEST_F(Minikarte, RechtsklickAufDieMinikarteZeigtDiesesFeldInDerMitte) {
   for (POSITION feld : {POSITION(20, 30, 0), POSITION(3, 45, 0), POSITION(49, 0, 0)}) {
-    a->Klicke(POSITION(static_cast<int32_t>(feld.x * a->faktorx),
-                       static_cast<int32_t>(feld.y * a->faktory), 0));
+    a->Klicke(POSITION(static_cast<int32_t>(feld.x * Stand(a).faktorx),
+                       static_cast<int32_t>(feld.y * Stand(a).faktory), 0));
     a->Zeichne(MITTE, 30);
     feld.z = a->ansicht.z;
     EXPECT_EQ(a->BestimmeFeld(POSITION(320, 240, 0)), feld) << feld.x << ", " << feld.y;

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "core/globale.h"
-#include "core/hauptprogramm.h"
+#include "core/start/hauptprogramm.h"
 #include "display/musik.h"
 #include "hilfe/anzeige.h"
 #include "platform/ton.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/start/aufbau.h"
 #include "core/globale.h"
 #include "core/karte.h"
 #include "core/objektliste.h"
@@ -118,14 +119,14 @@ TEST_F(Platzierung, RegelnDerPlatzierung) {
     PROBEGEBAEUDE::vorgabeGroesse = P2;
     if (f.hq != OHNE) {
       hq = static_cast<PROBEGEBAEUDE*>(
-          objektliste->Erzeuge(TYP_HAUPTQ, 0, 0, f.anker.z, true, false));
+          objektliste->Erzeuge(TYP_HAUPTQ, 0, 0, f.anker.z, PLATZIERUNG::BAUEN));
       ASSERT_NE(hq, nullptr);
       hq->lager[MUENZE] = f.muenze;
       hq->lager[HOLZ] = hq->lager[BRETT] = hq->lager[STEIN] = 10;
       hq->fertig = f.hq == FERTIG;
     }
     if (f.hafenDa) {
-      ASSERT_NE(objektliste->Erzeuge(TYP_LHAFEN, 4, 3, 0, false, true), nullptr);
+      ASSERT_NE(objektliste->Erzeuge(TYP_LHAFEN, 4, 3, 0, PLATZIERUNG::MARKIEREN), nullptr);
     }
     if (f.hindernis != '-') Neu(f.hindernis == 'z' ? TYP_ZALP : TYP_BAUM, f.ort.x, f.ort.y);
 
@@ -134,7 +135,7 @@ TEST_F(Platzierung, RegelnDerPlatzierung) {
     const size_t lebendig = ZaehleLebendige();
     const size_t anzahl = objektliste->GibAnzahl();
     const bool strasseVorher = karte->GibFeld(f.anker).IstStrasse();
-    BASISOBJEKT* neu = objektliste->Erzeuge(f.typ, f.anker.x, f.anker.y, f.anker.z, true, false);
+    BASISOBJEKT* neu = objektliste->Erzeuge(f.typ, f.anker.x, f.anker.y, f.anker.z, PLATZIERUNG::BAUEN);
 
     EXPECT_EQ(neu != nullptr, f.gebaut);
     if (hq != nullptr) {
@@ -163,7 +164,7 @@ TEST_F(Platzierung, PlatzierungMachtAenderungsmarken) {
   INSEL* insel = karte->GibInsel(POSITION(3, 2, 0));
   const int32_t vorher = insel->aenderungen;
   kartegeaendert = false;
-  ASSERT_NE(objektliste->Erzeuge(TYP_HAUPTQ, 3, 2, 0, true, false), nullptr);
+  ASSERT_NE(objektliste->Erzeuge(TYP_HAUPTQ, 3, 2, 0, PLATZIERUNG::BAUEN), nullptr);
   EXPECT_TRUE(kartegeaendert);
   EXPECT_GT(insel->aenderungen, vorher);
   // The anchor became a road: its form is a road form (16 to 31).
@@ -174,29 +175,29 @@ TEST_F(WeltobjektTest, UnbekannteTypenErzeugenNichts) {
   Baue({"####"});
   const size_t lebendig = ZaehleLebendige();
   for (int32_t typ : {0, 32, -1, 1000}) {
-    EXPECT_EQ(objektliste->Erzeuge(typ, 1, 0, 0, true, false), nullptr) << typ;
-    EXPECT_EQ(objektliste->Erzeuge(typ, 1, 0, 0, false, false), nullptr) << typ;
+    EXPECT_EQ(objektliste->Erzeuge(typ, 1, 0, 0, PLATZIERUNG::BAUEN), nullptr) << typ;
+    EXPECT_EQ(objektliste->Erzeuge(typ, 1, 0, 0, PLATZIERUNG::KEINE), nullptr) << typ;
   }
   EXPECT_EQ(ZaehleLebendige(), lebendig);
   // Outside the map nothing is made either.
-  EXPECT_EQ(objektliste->Erzeuge(TYP_BAUM, 4, 0, 0, false, false), nullptr);
-  EXPECT_EQ(objektliste->Erzeuge(TYP_BAUM, 0, 0, 1, false, false), nullptr);
-  EXPECT_EQ(objektliste->Erzeuge(TYP_BAUM, -0.5, 0, 0, false, false), nullptr);
+  EXPECT_EQ(objektliste->Erzeuge(TYP_BAUM, 4, 0, 0, PLATZIERUNG::KEINE), nullptr);
+  EXPECT_EQ(objektliste->Erzeuge(TYP_BAUM, 0, 0, 1, PLATZIERUNG::KEINE), nullptr);
+  EXPECT_EQ(objektliste->Erzeuge(TYP_BAUM, -0.5, 0, 0, PLATZIERUNG::KEINE), nullptr);
   EXPECT_EQ(ZaehleLebendige(), lebendig);
 }
 
 TEST_F(WeltobjektTest, UngepruefteMarkierungUeberschreibtKeinGebaeude) {
   Baue({"####"});
   PROBEGEBAEUDE::vorgabeGroesse = POSITION(2, 1, 0);
-  BASISOBJEKT* erster = objektliste->Erzeuge(TYP_AUFZUG, 0, 0, 0, false, true);
+  BASISOBJEKT* erster = objektliste->Erzeuge(TYP_AUFZUG, 0, 0, 0, PLATZIERUNG::MARKIEREN);
   ASSERT_NE(erster, nullptr);
   EXPECT_EQ(karte->GibFeld(POSITION(1, 0, 0)).objekt, erster);
   const size_t lebendig = ZaehleLebendige();
-  EXPECT_EQ(objektliste->Erzeuge(TYP_AUFZUG, 1, 0, 0, false, true), nullptr);
+  EXPECT_EQ(objektliste->Erzeuge(TYP_AUFZUG, 1, 0, 0, PLATZIERUNG::MARKIEREN), nullptr);
   EXPECT_EQ(karte->GibFeld(POSITION(1, 0, 0)).objekt, erster);
   EXPECT_EQ(ZaehleLebendige(), lebendig);
   // Without either flag nothing is marked.
-  BASISOBJEKT* frei = objektliste->Erzeuge(TYP_AUFZUG, 2, 0, 0, false, false);
+  BASISOBJEKT* frei = objektliste->Erzeuge(TYP_AUFZUG, 2, 0, 0, PLATZIERUNG::KEINE);
   ASSERT_NE(frei, nullptr);
   EXPECT_EQ(karte->GibFeld(POSITION(2, 0, 0)).objekt, nullptr);
   // Removing the building frees its fields.
@@ -210,6 +211,10 @@ TEST(Bildwahl, JederTypHatEinenKlassennamen) {
   EXPECT_STREQ(GibKlassenname(TYP_LHAFEN), "LHAFEN");
   EXPECT_STREQ(GibKlassenname(TYP_WAGGON), "WAGGON");
   EXPECT_STREQ(GibKlassenname(0), "");
+  // The classes are entered by the start of the program, not by the world model.
+  SetzeErzeuger(TYP_BAUM, nullptr);
+  EXPECT_EQ(GibErzeuger(TYP_BAUM), nullptr);
+  MeldeKlassenAn();
   EXPECT_NE(GibErzeuger(TYP_BAUM), nullptr);
   EXPECT_NE(GibErzeuger(TYP_FELS), nullptr);
 }
@@ -232,7 +237,7 @@ TEST_F(WeltobjektTest, BrueckeUferUndAufzugFragenDieObjektliste) {
   karte->BaueUfer(POSITION(1, 1, 0));  // no headquarters on the western island yet
   EXPECT_FALSE(karte->GibFeld(1, 1, 0).IstLand());
   PROBEGEBAEUDE::vorgabeGroesse = POSITION(1, 1, 0);
-  auto* hq = static_cast<PROBEGEBAEUDE*>(objektliste->Erzeuge(TYP_HAUPTQ, 0, 1, 0, true, false));
+  auto* hq = static_cast<PROBEGEBAEUDE*>(objektliste->Erzeuge(TYP_HAUPTQ, 0, 1, 0, PLATZIERUNG::BAUEN));
   ASSERT_NE(hq, nullptr);
   hq->lager[STEIN] = 3;
   karte->BaueUfer(POSITION(1, 1, 0));

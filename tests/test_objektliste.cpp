@@ -135,7 +135,7 @@ TEST_F(WeltobjektTest, JedesBildWirdEineEbeneNeuSortiertBeginnendMitEbeneEins) {
 
 TEST_F(WeltobjektTest, ZeichenfolgeEinerVerdecktenEbeneWirdNachDemUmschaltenSortiert) {
   BaueEbenen({{"####"}, {"####"}, {"####"}});
-  objektliste->ebeneOhneAnzeige = 0;
+  objektliste->gezeigteEbene = 0;
   // Draw key (width - x) + y * width: the eastern object is painted first.
   Neu(TYP_BAUM, 0, 0, 1);
   Neu(TYP_BAUM, 3, 0, 1);
@@ -143,7 +143,7 @@ TEST_F(WeltobjektTest, ZeichenfolgeEinerVerdecktenEbeneWirdNachDemUmschaltenSort
   EXPECT_EQ(XWerte(objektliste->GibSortierteListe(1)), (std::vector<double>{0, 3}));
   EXPECT_EQ(XWerte(objektliste->GibZeichenliste(1)), (std::vector<double>{0, 3}));
 
-  objektliste->ebeneOhneAnzeige = 1;  // the player pages up; nothing moves any more
+  objektliste->gezeigteEbene = 1;  // the player pages up; nothing moves any more
   Ticke(3);
   EXPECT_EQ(XWerte(objektliste->GibZeichenliste(1)), (std::vector<double>{3, 0}));
 }
@@ -204,7 +204,7 @@ TEST_F(WeltobjektTest, FeldDasDieInselWechseltNimmtSeinObjektRichtigMit) {
 
 TEST_F(WeltobjektTest, SuchenNachBereichUndInsel) {
   BaueEbenen({{"#####.###", "#####.###", "#####.###"}, {"#########", "#########", "#########"}});
-  objektliste->ebeneOhneAnzeige = 0;
+  objektliste->gezeigteEbene = 0;
   BASISOBJEKT* b11 = Neu(TYP_BAUM, 1, 1);
   BASISOBJEKT* b30 = Neu(TYP_BAUM, 3, 0);
   BASISOBJEKT* f21 = Neu(TYP_FELS, 2, 1);
@@ -278,7 +278,7 @@ TEST_F(WeltobjektTest, LeereLoeschtObjekteDieAufeinanderVerweisen) {
     };
   }
   PROBEGEBAEUDE::vorgabeGroesse = POSITION(1, 1, 0);
-  auto* werk = static_cast<PROBETICKER*>(objektliste->Erzeuge(TYP_SAEGE, 4, 0, 1, false, true));
+  auto* werk = static_cast<PROBETICKER*>(objektliste->Erzeuge(TYP_SAEGE, 4, 0, 1, PLATZIERUNG::MARKIEREN));
   ASSERT_NE(werk, nullptr);
   int entlassen = 0;
   werk->beimLoeschen = [this, &entlassen](PROBETICKER* selbst) {

@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "core/globale.h"
-#include "core/hauptprogramm.h"
+#include "core/start/hauptprogramm.h"
 #include "hilfe/starter.h"
 #include "launcher/starten.h"
 #include "launcher/starter.h"

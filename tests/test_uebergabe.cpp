@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "core/globale.h"
-#include "core/hauptprogramm.h"
+#include "core/start/hauptprogramm.h"
 #include "platform/uebergabe.h"
 #include "platform/uhr.h"
 #include "savegame/spielstand.h"

@@ -104,7 +104,7 @@ TEST_F(WegsucheTest, KuerzesterWegNachRegelUndReihenfolge) {
     auto welt = BaueTestwelt(f.karte);
     const POSITION start = welt.orte.count('S') ? welt['S'] : welt['s'];
     const POSITION ziel = welt.orte.count('Z') ? welt['Z'] : welt['z'];
-    WEG weg = FindeWeg(start, ziel, f.nurStrasse, 75, false);
+    WEG weg = FindeWeg(start, ziel, f.nurStrasse ? WEGREGEL::STRASSE : WEGREGEL::LAND, 75);
     if (f.erwartet.empty()) {
       EXPECT_TRUE(weg.empty());
       continue;
@@ -120,11 +120,11 @@ TEST_F(WegsucheTest, KuerzesterWegNachRegelUndReihenfolge) {
 TEST_F(WegsucheTest, GrenzeDerSchritte) {
   // A road of 80 fields; the goal 75 steps away is found, 76 steps away not.
   BaueTestwelt({std::string(80, '=')});
-  WEG weg = FindeWeg(POSITION(0, 0, 0), POSITION(75, 0, 0), true, 75, false);
+  WEG weg = FindeWeg(POSITION(0, 0, 0), POSITION(75, 0, 0), WEGREGEL::STRASSE, 75);
   EXPECT_EQ(weg.size(), 76u);
-  EXPECT_TRUE(FindeWeg(POSITION(0, 0, 0), POSITION(76, 0, 0), true, 75, false).empty());
-  EXPECT_EQ(FindeWeg(POSITION(0, 0, 0), POSITION(76, 0, 0), true, 76, false).size(), 77u);
-  EXPECT_TRUE(FindeWeg(POSITION(0, 0, 0), POSITION(1, 0, 0), true, 0, false).empty());
+  EXPECT_TRUE(FindeWeg(POSITION(0, 0, 0), POSITION(76, 0, 0), WEGREGEL::STRASSE, 75).empty());
+  EXPECT_EQ(FindeWeg(POSITION(0, 0, 0), POSITION(76, 0, 0), WEGREGEL::STRASSE, 76).size(), 77u);
+  EXPECT_TRUE(FindeWeg(POSITION(0, 0, 0), POSITION(1, 0, 0), WEGREGEL::STRASSE, 0).empty());
 }
 
 TEST_F(WegsucheTest, BesetztesZielWirdErreicht) {
@@ -132,11 +132,11 @@ TEST_F(WegsucheTest, BesetztesZielWirdErreicht) {
   karte->GibFeld(welt['Z']).objekt = Platzhalterobjekt();
   // The goal is compared before any rule: even plain land next to it does not matter
   // when the goal is the next field.
-  EXPECT_TRUE(FindeWeg(welt['S'], welt['Z'], true, 75, false).empty());  // '#' blocks
-  WEG weg = FindeWeg(welt['S'], welt['Z'], false, 75, false);
+  EXPECT_TRUE(FindeWeg(welt['S'], welt['Z'], WEGREGEL::STRASSE, 75).empty());  // '#' blocks
+  WEG weg = FindeWeg(welt['S'], welt['Z'], WEGREGEL::LAND, 75);
   EXPECT_EQ(weg.size(), 4u);
   auto nah = BaueTestwelt({"SO"});
-  EXPECT_EQ(FindeWeg(nah['S'], POSITION(1, 0, 0), true, 75, false).size(), 2u);
+  EXPECT_EQ(FindeWeg(nah['S'], POSITION(1, 0, 0), WEGREGEL::STRASSE, 75).size(), 2u);
 }
 
 TEST_F(WegsucheTest, StartGleichZiel) {
@@ -145,19 +145,19 @@ TEST_F(WegsucheTest, StartGleichZiel) {
       "=S=",
       "...",
   });
-  WEG weg = FindeWeg(welt['S'], welt['S'], true, 75, false);
+  WEG weg = FindeWeg(welt['S'], welt['S'], WEGREGEL::STRASSE, 75);
   ASSERT_EQ(weg.size(), 3u);
   EXPECT_EQ(weg[0], welt['S']);
   EXPECT_EQ(weg[1], POSITION(1, 0, 0));  // the first accepted neighbour: north
   EXPECT_EQ(weg[2], welt['S']);
   auto allein = BaueTestwelt({".S#"});
-  EXPECT_TRUE(FindeWeg(allein['S'], allein['S'], true, 75, false).empty());
+  EXPECT_TRUE(FindeWeg(allein['S'], allein['S'], WEGREGEL::STRASSE, 75).empty());
 }
 
 TEST_F(WegsucheTest, UeberAllesAufDerselbenEbene) {
   auto welt = BaueTestwelt({"s..", "...", "..."});
   const POSITION fern(500, -7, 0);
-  WEG weg = FindeWeg(welt['s'], fern, false, 75, true);
+  WEG weg = FindeWeg(welt['s'], fern, WEGREGEL::ALLES, 75);
   ASSERT_EQ(weg.size(), 2u);
   EXPECT_EQ(weg[0], welt['s']);
   EXPECT_EQ(weg[1], fern);
@@ -178,7 +178,7 @@ TEST_F(WegsucheTest, UeberAllesZwischenEbenen) {
        "#.###",
        "#####"},
   });
-  WEG runter = FindeWeg(welt['s'], welt['z'], false, 75, true);
+  WEG runter = FindeWeg(welt['s'], welt['z'], WEGREGEL::ALLES, 75);
   const WEG erwartet = [] {
     WEG w;
     for (POSITION p : {POSITION(0, 0, 2), POSITION(1, 0, 2), POSITION(1, 1, 1), POSITION(2, 1, 0),
@@ -188,7 +188,7 @@ TEST_F(WegsucheTest, UeberAllesZwischenEbenen) {
   }();
   EXPECT_EQ(static_cast<std::deque<POSITION>>(runter), static_cast<std::deque<POSITION>>(erwartet));
 
-  WEG hoch = FindeWeg(welt['z'], welt['s'], false, 75, true);
+  WEG hoch = FindeWeg(welt['z'], welt['s'], WEGREGEL::ALLES, 75);
   ASSERT_GE(hoch.size(), 3u);
   EXPECT_EQ(hoch.back(), welt['s']);
   for (size_t i = 1; i + 1 < hoch.size(); ++i) {
@@ -204,7 +204,7 @@ TEST_F(WegsucheTest, UeberAllesZwischenEbenen) {
 
   // Without an opening in the upper layers the layers are not connected.
   auto zu = BaueTestebenen({{"z.."}, {"###"}, {"s##"}});
-  EXPECT_TRUE(FindeWeg(zu['s'], zu['z'], false, 75, true).empty());
+  EXPECT_TRUE(FindeWeg(zu['s'], zu['z'], WEGREGEL::ALLES, 75).empty());
 }
 
 TEST_F(WegsucheTest, GepruefterWegNachAenderungen) {
@@ -216,43 +216,43 @@ TEST_F(WegsucheTest, GepruefterWegNachAenderungen) {
       "##..#",
   });
   const POSITION links(0, 0, 0), rechts(4, 0, 0);
-  WEG weg = FindeWeg(links, rechts, true, 75, false);
+  WEG weg = FindeWeg(links, rechts, WEGREGEL::STRASSE, 75);
   ASSERT_EQ(weg.size(), 5u);
   // Right after the search the path counts as free, buildings at both ends included.
-  EXPECT_TRUE(IstWegFrei(weg, true));
+  EXPECT_TRUE(IstWegFrei(weg, WEGREGEL::STRASSE));
 
   // A change elsewhere on the island: the path is tested again; its end fields carry
   // buildings and still pass, so carriers on an intact road keep going.
   FELD& p = karte->GibFeld(welt['P']);
   p.MeldeAenderung();
   p.SetzeStrasse(true, true);
-  EXPECT_TRUE(IstWegFrei(weg, true));
+  EXPECT_TRUE(IstWegFrei(weg, WEGREGEL::STRASSE));
 
   // The road under the path is taken away; another path found on the same island
   // afterwards must not make the old one look free.
   FELD& mitte = karte->GibFeld(2, 0, 0);
   mitte.MeldeAenderung();
   mitte.SetzeStrasse(false, true);
-  WEG anderer = FindeWeg(welt['P'], welt['Q'], true, 75, false);
+  WEG anderer = FindeWeg(welt['P'], welt['Q'], WEGREGEL::STRASSE, 75);
   ASSERT_FALSE(anderer.empty());
-  EXPECT_FALSE(IstWegFrei(weg, true));
-  EXPECT_TRUE(IstWegFrei(weg, false));  // still land all the way
-  EXPECT_TRUE(IstWegFrei(anderer, true));
+  EXPECT_FALSE(IstWegFrei(weg, WEGREGEL::STRASSE));
+  EXPECT_TRUE(IstWegFrei(weg, WEGREGEL::LAND));  // still land all the way
+  EXPECT_TRUE(IstWegFrei(anderer, WEGREGEL::STRASSE));
 
   // A building put on the way (with its change mark) blocks it.
   EXPECT_TRUE(karte->SetzeObjekt(POSITION(2, 2, 0), Platzhalterobjekt(), POSITION(1, 1, 0)));
-  EXPECT_FALSE(IstWegFrei(anderer, true));
+  EXPECT_FALSE(IstWegFrei(anderer, WEGREGEL::STRASSE));
 
   // The empty path is free; a path of another island keeps its own state.
   WEG leer;
-  EXPECT_TRUE(IstWegFrei(leer, true));
-  WEG fern = FindeWeg(POSITION(0, 4, 0), POSITION(1, 4, 0), false, 75, false);
+  EXPECT_TRUE(IstWegFrei(leer, WEGREGEL::STRASSE));
+  WEG fern = FindeWeg(POSITION(0, 4, 0), POSITION(1, 4, 0), WEGREGEL::LAND, 75);
   ASSERT_EQ(fern.size(), 2u);
   karte->GibFeld(0, 4, 0).objekt = Platzhalterobjekt();  // without a change mark
   karte->GibFeld(1, 4, 0).flags = 0;                      // not land any more, unmarked
-  EXPECT_TRUE(IstWegFrei(fern, false));                   // the island has not changed
+  EXPECT_TRUE(IstWegFrei(fern, WEGREGEL::LAND));                   // the island has not changed
   karte->GibFeld(0, 4, 0).MeldeAenderung();
-  EXPECT_FALSE(IstWegFrei(fern, false));
+  EXPECT_FALSE(IstWegFrei(fern, WEGREGEL::LAND));
 }
 
 TEST_F(WegsucheTest, RegelnEinzeln) {
@@ -342,7 +342,7 @@ TEST_F(WegsucheTest, GleichtDerSucheMitKopiertenWegen) {
     const int modus = Zufall() % 3;
     const int32_t max = 1 + Zufall() % 30;
     const bool nurStrasse = modus == 0, alles = modus == 2;
-    WEG weg = FindeWeg(start, ziel, nurStrasse, max, alles);
+    WEG weg = FindeWeg(start, ziel, alles ? WEGREGEL::ALLES : (nurStrasse ? WEGREGEL::STRASSE : WEGREGEL::LAND), max);
     gefunden += !weg.empty();
     EXPECT_EQ(static_cast<std::deque<POSITION>&>(weg), Vergleichssuche(start, ziel, nurStrasse, max, alles))
         << "Runde " << runde;

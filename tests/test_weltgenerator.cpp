@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "core/start/aufbau.h"
 #include "core/karte.h"
 #include "core/objektfabrik.h"
 #include "core/objektliste.h"
@@ -278,6 +279,7 @@ TEST_F(GeneratorTest, WanderungGewinntHoechstensEinFeld) {
 
 // With the object list the generator plants trees and rocks on the land it made.
 TEST_F(GeneratorTest, BaeumeUndFelsenAufDemLand) {
+  MeldeKlassenAn();
   objektliste = new OBJEKTLISTE();
   objektliste->SetzeEbenen(3);
   Erzeuge(150, 150, 600, 150, 4711);

@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "core/globale.h"
-#include "core/hauptprogramm.h"
+#include "core/start/hauptprogramm.h"
 #include "core/karte.h"
 #include "core/objektliste.h"
 #include "display/anzeige.h"
+#include "hilfe/anzeige.h"
 #include "hilfe/zeichnen.h"
 #include "savegame/spielstand.h"
 
@@ -112,13 +113,13 @@ TEST_F(ZeichnenTest, BodencacheWirdNurNachAenderungNeuGezeichnet) {
       {"andere Ebene", [&] { a->Scrolle(POSITION(-1, 0, 0), POSITION(0, 0, 1)); }, 1},
       {"ruhendes Bild", [] {}, 0},
   };
-  int32_t vorher = a->bodenneuzeichnungen;
+  int32_t vorher = Stand(a).bodenneuzeichnungen;
   for (const SCHRITT& s : schritte) {
     s.tue();
     a->Zeichne(MITTE, 30);
-    EXPECT_EQ(a->bodenneuzeichnungen - vorher, s.zuwachs) << s.was;
+    EXPECT_EQ(Stand(a).bodenneuzeichnungen - vorher, s.zuwachs) << s.was;
     EXPECT_FALSE(kartegeaendert) << s.was;
-    vorher = a->bodenneuzeichnungen;
+    vorher = Stand(a).bodenneuzeichnungen;
   }
 }
 
@@ -126,7 +127,7 @@ TEST_F(ZeichnenTest, ImFensterWirdDerBodenDirektGezeichnet) {
   Baue({"....", ".##.", ".##.", "...."});
   Oeffne();
   for (int i = 0; i < 3; ++i) a->Zeichne(MITTE, 30);
-  EXPECT_EQ(a->bodenneuzeichnungen, 0);
+  EXPECT_EQ(Stand(a).bodenneuzeichnungen, 0);
 }
 
 TEST_F(ZeichnenTest, KeineFlaecheDieBemaltWirdIstLauflaengenkodiert) {
@@ -137,9 +138,9 @@ TEST_F(ZeichnenTest, KeineFlaecheDieBemaltWirdIstLauflaengenkodiert) {
   a->ErzeugeMinikarten(3);
   a->ZeichneMinikarte(0);
   a->Zeichne(MITTE, 30);
-  EXPECT_FALSE(a->bodencache->flags & SDL_RLEACCEL);
-  ASSERT_NE(a->minikarten[0], nullptr);
-  EXPECT_FALSE(a->minikarten[0]->flags & (SDL_RLEACCEL | SDL_SRCCOLORKEY));
+  EXPECT_FALSE(Stand(a).bodencache->flags & SDL_RLEACCEL);
+  ASSERT_NE(Stand(a).minikarten[0], nullptr);
+  EXPECT_FALSE(Stand(a).minikarten[0]->flags & (SDL_RLEACCEL | SDL_SRCCOLORKEY));
   ASSERT_NE(a->bilder[7].streifen, nullptr);
   EXPECT_FALSE(a->bilder[7].streifen->flags & SDL_SRCCOLORKEY);
 }
@@ -184,7 +185,7 @@ TEST_F(Himmelbild, EineWolkenschichtZiehtMitHalberGeschwindigkeit) {
   EXPECT_EQ(Farbe(schirm, 300, 100), 0xFFFFFFu);
   EXPECT_EQ(Farbe(schirm, 300, 356), 0xFFFFFFu);
   EXPECT_EQ(Farbe(schirm, 300, 357), bild2);
-  EXPECT_EQ(a->wolkenversatz, 0);
+  EXPECT_EQ(Stand(a).wolkenversatz, 0);
 }
 
 TEST_F(Himmelbild, ZweiteSchichtLiegtGeschluesseltDarueberUndTreibt) {
@@ -197,7 +198,7 @@ TEST_F(Himmelbild, ZweiteSchichtLiegtGeschluesseltDarueberUndTreibt) {
   EXPECT_EQ(Farbe(schirm, 182, 200), 0xFFFFFFu);
   EXPECT_EQ(Farbe(schirm, 183, 200), Streifenfarbe(0x300060, 2));
   EXPECT_EQ(Farbe(schirm, 206, 200), 0xFFFFFFu);
-  EXPECT_EQ(a->wolkenversatz, 1);
+  EXPECT_EQ(Stand(a).wolkenversatz, 1);
   EXPECT_FALSE(a->bilder[5].streifen->flags & SDL_SRCCOLORKEY);
   a->ZeichneHimmel();
   EXPECT_EQ(Farbe(schirm, 183, 200), 0xFFFFFFu) << "one pixel of drift per drawn frame";
@@ -215,12 +216,12 @@ TEST_F(ZeichnenTest, BildsprungLaesstAufrufeAusUndZaehltWeiter) {
   };
   for (FALL f : {FALL{0, 5, 5}, FALL{1, 6, 3}, FALL{2, 7, 3}}) {
     a->bildsprung = f.sprung;
-    a->zeichenzaehler = 0;
-    a->minikartentakt = 0;
+    Stand(a).zeichenzaehler = 0;
+    Stand(a).minikartentakt = 0;
     for (int32_t i = 0; i < f.aufrufe; ++i) a->Zeichne(MITTE, 17 + i);
-    EXPECT_EQ(a->minikartentakt, f.gezeichnet) << "Bildsprung " << f.sprung;
-    EXPECT_EQ(a->zeichenzaehler, f.aufrufe);
-    EXPECT_EQ(a->letztefps, 17 + f.aufrufe - 1) << "kept on skipped calls too";
+    EXPECT_EQ(Stand(a).minikartentakt, f.gezeichnet) << "Bildsprung " << f.sprung;
+    EXPECT_EQ(Stand(a).zeichenzaehler, f.aufrufe);
+    EXPECT_EQ(Stand(a).letztefps, 17 + f.aufrufe - 1) << "kept on skipped calls too";
   }
 }
 

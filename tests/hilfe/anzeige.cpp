@@ -132,3 +132,5 @@ uint32_t Farbe(SDL_Surface* flaeche, int x, int y) {
   LiesFarbe(flaeche, x, y, r, g, b, a);
   return (r << 16) | (g << 8) | b;
 }
+
+ZEICHENSTAND& ANZEIGE_PRUEFZUGANG::Stand(ANZEIGE* anzeige) { return anzeige->stand; }

@@ -61,3 +61,10 @@ int AbweichungVomSchirm(const std::string& bmp);
 void LiesFarbe(SDL_Surface* flaeche, int x, int y, Uint8& r, Uint8& g, Uint8& b, Uint8& a);
 // 0xRRGGBB of a pixel.
 uint32_t Farbe(SDL_Surface* flaeche, int x, int y);
+
+// A look into the display's caches, for tests that check or prepare them.
+struct ZEICHENSTAND;
+struct ANZEIGE_PRUEFZUGANG {
+  static ZEICHENSTAND& Stand(ANZEIGE* anzeige);
+};
+inline ZEICHENSTAND& Stand(ANZEIGE* anzeige) { return ANZEIGE_PRUEFZUGANG::Stand(anzeige); }

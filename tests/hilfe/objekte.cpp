@@ -5,6 +5,7 @@
 #include "core/globale.h"
 #include "core/karte.h"
 #include "core/objektliste.h"
+#include "core/start/aufbau.h"
 
 std::vector<TICKSPUR> tickspur;
 int32_t PROBETICKER::vorgabeTakt = 1;
@@ -24,16 +25,11 @@ void PROBETICKER::Ticke() {
 
 PROBEGEBAEUDE::PROBEGEBAEUDE() : groesse(vorgabeGroesse) {}
 
-namespace {
-template <class KLASSE>
-BASISOBJEKT* Neu() {
-  return new KLASSE();
-}
-}  // namespace
 
 void WeltobjektTest::SetUp() {
   LeererOrdnerTest::SetUp();
   tickspur.clear();
+  MeldeKlassenAn();
   PROBETICKER::vorgabeTakt = 1;
   PROBEGEBAEUDE::vorgabeGroesse = POSITION(1, 1, 0);
   for (int32_t typ : {TYP_HAUPTQ, TYP_HOLZF, TYP_SAEGE, TYP_BAHNHOF, TYP_AUFZUG, TYP_LHAFEN})
@@ -61,7 +57,7 @@ TESTWELT WeltobjektTest::Baue(const std::vector<std::string>& zeilen) {
 }
 
 BASISOBJEKT* WeltobjektTest::Neu(int32_t typ, double x, double y, double z) {
-  return objektliste->Erzeuge(typ, x, y, z, false, false);
+  return objektliste->Erzeuge(typ, x, y, z, PLATZIERUNG::KEINE);
 }
 
 PROBETICKER* WeltobjektTest::NeuerTicker(int32_t takt, const std::string& name, double x, double y) {

@@ -55,13 +55,14 @@ void ZeichnenTest::SetzeStreifen(int32_t id, int32_t bilder, int w, int h, int32
 }
 
 PROBEBILDOBJEKT* ZeichnenTest::Objekt(double x, double y, double z, int32_t bildId) {
-  auto* o = static_cast<PROBEBILDOBJEKT*>(objektliste->Erzeuge(PROBETYP, x, y, z, false, false));
+  auto* o = static_cast<PROBEBILDOBJEKT*>(objektliste->Erzeuge(PROBETYP, x, y, z, PLATZIERUNG::KEINE));
   EXPECT_NE(o, nullptr);
   if (o) o->bildId = bildId;
   return o;
 }
 
 void ZeichnenTest::SortiereListen() {
+  objektliste->gezeigteEbene = a->ansicht.z;  // as the main loop tells it each frame
   for (int32_t i = 0; i < 2 * objektliste->GibEbenen(); ++i) objektliste->Ticke();
 }
 

@@ -1,5 +1,5 @@
 #include <SDL.h>
 
-#include "core/hauptprogramm.h"
+#include "core/start/hauptprogramm.h"
 
 int main(int, char**) { return SpielHauptprogramm(); }

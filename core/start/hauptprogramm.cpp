@@ -1,4 +1,4 @@
-#include "core/hauptprogramm.h"
+#include "core/start/hauptprogramm.h"
 
 #include <cerrno>
 #include <cstring>
@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/globale.h"
+#include "core/start/aufbau.h"
 #include "core/karte.h"
 #include "core/objektliste.h"
 #include "core/protokoll.h"
@@ -185,7 +186,6 @@ void StarteSpiel(unsigned int saat) {
   if (objektliste) objektliste->SetzeEbenen(3);
   if (karte && spielstand) karte->Erstelle(spielstand->KarteX, spielstand->KarteY, 3);
   if (anzeige) {
-    anzeige->rauch.resize(3);  // smoke puffs, one list per layer
     anzeige->ErzeugeMinikarten(3);
     for (int32_t ebene = 0; ebene < 3; ++ebene) anzeige->ZeichneMinikarte(ebene);
   }
@@ -225,7 +225,10 @@ bool Durchlauf() {
 
 void SpieleBild() {
   if (!spielpause) {
-    if (objektliste) objektliste->Ticke();
+    if (objektliste) {
+      if (anzeige) objektliste->gezeigteEbene = anzeige->ansicht.z;
+      objektliste->Ticke();
+    }
     if (weltkarte) weltkarte->Ticke();
   }
   if (musik) musik->Aktualisiere();

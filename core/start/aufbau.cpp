@@ -1,0 +1,60 @@
+#include "core/start/aufbau.h"
+
+#include "core/globale.h"
+#include "core/karte.h"
+#include "core/objektfabrik.h"
+#include "core/objektliste.h"
+#include "display/anzeige.h"
+#include "display/musik.h"
+#include "economy/baum.h"
+#include "menus/menueliste.h"
+#include "savegame/spielstand.h"
+#include "strategy/weltkarte.h"
+
+STRATMOD::WELTKARTE* weltkarte = nullptr;
+ANZEIGE* anzeige = nullptr;
+MENULISTE* menueliste = nullptr;
+MUSIK* musik = nullptr;
+
+namespace {
+template <typename T>
+void Zerstoere(T*& objekt) {
+  delete objekt;
+  objekt = nullptr;
+}
+
+void ZeigeFortschritt(double anteil, const char* text) {
+  if (anzeige) anzeige->ZeigeFortschritt(anteil, text);
+}
+}  // namespace
+
+void MeldeKlassenAn() {
+  SetzeErzeuger(TYP_BAUM, Neu<BAUM>);
+  SetzeErzeuger(TYP_FELS, Neu<FELS>);
+}
+
+void ErzeugeGlobaleObjekte() {
+  spielstand = new SPIELSTAND();
+  spielstand->PruefeEinstellungen();  // before anyone reads the settings
+  weltkarte = new STRATMOD::WELTKARTE();
+  anzeige = new ANZEIGE();
+  // The registry of live objects and the load table (saved id -> object) come next in
+  // this order; they are plain containers that live with the world objects' files.
+  karte = new KARTE();
+  karte->fortschritt = ZeigeFortschritt;
+  MeldeKlassenAn();
+  objektliste = new OBJEKTLISTE();
+  menueliste = new MENULISTE();
+  musik = new MUSIK();  // opens the sound device (44100 Hz); it is closed first at the end
+  maus = POSITION(0, 0, 0);
+}
+
+void ZerstoereGlobaleObjekte() {
+  Zerstoere(musik);
+  Zerstoere(menueliste);
+  Zerstoere(objektliste);
+  Zerstoere(karte);
+  Zerstoere(anzeige);
+  Zerstoere(weltkarte);
+  Zerstoere(spielstand);
+}
