@@ -58,7 +58,7 @@ void BASISOBJEKT::Versetze(double nx, double ny, double nz) {
   ORT neu(nx, ny, nz);
   sortierschluessel = karte->GibSortierschluessel(neu.x, neu.y, neu.z);
   zeichenschluessel = karte->GibZeichenschluessel(neu.x, neu.y, neu.z);
-  if (objektliste != nullptr) objektliste->Versetze(this, GibOrt(), neu);
+  objektliste->Versetze(this, GibOrt(), neu);
   x = nx;
   y = ny;
   z = nz;

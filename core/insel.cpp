@@ -10,10 +10,8 @@ uint32_t naechsteInselkennung = 1;
 }
 
 INSEL::INSEL(int32_t z_) : z(z_), kennung(naechsteInselkennung++) {
-  if (objektliste) {
-    objekte = objektliste->NeueInselliste();
-    typlisten = objektliste->NeueTyplisten();
-  }
+  objekte = objektliste->NeueInselliste();
+  typlisten = objektliste->NeueTyplisten();
 }
 
 void INSEL::NimmFeld(FELD* feld) {

@@ -10,7 +10,6 @@ namespace {
 // Whether any world object of the field's island (trees, rocks, settlers and vehicles
 // included) stands in the box; x and y only.
 bool StehtEtwasImKasten(POSITION feld, double x0, double y0, double x1, double y1) {
-  if (!objektliste) return false;
   return objektliste->FindeAufInsel(feld, -1, ORT(x0, y0, feld.z), ORT(x1, y1, feld.z), nullptr) !=
          nullptr;
 }
@@ -62,8 +61,7 @@ BASISOBJEKT* KARTE::BaueBruecke(POSITION station, int32_t richtung) {
     f.SetzeStrasse(true, true);
     f.form = form;
   }
-  BASISOBJEKT* neu = nullptr;
-  if (objektliste) neu = objektliste->Erzeuge(TYP_BAHNHOF, ende.x, ende.y, ende.z, PLATZIERUNG::KEINE);
+  BASISOBJEKT* neu = objektliste->Erzeuge(TYP_BAHNHOF, ende.x, ende.y, ende.z, PLATZIERUNG::KEINE);
   if (neu) SetzeObjekt(ende, neu, neu->GibGroesse());
   FELD& f = GibFeld(ende);
   f.MeldeAenderung();
@@ -85,7 +83,7 @@ bool KARTE::SucheUferfeld(POSITION p, POSITION& land) {
 void KARTE::BaueUfer(POSITION p) {
   POSITION land;
   if (!SucheUferfeld(p, land)) return;
-  if (!objektliste || !objektliste->IstBezahlbar(land, nullptr)) return;
+  if (!objektliste->IstBezahlbar(land, nullptr)) return;
   objektliste->Bezahle(land, nullptr);
   FELD& f = GibFeld(p);
   f.MeldeAenderung();

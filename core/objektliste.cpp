@@ -67,13 +67,13 @@ size_t OBJEKTLISTE::GibAnzahl() const {
 }
 
 OBJEKTZEIGERLISTE* OBJEKTLISTE::InselListe(POSITION feld) const {
-  if (karte == nullptr || !karte->IstGueltig(feld)) return nullptr;
+  if (!karte->IstGueltig(feld)) return nullptr;
   INSEL* insel = karte->GibInsel(feld);
   return insel != nullptr ? insel->objekte : nullptr;
 }
 
 OBJEKTZEIGERLISTE* OBJEKTLISTE::TypListe(POSITION feld, int32_t typ) const {
-  if (karte == nullptr || !karte->IstGueltig(feld) || typ < 0 || typ > TYP_LETZTER) return nullptr;
+  if (!karte->IstGueltig(feld) || typ < 0 || typ > TYP_LETZTER) return nullptr;
   INSEL* insel = karte->GibInsel(feld);
   return insel != nullptr && insel->typlisten != nullptr ? &(*insel->typlisten)[typ] : nullptr;
 }
@@ -156,7 +156,7 @@ void OBJEKTLISTE::BereinigeTakt(int32_t takt) {
 void OBJEKTLISTE::Entferne(BASISOBJEKT* objekt) {
   if (objekt == nullptr) return;
   POSITION feld = objekt->GibFeld();
-  if (objekt->IstGebaeude() && karte != nullptr && karte->IstGueltig(feld) &&
+  if (objekt->IstGebaeude() && karte->IstGueltig(feld) &&
       karte->GibFeld(feld).objekt == objekt) {
     karte->SetzeObjekt(feld, nullptr);
   }

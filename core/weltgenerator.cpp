@@ -14,8 +14,8 @@ void ZeigeFortschritt(const KARTE* karte, double anteil, const char* text) {
   if (karte && karte->fortschritt) karte->fortschritt(anteil, text);
 }
 
-int32_t Inselgroesse() { return spielstand ? spielstand->Insel : 0; }
-int32_t Rohstoffreichtum() { return spielstand ? spielstand->Rohstoffe : 0; }
+int32_t Inselgroesse() { return spielstand->Insel; }
+int32_t Rohstoffreichtum() { return spielstand->Rohstoffe; }
 
 // Number of walks of one batch from a seed: t to 2 * Insel, t = two thirds of Insel.
 int64_t ZieheWanderungen() {
@@ -108,13 +108,13 @@ void EBENE::Erstelle(int32_t breite_, int32_t hoehe_, int32_t z_, KARTE* karte_)
         for (int32_t i = 0; i < anzahl; ++i) {
           const double bx = x + (Zufall() % 6) * 0.1;
           const double by = y + (Zufall() % 6) * 0.1;
-          if (objektliste) objektliste->Erzeuge(TYP_BAUM, bx, by, z, PLATZIERUNG::KEINE);
+          objektliste->Erzeuge(TYP_BAUM, bx, by, z, PLATZIERUNG::KEINE);
         }
       }
       if (Zufall() % 100 < felschance) {
         const double fx = x + (Zufall() % 3) * 0.1;
         const double fy = y + (Zufall() % 3) * 0.1;
-        if (objektliste) objektliste->Erzeuge(TYP_FELS, fx, fy, z, PLATZIERUNG::KEINE);
+        objektliste->Erzeuge(TYP_FELS, fx, fy, z, PLATZIERUNG::KEINE);
       }
     }
 

@@ -2,7 +2,9 @@
 
 #include <functional>
 
+#include "core/globale.h"
 #include "core/karte.h"
+#include "core/objektliste.h"
 #include "hilfe/welt.h"
 #include "platform/zufall.h"
 #include "savegame/spielstand.h"
@@ -280,7 +282,17 @@ TEST_F(KarteTest, NimmFeldBeimLadenOhneVorrat) {
   EXPECT_EQ(insel->vorrat[0][KORN], 5);
 }
 
-TEST(Insel, ZeitUndBoden) {
+// An island keeps its object lists in the object list.
+class Insel : public ::testing::Test {
+ protected:
+  void SetUp() override { objektliste = new OBJEKTLISTE(); }
+  void TearDown() override {
+    delete objektliste;
+    objektliste = nullptr;
+  }
+};
+
+TEST_F(Insel, ZeitUndBoden) {
   INSEL insel(0);
   insel.vorrat[0][ZEITSPULE] = 100;
   insel.anfangsvorrat[0][ZEITSPULE] = 200;
@@ -301,7 +313,7 @@ TEST(Insel, ZeitUndBoden) {
   EXPECT_DOUBLE_EQ(leer.VerbraucheBoden(0), 1.0);
 }
 
-TEST(Insel, Energie) {
+TEST_F(Insel, Energie) {
   INSEL insel(0);
   EXPECT_FALSE(insel.IstEnergieKnapp());
   EXPECT_TRUE(insel.BilanziereEnergie(10, 12));
@@ -313,7 +325,7 @@ TEST(Insel, Energie) {
   EXPECT_EQ(insel.energieAngebot, 15);
 }
 
-TEST(Insel, FoerdereVonUntenNachOben) {
+TEST_F(Insel, FoerdereVonUntenNachOben) {
   SetzeZufall(1);
   INSEL insel(0);
   insel.vorrat[0][KOHLE] = insel.anfangsvorrat[0][KOHLE] = 10;

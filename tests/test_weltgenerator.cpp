@@ -22,8 +22,12 @@ class GeneratorTest : public LeererOrdnerTest {
     LeererOrdnerTest::SetUp();
     spielstand = new SPIELSTAND();
     spielstand->wirdGeladen = false;
+    objektliste = new OBJEKTLISTE();  // trees and rocks only where a test enters their classes
+    objektliste->SetzeEbenen(3);
   }
   void TearDown() override {
+    delete objektliste;
+    objektliste = nullptr;
     delete karte;
     karte = nullptr;
     delete spielstand;
@@ -280,8 +284,6 @@ TEST_F(GeneratorTest, WanderungGewinntHoechstensEinFeld) {
 // With the object list the generator plants trees and rocks on the land it made.
 TEST_F(GeneratorTest, BaeumeUndFelsenAufDemLand) {
   MeldeKlassenAn();
-  objektliste = new OBJEKTLISTE();
-  objektliste->SetzeEbenen(3);
   Erzeuge(150, 150, 600, 150, 4711);
   PruefeInvarianten(*karte);
   for (int z = 0; z < 3; ++z) {

@@ -1,9 +1,12 @@
 #include "hilfe/welt.h"
 
+#include <algorithm>
 #include <cctype>
 #include <stdexcept>
 
+#include "core/globale.h"
 #include "core/karte.h"
+#include "core/objektliste.h"
 
 BASISOBJEKT* Platzhalterobjekt() {
   static char platz;
@@ -16,6 +19,11 @@ TESTWELT BaueTestebenen(const std::vector<std::vector<std::string>>& ebenen) {
   const int32_t breite = hoehe == 0 ? 0 : static_cast<int32_t>(ebenen[0][0].size());
   delete karte;
   karte = new KARTE();
+  // Islands keep their object lists in the object list: a world needs one.
+  if (!objektliste) {
+    objektliste = new OBJEKTLISTE();
+    objektliste->SetzeEbenen(std::max<int32_t>(3, static_cast<int32_t>(ebenen.size())));
+  }
   karte->ErstelleLeer(breite, hoehe, static_cast<int32_t>(ebenen.size()));
   for (int32_t z = 0; z < static_cast<int32_t>(ebenen.size()); ++z) {
     if (static_cast<int32_t>(ebenen[z].size()) != hoehe)
@@ -69,6 +77,8 @@ std::vector<std::string> ZeichneWeg(const std::deque<POSITION>& weg, int z) {
 }
 
 void WeltTest::TearDown() {
+  delete objektliste;
+  objektliste = nullptr;
   delete karte;
   karte = nullptr;
 }

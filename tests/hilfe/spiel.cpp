@@ -1,0 +1,58 @@
+#include "hilfe/spiel.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/globale.h"
+#include "core/start/aufbau.h"
+#include "core/start/hauptprogramm.h"
+#include "platform/uhr.h"
+
+namespace {
+
+// The generated game folder of the build (pictures, archives, font).
+const std::filesystem::path SPIELORDNER = std::filesystem::path(TB_BAUORDNER) / "spiel";
+
+void KopiereSpielordner() {
+  namespace fs = std::filesystem;
+  fs::create_directories("Grafik");
+  fs::create_directories("Spielstaende");
+  for (const auto& eintrag : fs::directory_iterator(SPIELORDNER / "Grafik"))
+    if (eintrag.is_regular_file())
+      fs::copy_file(eintrag.path(), fs::path("Grafik") / eintrag.path().filename(),
+                    fs::copy_options::overwrite_existing);
+  fs::copy_file(SPIELORDNER / "HATTEN.TTF", "HATTEN.TTF", fs::copy_options::overwrite_existing);
+}
+
+}  // namespace
+
+void SpielTest::Starte(const SPIELEINSTELLUNGEN& e) {
+  LeererOrdnerTest::SetUp();
+  KopiereSpielordner();
+  SchreibeDatei("Konfig.cfg",
+                "AufloesungY:" + std::to_string(e.hoehe) + "\nAufloesungBPP:32\nAlpha:2\n" +
+                    "AufloesungX:" + std::to_string(e.breite) + "\nKarteX:" +
+                    std::to_string(e.karteX) + "\nKarteY:" + std::to_string(e.karteY) +
+                    "\nInsel:400\nRohstoffe:100\nProvGeschw:15\nFenster:1\nHimmel:2\n"
+                    "SpielName:Probe\nGrafikName:Tag\n");
+  SetzeKuenstlicheUhr(10000);
+  SetzeHauptschleifeZurueck();
+  beenden = spielende = zumStarter = spielpause = false;
+  ErzeugeGlobaleObjekte();
+  gestartet = true;
+  StarteSpiel(e.saat);
+}
+
+void SpielTest::Laufe(int durchlaeufe, uint32_t arbeit) {
+  for (int i = 0; i < durchlaeufe; ++i) {
+    StelleUhrVor(arbeit);
+    if (!Durchlauf()) return;
+  }
+}
+
+void SpielTest::TearDown() {
+  if (gestartet) ZerstoereGlobaleObjekte();
+  SDL_Quit();
+  LeererOrdnerTest::TearDown();
+}

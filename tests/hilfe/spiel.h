@@ -1,0 +1,29 @@
+#pragma once
+// The whole game built headless: every global object made by the start of the program,
+// in a folder holding the generated pictures and the font, a small world generated, and
+// the main loop run pass by pass on the artificial clock. Scenario tests of the economy,
+// the menus and the strategy map play through this.
+#include <cstdint>
+#include <string>
+
+#include "testhilfe.h"
+
+struct SPIELEINSTELLUNGEN {
+  int32_t karteX = 50, karteY = 50;  // the smallest world the settings allow
+  int32_t breite = 800, hoehe = 600;
+  unsigned int saat = 7;
+};
+
+class SpielTest : public LeererOrdnerTest {
+ protected:
+  void SetUp() override { Starte(SPIELEINSTELLUNGEN()); }
+  void TearDown() override;
+  // Copies the game folder's pictures and font here, writes "Konfig.cfg", builds every
+  // global object and starts the game (world generation included).
+  void Starte(const SPIELEINSTELLUNGEN& einstellungen);
+  // Runs passes of the main loop; before each, `arbeit` ms pass on the clock.
+  void Laufe(int durchlaeufe, uint32_t arbeit = 0);
+
+ private:
+  bool gestartet = false;
+};

@@ -1,0 +1,47 @@
+// The whole game headless: every global object, a generated world and the main loop.
+#include <gtest/gtest.h>
+
+#include "core/globale.h"
+#include "core/karte.h"
+#include "core/objektliste.h"
+#include "core/start/hauptprogramm.h"
+#include "display/anzeige.h"
+#include "hilfe/spiel.h"
+#include "menus/menueliste.h"
+#include "savegame/spielstand.h"
+#include "strategy/weltkarte.h"
+
+namespace {
+
+int autosaves = 0;
+void ZaehleSpeichern(bool autosave) { autosaves += autosave; }
+
+class GanzesSpiel : public SpielTest {};
+
+// The composition stands: a world with trees, the display on the shown layer, and the
+// object list told which layer that is; Page Up moves both; Esc saves once and leaves.
+TEST_F(GanzesSpiel, AllesStehtUndDieHauptschleifeLaeuft) {
+  ASSERT_NE(anzeige, nullptr);
+  ASSERT_NE(menueliste, nullptr);
+  ASSERT_NE(weltkarte, nullptr);
+  EXPECT_EQ(karte->breite, 50);
+  EXPECT_GT(objektliste->GibAnzahl(), 0u) << "the generator plants trees and rocks";
+  EXPECT_EQ(objektliste->rauch.GibEbenen(), 3);
+  Laufe(5, 33);
+  EXPECT_EQ(objektliste->gezeigteEbene, anzeige->ansicht.z);
+  const int32_t ebene = anzeige->ansicht.z;
+  DrueckeTaste(SDLK_PAGEDOWN);
+  Laufe(2, 33);
+  EXPECT_EQ(anzeige->ansicht.z, ebene - 1);
+  EXPECT_EQ(objektliste->gezeigteEbene, ebene - 1);
+  EXPECT_FALSE(beenden);
+
+  SpeichereSpiel = ZaehleSpeichern;
+  DrueckeTaste(SDLK_ESCAPE);
+  Laufe(2, 33);
+  EXPECT_TRUE(beenden);
+  EXPECT_TRUE(zumStarter);
+  EXPECT_EQ(autosaves, 1);
+}
+
+}  // namespace
