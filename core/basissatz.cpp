@@ -18,7 +18,8 @@ const SATZTABELLE<BASISOBJEKT>& BasisSatz() {
       {satzkopf::X, SATZTYP::DOUBLE, &BASISOBJEKT::x, "x", NUR_GESPEICHERT},
       {satzkopf::Y, SATZTYP::DOUBLE, &BASISOBJEKT::y, "y", NUR_GESPEICHERT},
       {satzkopf::EBENE, SATZTYP::DOUBLE, &BASISOBJEKT::z, "Ebene", NUR_GESPEICHERT},
-      {satzkopf::TYP, SATZTYP::INT32, &BASISOBJEKT::typ, "Typ", NUR_GESPEICHERT, TYP_ERSTER, TYP_LETZTER},
+      {satzkopf::TYP, SATZTYP::INT32, &BASISOBJEKT::typ, "Typ", NUR_GESPEICHERT, TYP_ERSTER,
+       TYP_LETZTER},
   };
   return tabelle;
 }

@@ -7,7 +7,9 @@
 #include "savegame/objektsatz.h"
 
 // BASISOBJEKT's rows; every class's table starts with them. They are only written: the
-// loader makes the object with the saved type at the saved place.
+// loader makes the object with the saved type at the saved place. The loader checks them
+// with BasisSatz().Pruefe before it knows the class, then the whole record with the
+// class's table.
 const SATZTABELLE<BASISOBJEKT>& BasisSatz();
 
 // The first fields of a record, for the loader.

@@ -1,6 +1,7 @@
 #include "savegame/listendatei.h"
 
-LISTENLESER::LISTENLESER(const uint8_t* daten_, std::size_t laenge_) : daten(daten_), laenge(laenge_) {}
+LISTENLESER::LISTENLESER(const uint8_t* daten_, std::size_t laenge_)
+    : daten(daten_), laenge(laenge_) {}
 
 LISTENLESER::LISTENLESER(const std::vector<uint8_t>& d) : LISTENLESER(d.data(), d.size()) {}
 
@@ -44,7 +45,8 @@ bool LISTENLESER::LiesAnzahl(int32_t& anzahl, std::size_t eintragBytes) {
   const int32_t gelesen = Nimm();
   if (gelesen < 0) {
     stelle = vorher;
-    fehler = "Anzahl bei Byte " + std::to_string(vorher) + ": " + std::to_string(gelesen) + " ist negativ";
+    fehler = "Anzahl bei Byte " + std::to_string(vorher) + ": " + std::to_string(gelesen) +
+             " ist negativ";
     return false;
   }
   // Compared by division, so a huge count cannot overflow the product.

@@ -3,7 +3,8 @@
 // lists of other objects), appended by each object's Speichere right after its record and
 // read back by its Lade in the same order. All numbers are little-endian int32. A count is
 // one int32; an id list is its count, then the ids; an amount of goods is its 19 counts in
-// the order of the goods ids 0 to 18 (WARENMENGE::menge).
+// the order of the goods ids 0 to 18 (WARENMENGE::menge). A class writes its base class's
+// data first, then its own, and reads them back in the same order.
 #include <array>
 #include <cstddef>
 #include <cstdint>

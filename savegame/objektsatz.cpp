@@ -13,13 +13,15 @@ namespace {
 uint64_t LiesLe(const std::array<uint8_t, OBJEKTSATZ_GROESSE>& bytes, std::size_t offset,
                 std::size_t breite) {
   uint64_t wert = 0;
-  for (std::size_t i = 0; i < breite; ++i) wert |= static_cast<uint64_t>(bytes.at(offset + i)) << (8 * i);
+  for (std::size_t i = 0; i < breite; ++i)
+    wert |= static_cast<uint64_t>(bytes.at(offset + i)) << (8 * i);
   return wert;
 }
 
 void SchreibeLe(std::array<uint8_t, OBJEKTSATZ_GROESSE>& bytes, std::size_t offset,
                 std::size_t breite, uint64_t wert) {
-  for (std::size_t i = 0; i < breite; ++i) bytes.at(offset + i) = static_cast<uint8_t>(wert >> (8 * i));
+  for (std::size_t i = 0; i < breite; ++i)
+    bytes.at(offset + i) = static_cast<uint8_t>(wert >> (8 * i));
 }
 
 std::string Zahl(double wert) {
@@ -107,7 +109,8 @@ std::optional<SATZFEHLER> SATZFORM::Pruefe(const OBJEKTSATZ& satz) const {
 void SATZFORM::Fuege(const SATZFELD& neu) {
   const std::size_t ende = neu.offset + GibBreite(neu.typ);
   if (ende > OBJEKTSATZ_GROESSE)
-    throw std::logic_error(std::string("Satzfeld ") + neu.name + " reicht \xFC" "ber den Satz hinaus");
+    throw std::logic_error(std::string("Satzfeld ") + neu.name +
+                           " reicht \xFC" "ber den Satz hinaus");
   for (const SATZFELD& feld : felder) {
     if (neu.offset < feld.offset + GibBreite(feld.typ) && feld.offset < ende)
       throw std::logic_error(std::string("Satzfeld ") + neu.name + " \xFC" "berdeckt " + feld.name);

@@ -123,7 +123,8 @@ struct SATZZEILE {
             double groesster = UNBEGRENZT)
       : feld{offset, typ, name, laden == GELADEN, kleinster, groesster} {
     static_assert(std::is_base_of<B, K>::value, "das Feld gehoert nicht zur Klasse");
-    if (typ != TypVon<T>()) throw std::logic_error(std::string("Satzfeld ") + name + ": falscher Typ");
+    if (typ != TypVon<T>())
+      throw std::logic_error(std::string("Satzfeld ") + name + ": falscher Typ");
     gib = [member](const K& o) { return static_cast<double>(Roh(o.*member)); };
     nimm = [member](K& o, double w) { o.*member = static_cast<T>(static_cast<RohTyp<T>>(w)); };
   }

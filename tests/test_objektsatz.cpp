@@ -133,7 +133,9 @@ TEST_F(WeltobjektTest, BaumUndFelsKommenAusIhremSatzZurueck) {
     alt->wiegen = fall.wiegen;
     if (fall.typ == TYP_FELS) static_cast<FELS*>(alt)->steine = fall.steine;
     const OBJEKTSATZ satz = Gespeichert(alt);
-    EXPECT_FALSE((fall.typ == TYP_BAUM ? static_cast<const SATZFORM&>(BaumSatz()) : FelsSatz()).Pruefe(satz).has_value());
+    const SATZFORM& form =
+        fall.typ == TYP_BAUM ? static_cast<const SATZFORM&>(BaumSatz()) : FelsSatz();
+    EXPECT_FALSE(form.Pruefe(satz).has_value());  // what the game writes passes the check
 
     const SATZKOPF kopf = LeseKopf(satz);
     EXPECT_EQ(kopf.id, 1u);
@@ -228,37 +230,43 @@ TEST_F(WeltobjektTest, PruefungFindetBeschaedigteSaetze) {
     std::optional<std::size_t> offset;  // of the field reported, none when the record is good
     SATZFEHLER::ART art;
   };
+  using S = OBJEKTSATZ;
+  const auto Int32 = [](std::size_t o, int32_t w) { return [=](S& s) { s.SchreibeInt32(o, w); }; };
+  const auto Double = [](std::size_t o, double w) { return [=](S& s) { s.SchreibeDouble(o, w); }; };
+  const auto BEREICH = SATZFEHLER::AUSSER_BEREICH;
+  const auto ENDLOS = SATZFEHLER::NICHT_ENDLICH;
+  const std::nullopt_t GUT = std::nullopt;
   const FALL faelle[] = {
-      {"unversehrt", false, [](OBJEKTSATZ&) {}, std::nullopt, {}},
+      {"unversehrt", false, [](S&) {}, GUT, {}},
       {"M\xFCll in Reserve und fremden Feldern", false,
-       [](OBJEKTSATZ& s) {
+       [](S& s) {
          for (std::size_t i : {4, 5, 36, 100, 128, 129, 215}) s.bytes[i] = 0xFF;
          s.SchreibeDouble(40, NAN_);
        },
-       std::nullopt, {}},
-      {"Id 0", false, [](OBJEKTSATZ& s) { s.SchreibeInt32(0, 0); }, 0, SATZFEHLER::AUSSER_BEREICH},
-      {"Id negativ", false, [](OBJEKTSATZ& s) { s.SchreibeInt32(0, -5); }, 0, SATZFEHLER::AUSSER_BEREICH},
-      {"x unendlich", false, [](OBJEKTSATZ& s) { s.SchreibeDouble(8, INF); }, 8, SATZFEHLER::NICHT_ENDLICH},
-      {"Ebene NaN", true, [](OBJEKTSATZ& s) { s.SchreibeDouble(24, NAN_); }, 24, SATZFEHLER::NICHT_ENDLICH},
-      {"Typ 0", false, [](OBJEKTSATZ& s) { s.SchreibeInt32(32, 0); }, 32, SATZFEHLER::AUSSER_BEREICH},
-      {"Typ 32", true, [](OBJEKTSATZ& s) { s.SchreibeInt32(32, 32); }, 32, SATZFEHLER::AUSSER_BEREICH},
-      {"Arbeit NaN", false, [](OBJEKTSATZ& s) { s.SchreibeDouble(120, NAN_); }, 120, SATZFEHLER::NICHT_ENDLICH},
-      {"Arbeit -unendlich", false, [](OBJEKTSATZ& s) { s.SchreibeDouble(120, -INF); }, 120, SATZFEHLER::NICHT_ENDLICH},
-      {"Arbeit \xFC" "ber 300", false, [](OBJEKTSATZ& s) { s.SchreibeDouble(120, 300.5); }, 120, SATZFEHLER::AUSSER_BEREICH},
+       GUT, {}},
+      {"Id 0", false, Int32(0, 0), 0, BEREICH},
+      {"Id negativ", false, Int32(0, -5), 0, BEREICH},
+      {"x unendlich", false, Double(8, INF), 8, ENDLOS},
+      {"Ebene NaN", true, Double(24, NAN_), 24, ENDLOS},
+      {"Typ 0", false, Int32(32, 0), 32, BEREICH},
+      {"Typ 32", true, Int32(32, 32), 32, BEREICH},
+      {"Arbeit NaN", false, Double(120, NAN_), 120, ENDLOS},
+      {"Arbeit -unendlich", false, Double(120, -INF), 120, ENDLOS},
+      {"Arbeit \xFC" "ber 300", false, Double(120, 300.5), 120, BEREICH},
       // Only written for a rock, but a broken value still tells of a broken file.
-      {"Fels: Arbeit NaN", true, [](OBJEKTSATZ& s) { s.SchreibeDouble(120, NAN_); }, 120, SATZFEHLER::NICHT_ENDLICH},
-      {"Bildz\xE4hler 42", false, [](OBJEKTSATZ& s) { s.SchreibeInt32(144, 42); }, 144, SATZFEHLER::AUSSER_BEREICH},
-      {"Bildz\xE4hler -1", true, [](OBJEKTSATZ& s) { s.SchreibeInt32(144, -1); }, 144, SATZFEHLER::AUSSER_BEREICH},
-      {"Fels: 3 Steine", true, [](OBJEKTSATZ& s) { s.SchreibeInt32(128, 3); }, 128, SATZFEHLER::AUSSER_BEREICH},
-      {"Fels: -1 Steine", true, [](OBJEKTSATZ& s) { s.SchreibeInt32(128, -1); }, 128, SATZFEHLER::AUSSER_BEREICH},
-      {"Fels: 0 Steine", true, [](OBJEKTSATZ& s) { s.SchreibeInt32(128, 0); }, std::nullopt, {}},
+      {"Fels: Arbeit NaN", true, Double(120, NAN_), 120, ENDLOS},
+      {"Bildz\xE4hler 42", false, Int32(144, 42), 144, BEREICH},
+      {"Bildz\xE4hler -1", true, Int32(144, -1), 144, BEREICH},
+      {"Fels: 3 Steine", true, Int32(128, 3), 128, BEREICH},
+      {"Fels: -1 Steine", true, Int32(128, -1), 128, BEREICH},
+      {"Fels: 0 Steine", true, Int32(128, 0), GUT, {}},
       // Two faults: the first in table order is named.
       {"Typ und Arbeit", false,
-       [](OBJEKTSATZ& s) {
+       [](S& s) {
          s.SchreibeDouble(120, NAN_);
          s.SchreibeInt32(32, 99);
        },
-       32, SATZFEHLER::AUSSER_BEREICH},
+       32, BEREICH},
   };
   for (const FALL& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -370,23 +378,38 @@ TEST(Satztabelle, FalscheZeilenSindFehlerImCode) {
   using ZEILEN = std::initializer_list<SATZZEILE<PROBE>>;
   const std::function<void()> bauten[] = {
       // overlapping another row
-      [] { SATZTABELLE<PROBE>(ZEILEN{{40, SATZTYP::DOUBLE, &PROBE::uhr, "Uhr"},
-                                     {44, SATZTYP::INT32, &PROBE::zahl, "Zahl"}}); },
-      [] { SATZTABELLE<PROBE>(ZEILEN{{36, SATZTYP::FLAG, &PROBE::an, "An"},
-                                     {36, SATZTYP::FLAG, &PROBE::oben, "Oben"}}); },
+      [] {
+        SATZTABELLE<PROBE>(ZEILEN{{40, SATZTYP::DOUBLE, &PROBE::uhr, "Uhr"},
+                                  {44, SATZTYP::INT32, &PROBE::zahl, "Zahl"}});
+      },
+      [] {
+        SATZTABELLE<PROBE>(ZEILEN{{36, SATZTYP::FLAG, &PROBE::an, "An"},
+                                  {36, SATZTYP::FLAG, &PROBE::oben, "Oben"}});
+      },
       // reaching past the record
-      [] { SATZTABELLE<PROBE>(ZEILEN{{209, SATZTYP::DOUBLE, &PROBE::uhr, "Uhr"}}); },
-      [] { SATZTABELLE<PROBE>(ZEILEN{{216, SATZTYP::FLAG, &PROBE::an, "An"}}); },
+      [] {
+        SATZTABELLE<PROBE>(ZEILEN{{209, SATZTYP::DOUBLE, &PROBE::uhr, "Uhr"}});
+      },
+      [] {
+        SATZTABELLE<PROBE>(ZEILEN{{216, SATZTYP::FLAG, &PROBE::an, "An"}});
+      },
       // a type that is not the member's
-      [] { SATZTABELLE<PROBE>(ZEILEN{{40, SATZTYP::INT32, &PROBE::uhr, "Uhr"}}); },
-      [] { SATZTABELLE<PROBE>(ZEILEN{{40, SATZTYP::FLAG, &PROBE::zahl, "Zahl"}}); },
+      [] {
+        SATZTABELLE<PROBE>(ZEILEN{{40, SATZTYP::INT32, &PROBE::uhr, "Uhr"}});
+      },
+      [] {
+        SATZTABELLE<PROBE>(ZEILEN{{40, SATZTYP::FLAG, &PROBE::zahl, "Zahl"}});
+      },
       // loaded, but nothing to take the value
       [] {
-        SATZTABELLE<PROBE>(ZEILEN{{40, SATZTYP::INT32, "Zahl",
-                                   [](const PROBE& p) { return double(p.zahl); }, nullptr, GELADEN}});
+        SATZTABELLE<PROBE>(
+            ZEILEN{{40, SATZTYP::INT32, "Zahl", [](const PROBE& p) { return double(p.zahl); },
+                    nullptr, GELADEN}});
       },
       // a derived row over an inherited one, and an inherited row that is not there
-      [] { SATZTABELLE<PROBEKIND>(ProbeSatz(), {{44, SATZTYP::DOUBLE, &PROBEKIND::vorrat, "V"}}); },
+      [] {
+        SATZTABELLE<PROBEKIND>(ProbeSatz(), {{44, SATZTYP::DOUBLE, &PROBEKIND::vorrat, "V"}});
+      },
       [] { SATZTABELLE<PROBEKIND>(ProbeSatz(), {44}, {}); },
   };
   for (std::size_t i = 0; i < std::size(bauten); ++i)
