@@ -14,6 +14,7 @@ class BASISOBJEKT;
 class TICKOBJ;
 class OBJEKTLISTE;
 class WARENMENGE;
+class OBJEKTSATZ;
 
 // One list of object pointers; islands keep pointers to their lists, which never move.
 using OBJEKTZEIGERLISTE = std::list<BASISOBJEKT*>;
@@ -50,6 +51,11 @@ class BASISOBJEKT {
   virtual int32_t GibTyp() const;
   // The building works (working animation).
   virtual bool IstInBetrieb();
+  // Fills the object's record of a saved game and appends its list-file data; Lade takes
+  // them back into an object the loader made with the saved type at the saved place. Each
+  // class walks its record table (core/basissatz.h); BASISOBJEKT's Lade takes nothing back.
+  virtual void Speichere(OBJEKTSATZ& satz);
+  virtual void Lade(const OBJEKTSATZ& satz);
   // Turns saved ids back into objects after loading.
   virtual void Verknuepfe();
 
