@@ -1,9 +1,11 @@
 #include "launcher/konfig.h"
 
 #include <cstdio>
+#include <sstream>
 
 #include "launcher/starten.h"
 #include "platform/datei.h"
+#include "platform/zeilen.h"
 #include "savegame/spielstand.h"
 
 namespace Starter {
@@ -26,10 +28,9 @@ const Schluessel SCHLUESSEL[] = {
     {"Himmel", &Konfig::Himmel},
 };
 
-// A name line as written on Windows ends in a carriage return that text mode hides there.
-void SchneideWagenruecklaufAb(std::string& text) {
-  if (!text.empty() && text.back() == '\r') text.pop_back();
-}
+// The longest key; a line is kept up to ZEILE_MAX characters, the rest read past.
+constexpr std::size_t SCHLUESSEL_MAX = 199;
+constexpr std::size_t ZEILE_MAX = 1024;
 
 }  // namespace
 
@@ -37,7 +38,6 @@ void leseText(std::istream& ein, std::string& ziel) {
   char puffer[Konfig::NAME_LAENGE + 1] = {0};
   ein.getline(puffer, sizeof puffer);
   ziel = puffer;
-  SchneideWagenruecklaufAb(ziel);
 }
 
 std::string zahlAlsText(int32_t wert) {
@@ -62,22 +62,30 @@ std::string Konfig::gibSchluessel(const int32_t* feld) {
 
 void Konfig::lesen() {
   eingabeDatei.open(FindeDatei(DATEI));
-  while (eingabeDatei && !eingabeDatei.eof()) {
-    char puffer[200] = {0};
-    eingabeDatei.getline(puffer, sizeof puffer, ':');
-    if (!eingabeDatei) break;
-    const std::string schluessel = puffer;
-    if (schluessel == "SpielName") {
-      leseText(eingabeDatei, SpielName);
-    } else if (schluessel == "GrafikName") {
-      leseText(eingabeDatei, GrafikName);
-    } else if (int32_t* feld = sucheFeld(schluessel)) {
-      SPIELSTAND::LeseZahl(eingabeDatei, *feld);
-    } else {
-      // An unknown key: its value is passed over, so the next line is read normally.
-      std::string rest;
-      std::getline(eingabeDatei, rest);
+  ZEILENLESER leser(eingabeDatei, ZEILE_MAX);
+  std::string zeile;
+  std::string angefangen;  // lines without a colon: they and their line ends begin the next key
+  while (leser.Lies(zeile)) {
+    const std::size_t doppelpunkt = zeile.find(':');
+    if (doppelpunkt == std::string::npos) {
+      angefangen += zeile + '\n';
+      if (angefangen.size() > SCHLUESSEL_MAX) break;
+      continue;
     }
+    const std::string schluessel = angefangen + zeile.substr(0, doppelpunkt);
+    angefangen.clear();
+    if (schluessel.size() > SCHLUESSEL_MAX) break;  // a key this long ends the reading
+    // The value with its line end, read as from the file: a value longer than its reader
+    // takes fails the stream and ends the reading. An unknown key's value is passed over.
+    std::istringstream wert(zeile.substr(doppelpunkt + 1) + '\n');
+    if (schluessel == "SpielName") {
+      leseText(wert, SpielName);
+    } else if (schluessel == "GrafikName") {
+      leseText(wert, GrafikName);
+    } else if (int32_t* feld = sucheFeld(schluessel)) {
+      SPIELSTAND::LeseZahl(wert, *feld);
+    }
+    if (!wert) break;
   }
   eingabeDatei.close();
   eingabeDatei.clear();

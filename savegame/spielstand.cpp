@@ -7,28 +7,15 @@
 
 #include "core/protokoll.h"
 #include "platform/datei.h"
+#include "platform/zeilen.h"
 
 namespace {
 
 // The longest key and the longest text value the reader keeps.
 constexpr std::size_t SCHLUESSEL_MAX = 199;
 constexpr std::size_t TEXT_MAX = 29;
-// A line is kept up to this length; the rest of an overlong line is skipped unread.
+// A line is kept up to this length; the rest of an overlong line is read past and dropped.
 constexpr std::size_t ZEILE_MAX = 1024;
-
-// Reads one line without its line end (and without a '\r' before it). False at the end
-// of the file when nothing was left to read.
-bool LeseZeile(std::istream& ein, std::string& zeile) {
-  zeile.clear();
-  int zeichen = ein.get();
-  if (zeichen == std::char_traits<char>::eof()) return false;
-  while (zeichen != std::char_traits<char>::eof() && zeichen != '\n') {
-    if (zeile.size() < ZEILE_MAX) zeile.push_back(static_cast<char>(zeichen));
-    zeichen = ein.get();
-  }
-  if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-  return true;
-}
 
 // What the launcher can write for each number setting, and the value taken instead of
 // anything else. The resolution is checked as a pair below.
@@ -96,8 +83,9 @@ int32_t SPIELSTAND::LeseZahl(std::istream& ein, int32_t& ziel) {
 
 void SPIELSTAND::LadeKonfig() {
   std::ifstream ein(FindeDatei("Konfig.cfg"), std::ios::binary);
+  ZEILENLESER leser(ein, ZEILE_MAX);
   std::string zeile;
-  while (LeseZeile(ein, zeile)) {
+  while (leser.Lies(zeile)) {
     const std::size_t doppelpunkt = zeile.find(':');
     if (doppelpunkt == std::string::npos || doppelpunkt > SCHLUESSEL_MAX) continue;
     const std::string schluessel = zeile.substr(0, doppelpunkt);
