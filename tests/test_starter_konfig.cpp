@@ -10,6 +10,8 @@
 #include "launcher/spielstandliste.h"
 #include "launcher/starter.h"
 #include "launcher/tasten.h"
+#include "savegame/konfigdatei.h"
+#include "savegame/spielstand.h"
 #include "testhilfe.h"
 
 using Starter::Konfig;
@@ -138,6 +140,26 @@ TEST_F(KonfigSchreiben, SchreibtDasBeispielByteFuerByte) {
   // What the launcher wrote reads back to the same fields.
   Konfig wieder;
   EXPECT_EQ(Felder(wieder), "X800 Y600 BPP16 A1 K100/100 I400 R100 P15 F1 H2 [Probe1] [Tag]");
+}
+
+// Both programs take their keys from one table: every value the launcher writes comes
+// back in the game's reader.
+TEST_F(KonfigSchreiben, DasSpielLiestJedenGeschriebenenWert) {
+  Starte();
+  Starter::Konfig& k = *Starter::konfig;
+  int32_t wert = 1;
+  for (int i = 0; i < KONFIGDATEI::ZAHLEN; ++i) *k.sucheFeld(KONFIGDATEI::ZAHLSCHLUESSEL[i]) = wert++;
+  k.GrafikName = "Winter";
+  Starter::namensfeld->name = "Probe2";
+  ASSERT_TRUE(k.schreiben());
+  SPIELSTAND spiel;
+  for (int i = 0; i < KONFIGDATEI::ZAHLEN; ++i) {
+    const int32_t* feld = spiel.FindeKonfigFeld(KONFIGDATEI::ZAHLSCHLUESSEL[i]);
+    ASSERT_NE(feld, nullptr) << KONFIGDATEI::ZAHLSCHLUESSEL[i];
+    EXPECT_EQ(*feld, *k.sucheFeld(KONFIGDATEI::ZAHLSCHLUESSEL[i])) << KONFIGDATEI::ZAHLSCHLUESSEL[i];
+  }
+  EXPECT_EQ(spiel.SpielName, "Probe2");
+  EXPECT_EQ(spiel.GrafikName, "Winter");
 }
 
 TEST_F(KonfigSchreiben, LeereWerteUndNegativeZahlen) {
