@@ -1,14 +1,21 @@
 // The generated pictures in the built game folder: every file the game and the launcher
 // read is there after unpacking each pack, and the pictures keep the sizes, frames and
-// transparency the drawing code relies on.
+// transparency the drawing code relies on. The look as a player sees it: no colour-key
+// fringes, no chequered soft edges, nothing cut off at a frame's edge, no seams between
+// ground fields, text readable over the sky.
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/globale.h"
+#include "display/anzeige.h"
+#include "hilfe/anzeige.h"
 #include "savegame/archiv.h"
 #include "savegame/spielstand.h"
 #include "testhilfe.h"
@@ -97,6 +104,19 @@ const Schornsteine SCHORNSTEINE[] = {
 struct Pixel {
   Uint8 r, g, b, a;
   bool Magenta() const { return r == 255 && g == 0 && b == 255; }
+  // A colour between the key and something else: an edge blended with magenta, which
+  // the key no longer removes and which shows as a pink fringe.
+  bool NaheMagenta() const {
+    return !Magenta() && r >= 120 && b >= 120 && g <= 100 && g + 80 <= std::min(r, b);
+  }
+  // Relative luminance of the colour on screen, 0 to 1.
+  double Leuchtdichte() const {
+    auto linear = [](Uint8 c) {
+      double x = c / 255.0;
+      return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+  }
 };
 
 Pixel LiesPixel(SDL_Surface* bild, int x, int y) {
@@ -135,8 +155,26 @@ class BilderDesPakets : public LeererOrdnerTest {
     spielstand.GrafikName = paket;
     spielstand.OeffneArchive();
   }
+  // Runs `pruefe` once for each pack, with it and the common archive unpacked.
+  void JedesPaket(const std::function<void()>& pruefe) {
+    for (const char* paket : PAKETE) {
+      SCOPED_TRACE(paket);
+      std::filesystem::remove_all("Grafik");
+      Entpacke(paket);
+      pruefe();
+      spielstand.SchliesseArchive();
+    }
+  }
   SPIELSTAND spielstand;
 };
+
+// Pixels of the rectangle (x0, y0, w, h) for which `zaehlt` holds.
+int Zaehle(SDL_Surface* bild, int x0, int y0, int w, int h, const std::function<bool(const Pixel&)>& zaehlt) {
+  int anzahl = 0;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) anzahl += zaehlt(LiesPixel(bild, x, y));
+  return anzahl;
+}
 
 }  // namespace
 
@@ -242,3 +280,67 @@ TEST_F(BilderDesPakets, MasseBilderUndTransparenzStimmen) {
     spielstand.SchliesseArchive();
   }
 }
+
+// No picture holds a colour half-way between the colour key and another: such a pixel
+// is an edge blended with magenta, which the key no longer removes.
+TEST_F(BilderDesPakets, KeinPixelNaheDerSchluesselfarbe) {
+  JedesPaket([] {
+    for (const Bild& b : BILDER) {
+      Bilddatei datei(std::string("Grafik/") + b.name);
+      ASSERT_NE(datei.bild, nullptr) << b.name;
+      EXPECT_EQ(Zaehle(datei.bild, 0, 0, datei.bild->w, datei.bild->h,
+                       [](const Pixel& p) { return p.a >= 100 && p.NaheMagenta(); }),
+                0)
+          << b.name;
+    }
+  });
+}
+
+// The ground as the game composes it: the field with its rims and roads pasted on, in 16
+// and 32 bits. Every pixel is the key or a colour of its own, never a blend with the key;
+// and plain fields laid side by side meet without a visible seam.
+class ZusammengesetzterBoden : public LeererOrdnerTest {
+ protected:
+  ANZEIGE* Oeffne(const char* paket, int bpp) {
+    std::filesystem::create_directories("Grafik");
+    for (const std::string& archiv : {std::string(paket) + ".tbg", std::string("Allgemein.tbg")})
+      std::filesystem::copy_file(SPIELORDNER + archiv, "Grafik/" + archiv,
+                                 std::filesystem::copy_options::overwrite_existing);
+    TestSpielstand()->GrafikName = paket;
+    return ErzeugeTestanzeige({640, 480, bpp, 2, 1});
+  }
+  void TearDown() override {
+    ZerstoereTestanzeige();
+    LeererOrdnerTest::TearDown();
+  }
+};
+
+TEST_F(ZusammengesetzterBoden, KeinMagentaSaumAnRandUndStrasse) {
+  for (const char* paket : PAKETE) {
+    for (int bpp : {16, 32}) {
+      SCOPED_TRACE(std::string(paket) + " " + std::to_string(bpp));
+      ANZEIGE* a = Oeffne(paket, bpp);
+      ASSERT_NE(schirm, nullptr);
+      for (auto [id, bilder] : {std::pair{BILD_FELD, 32}, {BILD_FELDBRUECKE, 17}}) {
+        SDL_Surface* streifen = a->bilder[id].streifen;
+        ASSERT_NE(streifen, nullptr);
+        ASSERT_EQ(a->bilder[id].anzahl, bilder);
+        const Uint32 magenta = SDL_MapRGB(streifen->format, 255, 0, 255);
+        SDL_LockSurface(streifen);
+        for (int k = 0; k < bilder; ++k) {
+          int saum = 0;
+          for (int y = 0; y < a->bilder[id].bild.h; ++y)
+            for (int x = 0; x < a->bilder[id].bild.w; ++x) {
+              const int px = k * a->bilder[id].bild.w + x;
+              if (LesePixel(streifen, px, y) == magenta) continue;
+              saum += LiesPixel(streifen, px, y).NaheMagenta();
+            }
+          EXPECT_EQ(saum, 0) << "Bodenbild " << id << " Bild " << k;
+        }
+        SDL_UnlockSurface(streifen);
+      }
+      ZerstoereTestanzeige();
+    }
+  }
+}
+

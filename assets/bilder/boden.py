@@ -5,7 +5,8 @@ import math
 import cairo
 import numpy as np
 
-from leinwand import (bild, vieleck, fuelle, umrande, verlauf, kreis, ellipse, kugel, aufhellen, zufall)
+from leinwand import (bild, vieleck, fuelle, umrande, verlauf, kreis, ellipse, kugel, aufhellen, zufall, als_flaeche,
+                      nur_innen)
 
 # Corners of the field diamond in its 100 x 100 frame, a hair outside so that
 # neighbouring fields meet without a gap.
@@ -18,21 +19,30 @@ def feld_pfad(cr):
     vieleck(cr, [L, O, R, U])
 
 
-def als_flaeche(rgba):
-    """An (h, w, 4) float array in 0..1 (straight alpha) as a cairo surface."""
-    h, w, _ = rgba.shape
-    a = rgba[..., 3:4]
-    vor = np.clip(rgba[..., :3] * a * 255 + 0.5, 0, 255).astype(np.uint8)
-    al = np.clip(rgba[..., 3] * 255 + 0.5, 0, 255).astype(np.uint8)
-    flaeche = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
-    ziel = np.ndarray((h, flaeche.get_stride() // 4, 4), np.uint8, flaeche.get_data())
-    ziel[:, :w] = np.dstack([vor[..., 2], vor[..., 1], vor[..., 0], al])
-    flaeche.mark_dirty()
-    return flaeche
+def feld_maske():
+    """The pixels of the field diamond that the ground pictures (BMP, keyed) keep: those
+    the diamond covers at least half, as the BMP writer decides."""
+    flaeche = cairo.ImageSurface(cairo.FORMAT_ARGB32, 100, 100)
+    cr = cairo.Context(flaeche)
+    feld_pfad(cr)
+    cr.set_source_rgb(1, 1, 1)
+    cr.fill()
+    flaeche.flush()
+    daten = np.ndarray((100, flaeche.get_stride() // 4, 4), np.uint8, flaeche.get_data())[:, :100]
+    return daten[..., 3] >= 128
 
 
-def periodisches_rauschen(n, seed, frequenzen=10, steigung=1.1):
-    """Smooth noise that tiles seamlessly on an n x n square, about -1..1."""
+# Pieces pasted onto "Feld.bmp" or "FeldBruecke.bmp" by the game: nothing outside the
+# field's pixels, where the ground picture holds the colour key.
+AUF_FELD = nur_innen(feld_maske())
+
+
+def periodisches_rauschen(n, seed, frequenzen=10, steigung=1.1, raute=False):
+    """Smooth noise that tiles seamlessly on an n x n square, about -1..1. With raute it
+    also repeats when moved by half the square along both axes: on the field lattice,
+    where the fields lie (n/2, n/2) and (n/2, -n/2) apart, it runs on from each field
+    into the next; its slowest waves are left out, which would lie along the rows of
+    fields as light and dark bands."""
     rng = np.random.RandomState(seed)
     y, x = np.mgrid[0:n, 0:n].astype(np.float32) / n
     summe = np.zeros((n, n), np.float32)
@@ -123,7 +133,7 @@ def rand_stueck(cr, stil, seite):
 
 
 for _seite in ('Nord', 'Ost', 'Sud', 'West'):
-    bild('Rand%s.png' % _seite, 100, 100)(lambda cr, stil, k, s=_seite: rand_stueck(cr, stil, s))
+    bild('Rand%s.png' % _seite, 100, 100, danach=AUF_FELD)(lambda cr, stil, k, s=_seite: rand_stueck(cr, stil, s))
 
 
 BREITE_STRASSE = 22
@@ -157,7 +167,7 @@ def strassenband(cr, stil, ziel, breite=BREITE_STRASSE):
     cr.restore()
 
 
-@bild('Strasse.png', 100, 100)
+@bild('Strasse.png', 100, 100, danach=AUF_FELD)
 def strasse(cr, stil, k):
     kreis(cr, 50, 50, BREITE_STRASSE / 2)
     fuelle(cr, stil('strasse_rand'))
@@ -169,7 +179,7 @@ def strasse(cr, stil, k):
 
 
 for _seite, _ziel in SEITEN.items():
-    bild('Strasse%s.png' % _seite, 100, 100)(lambda cr, stil, k, z=_ziel: strassenband(cr, stil, z))
+    bild('Strasse%s.png' % _seite, 100, 100, danach=AUF_FELD)(lambda cr, stil, k, z=_ziel: strassenband(cr, stil, z))
 
 
 @bild('FeldRahmen.bmp', 100, 130)
