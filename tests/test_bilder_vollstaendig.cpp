@@ -101,6 +101,11 @@ const Schornsteine SCHORNSTEINE[] = {
     {"Fabrik.png", {{161, 11}, {189, 33}, {218, 58}, {219, 98}}},
 };
 
+// Pictures the game always draws with the colour key (soft alpha would turn into a
+// chequer): the sky and clouds, the warning sign, the pointer, the cost and warning icons.
+const char* const MIT_SCHLUESSEL[] = {"Wolke.png", "Warnung.png", "MausZeiger.png", "BauKosten.png",
+                                      "Bau.png", "KeinHQ.png"};
+
 struct Pixel {
   Uint8 r, g, b, a;
   bool Magenta() const { return r == 255 && g == 0 && b == 255; }
@@ -292,6 +297,21 @@ TEST_F(BilderDesPakets, KeinPixelNaheDerSchluesselfarbe) {
                        [](const Pixel& p) { return p.a >= 100 && p.NaheMagenta(); }),
                 0)
           << b.name;
+    }
+  });
+}
+
+// Pictures drawn with the colour key have no soft alpha: the game would turn each soft
+// edge into a 50 % chequer.
+TEST_F(BilderDesPakets, MitSchluesselGezeichneteBilderOhneHalbdurchsichtigePixel) {
+  JedesPaket([] {
+    for (const char* name : MIT_SCHLUESSEL) {
+      Bilddatei datei(std::string("Grafik/") + name);
+      ASSERT_NE(datei.bild, nullptr) << name;
+      EXPECT_EQ(Zaehle(datei.bild, 0, 0, datei.bild->w, datei.bild->h,
+                       [](const Pixel& p) { return p.a != 0 && p.a != 255; }),
+                0)
+          << name;
     }
   });
 }

@@ -345,17 +345,50 @@ def himmel(stil, tiefe):
     return np.dstack([rgb, np.ones((256, 256))])
 
 
-def wolken(stil, seed, menge):
-    n = periodisches_rauschen(256, seed, 4, 1.6)
-    fein = periodisches_rauschen(256, seed + 1, 14, 0.9)
-    d = n + 0.3 * fein - menge
-    alpha = np.clip(d * 1.2, 0, 1)
-    # light on the upper left of each cloud: compare with the density a little down-right
-    schatten = np.clip(np.roll(np.roll(d, -5, 0), -5, 1) - d, -1, 1)
-    farbe = np.array(stil('wolke'))
-    hell = np.clip(1.0 - 0.35 * np.clip(-schatten, 0, 1) * 2, 0.6, 1.0)[..., None]
-    rgb = farbe * hell
-    return np.dstack([rgb, alpha])
+def wolken(stil, seed, anzahl):
+    """A layer of clouds on a clear tile. The game draws it with the colour key, so each
+    pixel is cloud or sky, nothing between: the clouds get their soft look from their
+    shading (lit tops, grey-blue bellies, a darker rim below) instead of soft edges.
+    Clouds of different sizes and shapes lie scattered over the tile and across its
+    edges, so the repeat of the tile does not show as a grid."""
+    rng = np.random.RandomState(seed)
+    n = 256
+    y, x = np.mgrid[0:n, 0:n].astype(np.float32)
+    dichte = np.full((n, n), -1.0, np.float32)
+    # cloud centres spread by a jittered grid, sizes from wisps to banks
+    spalten = int(math.ceil(math.sqrt(anzahl)))
+    zellen = rng.permutation(spalten * spalten)[:anzahl]
+    for zelle in zellen:
+        cx = (zelle % spalten + rng.uniform(0.15, 0.85)) * n / spalten
+        cy = (zelle // spalten + rng.uniform(0.15, 0.85)) * n / spalten
+        breite = rng.uniform(16, 44)
+        boden = cy + breite * 0.22  # the level bottom of the cloud
+
+        def wolkenteil(px, py, rx, ry):
+            # distances across the tile's edges: the clouds wrap around
+            dx = (x - px + n / 2) % n - n / 2
+            dy = (y - py + n / 2) % n - n / 2
+            return 1.0 - (dx * dx) / (rx * rx) - (dy * dy) / (ry * ry)
+        wolke = wolkenteil(cx, cy, breite, breite * 0.3)
+        for _ in range(rng.randint(3, 7)):
+            px = cx + rng.uniform(-0.65, 0.65) * breite
+            r = rng.uniform(0.28, 0.5) * breite * (1.0 - 0.35 * abs(px - cx) / breite)
+            wolke = np.maximum(wolke, wolkenteil(px, cy - rng.uniform(0.0, 0.25) * breite, r, r))
+        unterhalb = ((y - boden + n / 2) % n - n / 2) / (0.08 * breite)
+        dichte = np.maximum(dichte, np.minimum(wolke, -unterhalb))
+    rand = periodisches_rauschen(n, seed + 1, 16, 0.9)
+    d = dichte + 0.08 * rand
+    da = d > 0.0
+    # light from the upper left: compare with the density a little up-left
+    oben = np.roll(np.roll(d, 4, 0), 4, 1)
+    licht = np.clip((d - oben) * 2.5, -1, 1)
+    hell, schatten = np.array(stil('wolke')), np.array(stil('wolke_schatten'))
+    t = np.clip(0.45 - 0.55 * licht, 0, 1)
+    # a thin darker rim along the lower right edge gives the cloud its outline
+    unten = np.roll(np.roll(da, -2, 0), -2, 1)
+    t = np.where(da & ~unten, np.minimum(1.0, t + 0.45), t)
+    rgb = hell * (1 - t[..., None]) + schatten * t[..., None]
+    return np.dstack([rgb, da.astype(np.float32)])
 
 
 @bild('Wolke.png', 256, 256, 5)
@@ -363,7 +396,7 @@ def wolke(cr, stil, k):
     if k in (0, 2, 4):
         rgba = himmel(stil, {0: 2, 4: 1, 2: 0}[k])
     else:
-        rgba = wolken(stil, 50 + k, 0.75 if k == 1 else 0.8)
+        rgba = wolken(stil, 50 + k, 7 if k == 1 else 5)
     cr.set_source_surface(als_flaeche(rgba), 0, 0)
     cr.paint()
 

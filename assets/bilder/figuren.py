@@ -5,7 +5,7 @@ import math
 import cairo
 
 from leinwand import (bild, Proj, vieleck, fuelle, umrande, verlauf, kreis, ellipse, kugel, aufhellen, kasten,
-                      zylinder)
+                      zylinder, hartes_alpha)
 from bauteile import balken, baumstamm, glut
 
 # --- the Zalp ---------------------------------------------------------------------------
@@ -305,7 +305,7 @@ def schlacht(cr, stil, k):
             fuelle(cr, (1.0, 0.8, 0.2))
 
 
-@bild('MausZeiger.png', 18, 23, ort='A')
+@bild('MausZeiger.png', 18, 23, ort='A', danach=hartes_alpha)
 def mauszeiger(cr, stil, k):
     """The pointer; its tip is the bottom-left pixel (0, 22)."""
     punkte = [(0.2, 22.8), (2.5, 8), (6.5, 11.5), (13, 1), (17, 4.5), (10.5, 14.5), (15, 17.5)]

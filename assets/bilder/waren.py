@@ -5,7 +5,7 @@ import math
 import cairo
 
 from leinwand import (bild, Proj, vieleck, fuelle, umrande, verlauf, kreis, ellipse, kugel, aufhellen, zufall,
-                      kasten, zylinder, text, TAG)
+                      kasten, zylinder, text, TAG, hartes_alpha)
 from bauteile import balken, baumstamm
 
 
@@ -200,6 +200,6 @@ def baumaterial(cr, stil, k):
 
 
 # Cost icons: Münze, Holz, Brett, Stein, 15 x 15 each; pure black would turn transparent.
-@bild('BauKosten.png', 15, 15, 4, ort='A')
+@bild('BauKosten.png', 15, 15, 4, ort='A', danach=hartes_alpha)
 def baukosten(cr, stil, k):
     ware_bei(cr, [6, 1, 2, 15][k], 0, 0, 15)
