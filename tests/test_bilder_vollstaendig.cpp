@@ -106,6 +106,18 @@ const Schornsteine SCHORNSTEINE[] = {
 const char* const MIT_SCHLUESSEL[] = {"Wolke.png", "Warnung.png", "MausZeiger.png", "BauKosten.png",
                                       "Bau.png", "KeinHQ.png"};
 
+// Pictures that stand in the island view (trees, rocks, buildings, settlers, vehicles,
+// icons over them, smoke, battles): cut off at a frame's edge they would show a straight
+// line where the drawing stops.
+const char* const FIGUREN[] = {
+    "Rauch.png", "Baum1.png", "Baum2.png", "Fels.png", "IconZalpe.png", "Arbeit.png", "HauptQ.png",
+    "Holzfaeller.png", "Zeitkraftwerk.png", "Saegewerk.png", "Steinmetz.png", "Bahnhof.png",
+    "BergwerkKlein.png", "Eisenhuette.png", "Kohlekraftwerk.png", "Geoforscher.png", "Munzprag.png",
+    "BergwerkMittel.png", "Dorf.png", "Bauernhof.png", "Backerei.png", "BergwerkGross.png",
+    "Stahlwerk.png", "Aufzug.png", "Luftschiffhafen.png", "Bohrturm.png", "Zeitkloster.png", "Fabrik.png",
+    "Atomkraftwerk.png", "Kaserne.png", "Katapult.png", "Zalp.png", "Zug.png", "Luftschiff.png",
+    "Waggon.png", "Schlacht.png"};
+
 struct Pixel {
   Uint8 r, g, b, a;
   bool Magenta() const { return r == 255 && g == 0 && b == 255; }
@@ -137,6 +149,12 @@ Pixel LiesPixel(SDL_Surface* bild, int x, int y) {
   SDL_GetRGBA(wert, bild->format, &farbe.r, &farbe.g, &farbe.b, &farbe.a);
   if (!bild->format->Amask && bild->format->BytesPerPixel > 1) farbe.a = 255;
   return farbe;
+}
+
+int Bildzahl(const std::string& name) {
+  for (const Bild& b : BILDER)
+    if (name == b.name) return b.bilder;
+  return 1;
 }
 
 class Bilddatei {
@@ -312,6 +330,27 @@ TEST_F(BilderDesPakets, MitSchluesselGezeichneteBilderOhneHalbdurchsichtigePixel
                        [](const Pixel& p) { return p.a != 0 && p.a != 255; }),
                 0)
           << name;
+    }
+  });
+}
+
+// Nothing opaque on the edge of a frame of the pictures standing in the island view: it
+// would be cut off there in a straight line.
+TEST_F(BilderDesPakets, NichtsDeckendesAmRandEinesBildes) {
+  JedesPaket([] {
+    for (const char* name : FIGUREN) {
+      Bilddatei datei(std::string("Grafik/") + name);
+      ASSERT_NE(datei.bild, nullptr) << name;
+      const int bilder = Bildzahl(name), breite = datei.bild->w / bilder, hoehe = datei.bild->h;
+      auto deckend = [](const Pixel& p) { return p.a >= 200; };
+      for (int k = 0; k < bilder; ++k) {
+        const int x0 = k * breite;
+        EXPECT_EQ(Zaehle(datei.bild, x0, 0, breite, 1, deckend) + Zaehle(datei.bild, x0, hoehe - 1, breite, 1, deckend) +
+                      Zaehle(datei.bild, x0, 0, 1, hoehe, deckend) +
+                      Zaehle(datei.bild, x0 + breite - 1, 0, 1, hoehe, deckend),
+                  0)
+            << name << " Bild " << k;
+      }
     }
   });
 }

@@ -18,7 +18,7 @@ def holzfaeller(cr, stil, k, P):
     platz(cr, P, stil, (-0.3, -0.2, 0.45, 0.45), 'erde', 0.35)
     box = (-0.28, -0.12, 0.12, 0.28)
     haus(cr, P, stil, box, 11, 12, 'dach_braun', 'holz', 'v', fw=(0.5,), tuer_an=('s', 0.5))
-    holzstapel(cr, P, stil, 0.18, 0.3)
+    holzstapel(cr, P, stil, 0.08, 0.3)
     # chopping block with an axe
     x, y = P(-0.1, 0.42)
     zylinder(cr, x, y, 4, 5, stil('stamm'), stil.t((0.85, 0.7, 0.45)))
@@ -109,8 +109,8 @@ def bergwerk_gross(cr, stil, k, P):
     erdhuegel(cr, P, stil, 0.55, 1.3, 16, 14, 'erde')
     halle(cr, P, stil, (-0.25, 0.45, 0.35, 1.15), 16, 10, 'dach_grau', 'ziegel', 'v')
     kasten(cr, P, 0.55, 0.15, 0.95, 0.55, 0, 6, stil('metall_dunkel'))
-    foerderturm(cr, P, stil, 0.75, 0.35, 66, k * math.pi / 15, stil('metall_dunkel', 0.1), True)
-    x, y = P(0.75, 0.35, 66)
+    foerderturm(cr, P, stil, 0.75, 0.35, 56, k * math.pi / 15, stil('metall_dunkel', 0.1), True)
+    x, y = P(0.75, 0.35, 56)
     balken(cr, (x, y), P(0.25, 0.8, 26), stil.t((0.15, 0.15, 0.15)), 0.7)
 
 
@@ -245,7 +245,7 @@ def eisenhuette(cr, stil, k, P):
     erdhuegel(cr, P, stil, 1.2, 0.25, 12, 10, 'erde_dunkel')
     halle(cr, P, stil, (-0.3, -0.05, 0.75, 0.42), 16, 12, 'dach_grau', 'ziegel', 'u')
     # the blast furnace: a brick tower with the tall stack
-    schornstein(cr, 70, 7, 62, stil('ziegel', -0.1), 7, glut=bool(k), stil=stil)
+    schornstein(cr, 70, 7, 62, stil('ziegel', -0.1), 5.5, glut=bool(k), stil=stil)
     schornstein(cr, 92, 23, 40, stil('ziegel'), 5, glut=bool(k), stil=stil)
     schornstein(cr, 53, 54, 14, stil('metall_dunkel'), 3.5, glut=bool(k), stil=stil)
     if k:

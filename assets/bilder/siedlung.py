@@ -76,9 +76,9 @@ def bahnhof(cr, stil, k, P):
     """A platform under a roof on posts, beside the track, with the station house behind."""
     # the track along the platform's west side
     for u in (-0.47, -0.39):
-        balken(cr, P(u, -0.4), P(u, 0.45), stil('metall_dunkel'), 1.2)
-    for i in range(9):
-        v = -0.38 + i * 0.1
+        balken(cr, P(u, -0.32), P(u, 0.45), stil('metall_dunkel'), 1.2)
+    for i in range(8):
+        v = -0.28 + i * 0.1
         balken(cr, P(-0.5, v), P(-0.36, v), stil('holz_dunkel'), 1.4, 0.8)
     box = (-0.33, -0.35, 0.08, 0.42)
     schatten(cr, P, *box, 18)
@@ -105,7 +105,7 @@ def aufzug(cr, stil, k, P):
     farbe = stil('metall_dunkel', 0.1)
     if k < 7:
         x, y = P(0.5, 0.05)
-        hoehe = 94
+        hoehe = 88
         for dx in (-10, 10):
             balken(cr, (x + dx, y), (x + dx, y - hoehe), farbe, 2)
         for i in range(12):
