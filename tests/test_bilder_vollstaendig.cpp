@@ -403,3 +403,33 @@ TEST_F(ZusammengesetzterBoden, KeinMagentaSaumAnRandUndStrasse) {
   }
 }
 
+// A plain land field as the game draws it. Where one side of a field is lighter than the
+// opposite side, each side meets the neighbour's opposite one in a step of brightness, and
+// the steps line up into light and dark bands along every row of fields. The bands along
+// the sides (12 pixels wide) must be equally bright on average.
+TEST_F(ZusammengesetzterBoden, FelderStossenOhneNahtAneinander) {
+  for (const char* paket : PAKETE) {
+    SCOPED_TRACE(paket);
+    ANZEIGE* a = Oeffne(paket, 32);
+    ASSERT_NE(schirm, nullptr);
+    SDL_Surface* feld = a->bilder[BILD_FELD].streifen;
+    ASSERT_NE(feld, nullptr);
+    SDL_LockSurface(feld);
+    double summe[4] = {}, anzahl[4] = {};
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x) {
+        if (std::abs(2 * x - 99) + std::abs(2 * y - 99) > 88) continue;  // inside the diamond
+        const double hell = LiesPixel(feld, x, y).Leuchtdichte() * 255.0;
+        const int seite[4] = {x + y < 62, x - y > 38, x + y > 136, y - x > 38};  // N, E, S, W
+        for (int s = 0; s < 4; ++s)
+          if (seite[s]) {
+            summe[s] += hell;
+            anzahl[s] += 1;
+          }
+      }
+    SDL_UnlockSurface(feld);
+    EXPECT_LT(std::abs(summe[0] / anzahl[0] - summe[2] / anzahl[2]), 3.0) << "Nord gegen S\xFC" "d";
+    EXPECT_LT(std::abs(summe[1] / anzahl[1] - summe[3] / anzahl[3]), 3.0) << "Ost gegen West";
+    ZerstoereTestanzeige();
+  }
+}

@@ -49,7 +49,7 @@ def periodisches_rauschen(n, seed, frequenzen=10, steigung=1.1, raute=False):
     gesamt = 0.0
     for _ in range(frequenzen * 3):
         fx, fy = rng.randint(-frequenzen, frequenzen + 1, 2)
-        if fx == 0 and fy == 0:
+        if (fx == 0 and fy == 0) or (raute and ((fx + fy) % 2 or max(abs(fx), abs(fy)) < 5)):
             continue
         a = 1.0 / math.hypot(fx, fy) ** steigung
         summe += a * np.cos(2 * math.pi * (fx * x + fy * y) + rng.uniform(0, 2 * math.pi))
@@ -57,39 +57,68 @@ def periodisches_rauschen(n, seed, frequenzen=10, steigung=1.1, raute=False):
     return summe / (gesamt * 0.35)
 
 
-def grasbueschel(cr, stil, rng, anzahl, hauptfarbe='gras'):
-    for _ in range(anzahl):
-        x, y = rng.uniform(4, 96), rng.uniform(4, 96)
-        if abs(x - 50) + abs(y - 50) > 46:
-            continue
-        farbe = stil(hauptfarbe, rng.uniform(-0.25, 0.2))
-        cr.move_to(x, y)
-        cr.line_to(x + rng.uniform(-2, 2), y - rng.uniform(2, 4))
-        umrande(cr, farbe, 1.1, 0.8)
+# Neighbouring fields lie these steps apart in the picture: whatever is drawn near one
+# side of a field is drawn again shifted by them, so it runs on into the next field.
+GITTER = [(0, 0), (100, 0), (-100, 0), (0, 100), (0, -100), (50, 50), (-50, -50), (50, -50), (-50, 50)]
 
 
 @bild('Feld.bmp', 100, 100)
 def feld(cr, stil, k):
-    feld_pfad(cr)
-    cr.set_source(verlauf(20, 20, 80, 80, stil('gras', 0.06), stil('gras'), stil('gras', -0.06)))
-    cr.fill()
-    rng = zufall('Feld')
+    """A land field. The grass is one colour with a texture that repeats on the field
+    lattice, and the tufts and patches near a side are continued across it, so the fields
+    of an island meet without a seam."""
+    n = periodisches_rauschen(100, 11, 10, 1.2, raute=True)
+    fein = periodisches_rauschen(100, 12, 24, 0.6, raute=True)
+    rgb = np.array(stil('gras')) * (1.0 + 0.02 * n + 0.015 * fein)[..., None]
     feld_pfad(cr)
     cr.clip()
-    for _ in range(14):
-        x, y = rng.uniform(10, 90), rng.uniform(10, 90)
-        ellipse(cr, x, y, rng.uniform(5, 11), rng.uniform(3, 6), rng.uniform(0, 3))
-        fuelle(cr, stil('gras_dunkel' if rng.random() < 0.5 else 'gras_hell'), 0.25)
-    grasbueschel(cr, stil, rng, 70)
+    cr.set_source_surface(als_flaeche(np.dstack([rgb, np.ones((100, 100))])), 0, 0)
+    cr.paint()
+    rng = zufall('Feld')
+
+    def ueberall(zeichne):
+        for dx, dy in GITTER:
+            zeichne(dx, dy)
+    # Patches and tufts spread evenly (one in each cell of a grid, placed at random in it),
+    # light and dark patches in turn, so no side of the field comes out lighter than the
+    # opposite one.
+    def verteilt(n):
+        for i in range(n * n):
+            yield (i % n + rng.uniform(0, 1)) * 100 / n, (i // n + rng.uniform(0, 1)) * 100 / n, i
+    for x, y, i in verteilt(4):
+        rx, ry, w = rng.uniform(5, 11), rng.uniform(3, 6), rng.uniform(0, 3)
+        farbe = stil('gras_dunkel' if (i + i // 4) % 2 else 'gras_hell')
+
+        def fleck(dx, dy):
+            ellipse(cr, x + dx, y + dy, rx, ry, w)
+            fuelle(cr, farbe, 0.2)
+        ueberall(fleck)
+    for x, y, _ in verteilt(8):
+        farbe = stil('gras', rng.uniform(-0.25, 0.2))
+        sx, sy = rng.uniform(-2, 2), rng.uniform(2, 4)
+
+        def bueschel(dx, dy):
+            cr.move_to(x + dx, y + dy)
+            cr.line_to(x + dx + sx, y + dy - sy)
+            umrande(cr, farbe, 1.1, 0.8)
+        ueberall(bueschel)
     if stil.winter:
-        for _ in range(20):
-            kreis(cr, rng.uniform(5, 95), rng.uniform(5, 95), rng.uniform(0.6, 1.4))
-            fuelle(cr, (1, 1, 1), 0.9)
+        for x, y, _ in verteilt(5):
+            r = rng.uniform(0.6, 1.4)
+
+            def flocke(dx, dy):
+                kreis(cr, x + dx, y + dy, r)
+                fuelle(cr, (1, 1, 1), 0.9)
+            ueberall(flocke)
     else:
         for _ in range(6):  # little flowers
             x, y = rng.uniform(15, 85), rng.uniform(15, 85)
-            kreis(cr, x, y, 1.1)
-            fuelle(cr, stil.t(rng.choice([(1, 1, 0.9), (1, 0.85, 0.2), (0.9, 0.5, 0.8)])))
+            farbe = stil.t(rng.choice([(1, 1, 0.9), (1, 0.85, 0.2), (0.9, 0.5, 0.8)]))
+
+            def blume(dx, dy):
+                kreis(cr, x + dx, y + dy, 1.1)
+                fuelle(cr, farbe)
+            ueberall(blume)
 
 
 def rand_stueck(cr, stil, seite):
