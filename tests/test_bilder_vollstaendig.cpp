@@ -355,6 +355,21 @@ TEST_F(BilderDesPakets, NichtsDeckendesAmRandEinesBildes) {
   });
 }
 
+// The frame rate and the clock are written in (5, 5, 5) over the sky tiles: a contrast
+// of at least 3 to 1 everywhere on them, in every pack.
+TEST_F(BilderDesPakets, SchriftLesbarVorDemHimmel) {
+  JedesPaket([] {
+    const double text = Pixel{5, 5, 5, 255}.Leuchtdichte();
+    Bilddatei wolke("Grafik/Wolke.png");
+    ASSERT_NE(wolke.bild, nullptr);
+    for (int bild : {0, 2, 4})
+      EXPECT_EQ(Zaehle(wolke.bild, 256 * bild, 0, 256, 256,
+                       [&](const Pixel& p) { return (p.Leuchtdichte() + 0.05) / (text + 0.05) < 3.0; }),
+                0)
+          << "Himmel " << bild;
+  });
+}
+
 // The ground as the game composes it: the field with its rims and roads pasted on, in 16
 // and 32 bits. Every pixel is the key or a colour of its own, never a blend with the key;
 // and plain fields laid side by side meet without a visible seam.

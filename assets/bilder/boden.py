@@ -359,7 +359,8 @@ def himmel(stil, tiefe):
     oben, unten = np.array(stil('himmel_oben')), np.array(stil('himmel_unten'))
     t = np.clip(0.45 + 0.18 * n, 0, 1)[..., None]
     rgb = oben * (1 - t) + unten * t
-    rgb *= 1.0 - 0.12 * tiefe
+    # the night sky darkens less with depth: the text over it must still read
+    rgb *= 1.0 - (0.05 if stil.nacht else 0.12) * tiefe
     dunst = np.clip(periodisches_rauschen(256, 30 + tiefe, 12, 0.8) - 0.6, 0, 1)[..., None]
     rgb = rgb * (1 - 0.25 * dunst) + np.array(stil('wolke')) * 0.25 * dunst
     if stil.nacht:

@@ -61,8 +61,12 @@ class Stil:
             })
         if self.nacht:
             p = {k: (v if k in LEUCHTEND else nacht(v)) for k, v in p.items()}
-            p['himmel_oben'] = (0.02, 0.04, 0.14)
-            p['himmel_unten'] = (0.08, 0.12, 0.30)
+            # a moonlit sky: light enough that the game's near-black frame-rate and clock
+            # text over it reads at a glance, dark enough for the stars
+            p['himmel_oben'] = (0.34, 0.40, 0.64)
+            p['himmel_unten'] = (0.48, 0.54, 0.78)
+            p['wolke'] = (0.82, 0.85, 0.94)
+            p['wolke_schatten'] = (0.56, 0.61, 0.77)
             p['fenster'] = (1.0, 0.84, 0.36)
         self.farben = p
 
