@@ -179,12 +179,12 @@ class BilderDesPakets : public LeererOrdnerTest {
     spielstand.OeffneArchive();
   }
   // Runs `pruefe` once for each pack, with it and the common archive unpacked.
-  void JedesPaket(const std::function<void()>& pruefe) {
+  void JedesPaket(const std::function<void(const std::string& paket)>& pruefe) {
     for (const char* paket : PAKETE) {
       SCOPED_TRACE(paket);
       std::filesystem::remove_all("Grafik");
       Entpacke(paket);
-      pruefe();
+      pruefe(paket);
       spielstand.SchliesseArchive();
     }
   }
@@ -197,6 +197,27 @@ int Zaehle(SDL_Surface* bild, int x0, int y0, int w, int h, const std::function<
   for (int y = y0; y < y0 + h; ++y)
     for (int x = x0; x < x0 + w; ++x) anzahl += zaehlt(LiesPixel(bild, x, y));
   return anzahl;
+}
+
+// The mean colour (r, g, b) and the mean luminance of the opaque pixels of a rectangle.
+struct Mittel {
+  double r = 0, g = 0, b = 0, hell = 0;
+};
+Mittel Mittelwert(SDL_Surface* bild, int x0, int y0, int w, int h) {
+  Mittel m;
+  int n = 0;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) {
+      Pixel p = LiesPixel(bild, x, y);
+      if (p.a < 200) continue;
+      m.r += p.r;
+      m.g += p.g;
+      m.b += p.b;
+      m.hell += p.Leuchtdichte();
+      ++n;
+    }
+  if (n) m = {m.r / n, m.g / n, m.b / n, m.hell / n};
+  return m;
 }
 
 }  // namespace
@@ -307,7 +328,7 @@ TEST_F(BilderDesPakets, MasseBilderUndTransparenzStimmen) {
 // No picture holds a colour half-way between the colour key and another: such a pixel
 // is an edge blended with magenta, which the key no longer removes.
 TEST_F(BilderDesPakets, KeinPixelNaheDerSchluesselfarbe) {
-  JedesPaket([] {
+  JedesPaket([](const std::string&) {
     for (const Bild& b : BILDER) {
       Bilddatei datei(std::string("Grafik/") + b.name);
       ASSERT_NE(datei.bild, nullptr) << b.name;
@@ -322,7 +343,7 @@ TEST_F(BilderDesPakets, KeinPixelNaheDerSchluesselfarbe) {
 // Pictures drawn with the colour key have no soft alpha: the game would turn each soft
 // edge into a 50 % chequer.
 TEST_F(BilderDesPakets, MitSchluesselGezeichneteBilderOhneHalbdurchsichtigePixel) {
-  JedesPaket([] {
+  JedesPaket([](const std::string&) {
     for (const char* name : MIT_SCHLUESSEL) {
       Bilddatei datei(std::string("Grafik/") + name);
       ASSERT_NE(datei.bild, nullptr) << name;
@@ -337,7 +358,7 @@ TEST_F(BilderDesPakets, MitSchluesselGezeichneteBilderOhneHalbdurchsichtigePixel
 // Nothing opaque on the edge of a frame of the pictures standing in the island view: it
 // would be cut off there in a straight line.
 TEST_F(BilderDesPakets, NichtsDeckendesAmRandEinesBildes) {
-  JedesPaket([] {
+  JedesPaket([](const std::string&) {
     for (const char* name : FIGUREN) {
       Bilddatei datei(std::string("Grafik/") + name);
       ASSERT_NE(datei.bild, nullptr) << name;
@@ -358,7 +379,7 @@ TEST_F(BilderDesPakets, NichtsDeckendesAmRandEinesBildes) {
 // The frame rate and the clock are written in (5, 5, 5) over the sky tiles: a contrast
 // of at least 3 to 1 everywhere on them, in every pack.
 TEST_F(BilderDesPakets, SchriftLesbarVorDemHimmel) {
-  JedesPaket([] {
+  JedesPaket([](const std::string&) {
     const double text = Pixel{5, 5, 5, 255}.Leuchtdichte();
     Bilddatei wolke("Grafik/Wolke.png");
     ASSERT_NE(wolke.bild, nullptr);
@@ -447,4 +468,48 @@ TEST_F(ZusammengesetzterBoden, FelderStossenOhneNahtAneinander) {
     EXPECT_LT(std::abs(summe[1] / anzahl[1] - summe[3] / anzahl[3]), 3.0) << "Ost gegen West";
     ZerstoereTestanzeige();
   }
+}
+
+// What a player must tell at a glance: the airship port shows its airship (its frames
+// move more than a blinking light), the ironworks and the steelworks differ in colour
+// (red brick against blue-grey steel; the night tint greys every hue, so by day and in
+// winter), and the goods icons on the status board: the plank stands out from the
+// board's wood, gold is golden, the oil drum is no blue box.
+TEST_F(BilderDesPakets, GebaeudeUndWarenErkennbar) {
+  JedesPaket([](const std::string& paket) {
+    Bilddatei hafen("Grafik/Luftschiffhafen.png");
+    ASSERT_NE(hafen.bild, nullptr);
+    const int breite = hafen.bild->w / 12;
+    int bewegt = 0;
+    for (int y = 0; y < hafen.bild->h; ++y)
+      for (int x = 0; x < breite; ++x) {
+        Pixel a = LiesPixel(hafen.bild, x, y), b = LiesPixel(hafen.bild, 3 * breite + x, y);
+        bewegt += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) > 40;
+      }
+    EXPECT_GE(bewegt, 400) << "Luftschiffhafen";
+
+    Bilddatei eisen("Grafik/Eisenhuette.png"), stahl("Grafik/Stahlwerk.png");
+    ASSERT_NE(eisen.bild, nullptr);
+    ASSERT_NE(stahl.bild, nullptr);
+    Mittel e = Mittelwert(eisen.bild, 0, 0, eisen.bild->w / 2, eisen.bild->h);
+    Mittel s = Mittelwert(stahl.bild, 0, 0, stahl.bild->w / 2, stahl.bild->h);
+    if (paket != "Nacht") {
+      EXPECT_GE(std::abs(e.r - s.r) + std::abs(e.g - s.g) + std::abs(e.b - s.b), 50.0);
+    }
+
+    Bilddatei brett("Grafik/Brett.bmp"), waren("Grafik/Baumaterial.png");
+    ASSERT_NE(brett.bild, nullptr);
+    ASSERT_NE(waren.bild, nullptr);
+    const double holz = Mittelwert(brett.bild, 0, 0, brett.bild->w, brett.bild->h).hell;
+    // plank (good 2, the second icon): at least half its pixels stand 2 to 1 apart from the board
+    const int deckend = Zaehle(waren.bild, 30, 0, 30, 30, [](const Pixel& p) { return p.a >= 200; });
+    const int abgesetzt = Zaehle(waren.bild, 30, 0, 30, 30, [&](const Pixel& p) {
+      const double l = p.Leuchtdichte();
+      return p.a >= 200 && std::max(l + 0.05, holz + 0.05) / std::min(l + 0.05, holz + 0.05) >= 2.0;
+    });
+    EXPECT_GE(2 * abgesetzt, deckend) << "Brett";
+    Mittel gold = Mittelwert(waren.bild, 30 * 7, 0, 30, 30), oel = Mittelwert(waren.bild, 30 * 10, 0, 30, 30);
+    EXPECT_TRUE(gold.r >= 200 && gold.b <= 60 && gold.r - gold.b >= 150) << "Gold " << gold.r << "," << gold.g << "," << gold.b;
+    EXPECT_LT(oel.b, oel.r) << "\xD6l";
+  });
 }
