@@ -385,13 +385,24 @@ def wolken(stil, seed, anzahl):
     n = 256
     y, x = np.mgrid[0:n, 0:n].astype(np.float32)
     dichte = np.full((n, n), -1.0, np.float32)
-    # cloud centres spread by a jittered grid, sizes from wisps to banks
-    spalten = int(math.ceil(math.sqrt(anzahl)))
-    zellen = rng.permutation(spalten * spalten)[:anzahl]
-    for zelle in zellen:
-        cx = (zelle % spalten + rng.uniform(0.15, 0.85)) * n / spalten
-        cy = (zelle // spalten + rng.uniform(0.15, 0.85)) * n / spalten
-        breite = rng.uniform(16, 44)
+    # clouds from wisps to broad ones, none standing out as the mark of the tile's repeat,
+    # spread evenly over the tile (and across its edges) with room between them, so no
+    # row of sky stays empty
+    wolken_ = []
+    versuche = 0
+    while len(wolken_) < anzahl and versuche < 2000:
+        versuche += 1
+        breite = rng.uniform(13, 40)
+        cx, cy = rng.uniform(0, n), rng.uniform(0, n)
+        frei = True
+        for ax, ay, ab in wolken_:
+            dx = (cx - ax + n / 2) % n - n / 2
+            dy = (cy - ay + n / 2) % n - n / 2
+            if abs(dx) < (breite + ab) * 1.1 + 8 and abs(dy) < 30 + (breite + ab) * 0.15:
+                frei = False
+        if frei:
+            wolken_.append((cx, cy, breite))
+    for cx, cy, breite in wolken_:
         boden = cy + breite * 0.22  # the level bottom of the cloud
 
         def wolkenteil(px, py, rx, ry):
@@ -426,7 +437,7 @@ def wolke(cr, stil, k):
     if k in (0, 2, 4):
         rgba = himmel(stil, {0: 2, 4: 1, 2: 0}[k])
     else:
-        rgba = wolken(stil, 50 + k, 7 if k == 1 else 5)
+        rgba = wolken(stil, 50 + k, 9 if k == 1 else 7)
     cr.set_source_surface(als_flaeche(rgba), 0, 0)
     cr.paint()
 
