@@ -1,27 +1,23 @@
 #include "strategy/ausbildungsmenu.h"
 
-#include "display/anzeige.h"
-#include "strategy/tafel.h"
-
 namespace STRATMOD {
 
 namespace {
 constexpr int32_t SCHLIESSEN = 0;
-}
+constexpr int32_t W = 154, H = 69;  // the panel with its frame
+}  // namespace
 
 AUSBILDUNGSMENU::AUSBILDUNGSMENU(WELTKARTE& karte_, TRUPPEN* garnison_)
-    : TAFEL(150, 100, 154, 69), garnison(garnison_), karte(karte_) {
+    : MENU_HAUPT(150, 100, 150, 65, false), garnison(garnison_), karte(karte_) {
+  MaleBild("MenuAus.bmp", W - 15, H - 15);
+  MaleBild("MenuArtillerie.bmp", 5, 5);
+  MaleBild("MenuPanzer.bmp", 55, 5);
+  MaleBild("MenuInfant.bmp", 105, 5);
   tasten.resize(4);
-  tasten[SCHLIESSEN] = {BREITE - 15, HOEHE - 15, 15, 15, {"Schliessen"}};
-  tasten[1] = {5, 5, 50, 50, {"Artillerie ausbilden", "Schiesst weit und stark"}};
-  tasten[2] = {55, 5, 50, 50, {"Panzertruppe ausbilden", "Schnell und robust"}};
-  tasten[3] = {105, 5, 50, 50, {"Infanteristen ausbilden", "Billiges Kanonenfutter"}};
-  if (!schirm) return;
-  bild = ErzeugeTafel(150, 65);
-  bild = Klebe(bild, "MenuAus.bmp", BREITE - 15, HOEHE - 15);
-  bild = Klebe(bild, "MenuArtillerie.bmp", 5, 5);
-  bild = Klebe(bild, "MenuPanzer.bmp", 55, 5);
-  bild = Klebe(bild, "MenuInfant.bmp", 105, 5);
+  tasten[SCHLIESSEN] = MENU_TEXT(15, 15, W - 15, H - 15, "Schliessen");
+  tasten[1] = MENU_TEXT(50, 50, 5, 5, "Artillerie ausbilden", "Schiesst weit und stark");
+  tasten[2] = MENU_TEXT(50, 50, 55, 5, "Panzertruppe ausbilden", "Schnell und robust");
+  tasten[3] = MENU_TEXT(50, 50, 105, 5, "Infanteristen ausbilden", "Billiges Kanonenfutter");
 }
 
 void AUSBILDUNGSMENU::Reagiere() {
@@ -31,7 +27,7 @@ void AUSBILDUNGSMENU::Reagiere() {
     case 3: karte.BildeAusWaffen(*garnison, 0, 0, 1); break;
     default:
       karte.ausbildungsmenu = nullptr;
-      delete this;
+      delete this;  // nothing of the panel is touched after this
       break;
   }
 }

@@ -91,7 +91,7 @@ void WELTKARTE::Beschreibe(POSITION punkt, std::vector<std::string>& zeilen) {
     ausbildungsmenu->Beschreibe(punkt, zeilen);
     return;
   }
-  for (const HEISSFLECK& taste : tasten) {
+  for (MENU_TEXT& taste : tasten) {
     if (taste.Teste(punkt)) {
       zeilen = taste.zeilen;
       return;

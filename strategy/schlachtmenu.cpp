@@ -7,7 +7,6 @@
 #include "core/objektliste.h"
 #include "core/objekttyp.h"
 #include "display/anzeige.h"
-#include "strategy/tafel.h"
 
 namespace STRATMOD {
 
@@ -24,10 +23,21 @@ constexpr PFEIL PFEILE[4] = {{-1, 60, 2}, {-10, 90, 0}, {10, 260, 1}, {1, 290, 3
 
 bool IstFremd(const PROVINZ* provinz) { return provinz->Besitzer != 1; }
 
+// Pastes a picture file whole, or the part given, at (x, y).
+SDL_Surface* Klebe(SDL_Surface* ziel, const char* datei, int32_t x, int32_t y,
+                   SDL_Rect* quelle = nullptr) {
+  return ANZEIGE::KlebeFlaeche(ziel, ANZEIGE::LadeGrafik(datei), x, y, false, false, quelle);
+}
+
+constexpr int32_t W = 364, H = 354;  // the panel with its frame
+
 }  // namespace
 
 SCHLACHTMENU::SCHLACHTMENU(WELTKARTE& karte_, PROVINZ* quelle, PROVINZ* ziel)
-    : TAFEL(200, 100, 364, 354), quellprovinz(quelle), zielprovinz(ziel), karte(karte_) {
+    : MENU_HAUPT(200, 100, 360, 350, false),
+      quellprovinz(quelle),
+      zielprovinz(ziel),
+      karte(karte_) {
   Baue();
 }
 
@@ -48,24 +58,23 @@ void SCHLACHTMENU::Baue() {
     const std::string vor = zug ? " zur zweitgew\xE4hlten Provinz versenden" : " in den Angriff";
     const std::string zurueck = zug ? " zur erstgew\xE4hlten Provinz versenden" : " zur\xFC" "ckstellen";
     tasten.resize(IstFremd(zielprovinz) ? 14 : 13);
-    tasten[BESTAETIGEN] = {BREITE - 15, HOEHE - 15, 10, 10,
-                           {"Schliessen und Befehle", "best\xE4tigen"}};
+    tasten[BESTAETIGEN] = MENU_TEXT(10, 10, W - 15, H - 15, "Schliessen und Befehle", "best\xE4tigen");
     for (int32_t reihe = 0; reihe < 3; ++reihe) {
       for (int32_t i = 0; i < 4; ++i) {
         const PFEIL& pfeil = PFEILE[i];
         const std::string menge = (pfeil.schritt == 1 || pfeil.schritt == -1) ? "1 Einheit "
                                                                                 : "10 Einheiten ";
-        tasten[1 + 4 * reihe + i] = {pfeil.x, 100 + 100 * reihe, 27, 30,
-                                     {menge + (pfeil.schritt > 0 ? vor : zurueck)}};
+        tasten[1 + 4 * reihe + i] =
+            MENU_TEXT(27, 30, pfeil.x, 100 + 100 * reihe, menge + (pfeil.schritt > 0 ? vor : zurueck));
       }
     }
     if (tasten.size() == 14)
-      tasten[KATAPULT] = {267, 10, 40, 40,
-                          {"Provinz beschiessen",
-                           "Ein Katapult nimmt sich die gegnerischen Truppen vor"}};
+      tasten[KATAPULT] = MENU_TEXT(40, 40, 267, 10, "Provinz beschiessen",
+                                   "Ein Katapult nimmt sich die gegnerischen Truppen vor");
 
-    if (schirm) {
-      vorlage = ErzeugeTafel(360, 350);
+    if (bild) {
+      vorlage = ANZEIGE::OptimiereFlaeche(bild, false, false, false);
+      bild = nullptr;
       SDL_Rect fahne{static_cast<Sint16>(27 * (quellprovinz->Besitzer + 1)), 0, 27, 30};
       vorlage = Klebe(vorlage, "StratFahne.bmp", 17, 10, &fahne);
       fahne.x = static_cast<Sint16>(27 * (zielprovinz->Besitzer + 1));
@@ -73,7 +82,7 @@ void SCHLACHTMENU::Baue() {
       vorlage = Klebe(vorlage, "StratArtillerie.png", 130, 50);
       vorlage = Klebe(vorlage, "StratPanzer.png", 130, 150);
       vorlage = Klebe(vorlage, "StratInfanterist.png", 130, 250);
-      vorlage = Klebe(vorlage, "MenuAus.bmp", BREITE - 15, HOEHE - 15);
+      vorlage = Klebe(vorlage, "MenuAus.bmp", W - 15, H - 15);
       if (tasten.size() == 14) vorlage = Klebe(vorlage, "MenuKatapult.bmp", 267, 10);
       for (int32_t reihe = 0; reihe < 3; ++reihe)
         for (const PFEIL& pfeil : PFEILE) {
@@ -105,7 +114,7 @@ void SCHLACHTMENU::Baue() {
 
   if (!vorlage || !anzeige) return;
   if (bild) SDL_FreeSurface(bild);
-  bild = ANZEIGE::OptimiereFlaeche(vorlage, false, true, true);
+  bild = ANZEIGE::OptimiereFlaeche(vorlage, false, false, true);
   const int16_t spaltenX[3] = {20, 160, 320};  // source, order, target
   for (int32_t spalte = 0; spalte < 3; ++spalte)
     for (int32_t reihe = 0; reihe < 3; ++reihe)

@@ -6,17 +6,15 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
-#include "core/position.h"
-#include "strategy/tafel.h"
+#include "menus/menu.h"
 #include "strategy/weltkarte.h"
 
 namespace STRATMOD {
 
-class SCHLACHTMENU : public TAFEL {
+class SCHLACHTMENU : public MENU_HAUPT {
  public:
+  // At (200, 100), 364 x 354; built at once.
   SCHLACHTMENU(WELTKARTE& karte, PROVINZ* quellprovinz, PROVINZ* zielprovinz);
   ~SCHLACHTMENU() override;
 
@@ -30,6 +28,7 @@ class SCHLACHTMENU : public TAFEL {
   int32_t gezeigt[3][3] = {};
   int32_t gezeigteKatapulte = 0;
 
+  // Composes the fixed layout at the first call; every call writes the numbers anew.
   void Baue();
   void Reagiere() override;
 

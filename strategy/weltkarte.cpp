@@ -84,13 +84,13 @@ WELTKARTE::WELTKARTE() {
     laden = spielstand->wirdGeladen;
   }
   tasten.resize(4);
-  tasten[ZURUECK] = {0, 0, 100, 100, {"Zur\xFC" "ck zur Siedlung"}};
-  tasten[AUSBILDEN] = {10, hoehe - 50, 40, 40,
-                       {"Truppen ausbilden", "Bildet Einheiten in der angew\xE4hlten Provinz aus"}};
-  tasten[MUNITION_ANZEIGE] = {breite - 80, 20, 50, 50,
-                              {"Munitionsvorrat", "Wird w\xE4hrend der K\xE4mpfe gebraucht"}};
-  tasten[WAFFEN_ANZEIGE] = {breite - 80, 80, 50, 50,
-                            {"Waffenvorrat", "Wird f\xFCr die Ausbildung gebraucht"}};
+  tasten[ZURUECK] = MENU_TEXT(100, 100, 0, 0, "Zur\xFC" "ck zur Siedlung");
+  tasten[AUSBILDEN] = MENU_TEXT(40, 40, 10, hoehe - 50, "Truppen ausbilden",
+                                "Bildet Einheiten in der angew\xE4hlten Provinz aus");
+  tasten[MUNITION_ANZEIGE] = MENU_TEXT(50, 50, breite - 80, 20, "Munitionsvorrat",
+                                       "Wird w\xE4hrend der K\xE4mpfe gebraucht");
+  tasten[WAFFEN_ANZEIGE] = MENU_TEXT(50, 50, breite - 80, 80, "Waffenvorrat",
+                                     "Wird f\xFCr die Ausbildung gebraucht");
   if (!laden) BaueProvinzen();
 }
 

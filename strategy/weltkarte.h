@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/position.h"
+#include "menus/menu.h"
 #include "strategy/einheit.h"
 #include "strategy/schlacht.h"
 
@@ -18,16 +19,7 @@ namespace STRATMOD {
 class SCHLACHTMENU;
 class AUSBILDUNGSMENU;
 
-// A hot spot of the strategy screen: a rectangle (edges included) with its tooltip lines.
-struct HEISSFLECK {
-  int32_t x = 0, y = 0, w = 0, h = 0;
-  std::vector<std::string> zeilen;
-  bool Teste(POSITION punkt) const {
-    return punkt.x >= x && punkt.x <= x + w && punkt.y >= y && punkt.y <= y + h;
-  }
-};
-
-// The hot spots by index.
+// The hot spots of the strategy screen by index.
 enum HEISSFLECKEN : int32_t { ZURUECK = 0, AUSBILDEN = 1, MUNITION_ANZEIGE = 2, WAFFEN_ANZEIGE = 3 };
 
 // The limit the enemy measures a neighbour against: the whole part of strength times
@@ -65,7 +57,7 @@ class WELTKARTE {
   PROVINZ* erstgewaehlt = nullptr;             // the player's province picked first
   PROVINZ* zweitgewaehlt = nullptr;            // only while the order panel is being made
   int32_t naechsteId = 0;                      // the next garrison's id
-  std::vector<HEISSFLECK> tasten;              // back, training, ammunition, weapons
+  std::vector<MENU_TEXT> tasten;               // back, training, ammunition, weapons
   int32_t reserviert1 = 0;
   int32_t reserviert2 = 0;
   double skalaX = 0.0;                         // strategy-picture pixels to screen pixels

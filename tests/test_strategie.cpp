@@ -74,8 +74,8 @@ TEST_F(KartenTest, ProvinzenStehenWieInDerTabelle) {
   EXPECT_EQ(karte->Munitionsvorrat, 100);
   EXPECT_TRUE(P(2).PruefeNachbar(3));
   EXPECT_FALSE(P(3).PruefeNachbar(2));
-  EXPECT_EQ(karte->tasten[AUSBILDEN].y, 550);
-  EXPECT_EQ(karte->tasten[MUNITION_ANZEIGE].x, 720);
+  EXPECT_EQ(karte->tasten[AUSBILDEN].rechteck.y, 550);
+  EXPECT_EQ(karte->tasten[MUNITION_ANZEIGE].rechteck.x, 720);
 
   karte->Skaliere(1.5, 1.25);
   EXPECT_EQ(P(0).Position.x, 115);
