@@ -122,3 +122,57 @@ TEST_F(KriegTest, GesetzterKriegBisZurNiederlage) {
   EXPECT_TRUE(Enthaelt(ProtokollZeilen(), "Niederlage nach"));
   PruefeNachDemEnde();
 }
+
+// The player's road through the main loop: the main menu's world-map button, a province,
+// its neighbour, the order panel's arrows and confirm button, the training panel, and the
+// back hot spot. The strategy picture is stretched from 640 x 480 to 800 x 600.
+TEST_F(KriegTest, KlicksDurchDieHauptschleife) {
+  weltkarte->angezeigt = false;
+  auto Klick = [&](int x, int y) {
+    KlickeMaus(x, y, SDL_BUTTON_LEFT);
+    Laufe(1);
+  };
+  EXPECT_EQ(P(0).Position.x, 96);  // 77 x 1.25
+  EXPECT_EQ(P(1).Position.y, 98);  // 79 x 1.25
+  Klick(175, 75);                  // "Auf die Weltkarte schalten"
+  ASSERT_TRUE(weltkarte->angezeigt);
+  Klick(96, 125);
+  EXPECT_EQ(weltkarte->erstgewaehlt, &P(0));
+  Klick(193, 106);
+  ASSERT_NE(weltkarte->schlachtmenu, nullptr);
+  Klick(200 + 265, 100 + 305);  // infantry + 10
+  Klick(200 + 265, 100 + 305);
+  Klick(200 + 95, 100 + 105);   // artillery - 10: stays below 0, sends none
+  Klick(200 + 352, 100 + 342);  // confirm
+  EXPECT_EQ(weltkarte->schlachtmenu, nullptr);
+  ASSERT_EQ(weltkarte->schlachten.size(), 1u);
+  EXPECT_EQ(weltkarte->schlachten.front()->Angreifer->Staerke, 20);
+  EXPECT_EQ(weltkarte->schlachten.front()->Provinz, &P(1));
+
+  Klick(96, 125);
+  Klick(30, 570);  // "Truppen ausbilden"
+  ASSERT_NE(weltkarte->ausbildungsmenu, nullptr);
+  const int32_t vorher = G(0).Staerke;
+  Klick(280, 130);  // one infantry
+  EXPECT_EQ(weltkarte->Waffenvorrat, 9);
+  EXPECT_EQ(G(0).Staerke, vorher + 1);
+  Klick(295, 160);  // close
+  EXPECT_EQ(weltkarte->ausbildungsmenu, nullptr);
+  EXPECT_EQ(weltkarte->erstgewaehlt, &P(0));
+
+  Klick(50, 50);  // back to the islands; the selection stays
+  EXPECT_FALSE(weltkarte->angezeigt);
+  EXPECT_EQ(weltkarte->erstgewaehlt, &P(0));
+}
+
+// In a window the end screen takes 154 steps; the pass that ends the war runs two of them.
+TEST_F(KriegTest, EndbildschirmLaeuftBisZurUebergabe) {
+  for (int32_t id : {14, 15, 16}) P(id).Besitzer = 1;
+  Laufe(1);
+  ASSERT_TRUE(spielende);
+  EXPECT_FALSE(beenden);
+  const int durchlaeufe = LaufeBisZumEnde(400);
+  EXPECT_EQ(durchlaeufe + 1, 153);
+  EXPECT_TRUE(Enthaelt(ProtokollZeilen(), "Sieg nach 0 : 0 : "));
+  PruefeNachDemEnde();
+}
