@@ -79,8 +79,8 @@ fi
 (cd "$FOTO" && SDL_AUDIODRIVER=dummy exec ./TB) &
 SPID=$!
 # Wait for the window and the first frames; then find a point on an island's edge on the
-# minimap (pure green with sky around it) near the middle and right-click there: the view
-# centres on that field.
+# minimap (pure green, #00FC00 in 16-bit modes, with sky around it) near the middle and
+# right-click there: the view centres on that field.
 for _ in $(seq 100); do
   FID=$(xdotool search --name Trebolandium 2>/dev/null | head -1 || true)
   [ -n "$FID" ] && break
@@ -93,7 +93,7 @@ done
 sleep 1
 import -window root -crop 100x100+0+0 +repage "$FOTO/minikarte.png"
 ZIEL=$(convert "$FOTO/minikarte.png" txt:- | awk -F'[,: ]+' '
-  /#00FF00/ { gruen[$1 "," $2] = 1; x[n] = $1; y[n] = $2; n++ }
+  /#00F[C-F]00/ { gruen[$1 "," $2] = 1; x[n] = $1; y[n] = $2; n++ }
   END {
     beste = -1
     for (i = 0; i < n; i++) {
