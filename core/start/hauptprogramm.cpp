@@ -11,6 +11,7 @@
 #include "core/objektliste.h"
 #include "core/protokoll.h"
 #include "display/anzeige.h"
+#include "economy/prodgeb.h"
 #include "display/musik.h"
 #include "menus/menueliste.h"
 #include "platform/uebergabe.h"
@@ -265,10 +266,9 @@ void BehandleEreignis(const SDL_Event& ereignis) {
 }
 
 void SchalteProduktionUm(POSITION feld) {
-  // Production buildings come with the economy. Then: take the object standing on `feld`
-  // from the map, and when it is a production building (by its dynamic type) set its
-  // switched-off flag to the opposite of IstAngehalten(). Anything else: nothing.
-  (void)feld;
+  if (!karte || !karte->IstGueltig(feld)) return;
+  if (auto* gebaeude = dynamic_cast<PRODGEB*>(karte->GibFeld(feld).objekt))
+    gebaeude->angehalten = !gebaeude->IstAngehalten();
 }
 
 int Herunterfahren() {
