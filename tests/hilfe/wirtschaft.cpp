@@ -46,3 +46,78 @@ int WirtschaftTest::ZaehleZalpe() {
     for (BASISOBJEKT* o : objektliste->GibSortierteListe(z)) n += o->GibTyp() == TYP_ZALP ? 1 : 0;
   return n;
 }
+
+namespace {
+
+const ORT KEIN_KASTEN(-1.0, 0.0, 0.0);
+
+// The footprint is free land without road at the anchor and no object stands in its box.
+bool IstBauplatz(POSITION anker, POSITION groesse) {
+  if (!karte->IstFrei(anker, groesse) || karte->GibFeld(anker).IstStrasse()) return false;
+  const ORT unten(anker.x, anker.y, anker.z);
+  const ORT oben(anker.x + groesse.x - 0.1, anker.y + groesse.y - 0.1, anker.z);
+  return objektliste->FindeAufInsel(anker, -1, unten, oben, nullptr) == nullptr;
+}
+
+int32_t ZaehleNahe(POSITION mitte, int32_t typ, double weite) {
+  const ORT unten(mitte.x - weite, mitte.y - weite, mitte.z);
+  const ORT oben(mitte.x + weite, mitte.y + weite, mitte.z);
+  int32_t n = 0;
+  for (BASISOBJEKT* o = objektliste->FindeAufInsel(mitte, typ, unten, oben, nullptr); o;
+       o = objektliste->FindeAufInsel(mitte, typ, unten, oben, o))
+    ++n;
+  return n;
+}
+
+}  // namespace
+
+SIEDLUNG BaueSiedlung(int32_t laenge, int32_t baeume, int32_t felsen) {
+  SIEDLUNG s;
+  for (int32_t z = 0; z < karte->anzahlEbenen; ++z)
+    for (int32_t y = 1; y + 2 < karte->hoehe; ++y)
+      for (int32_t x = 0; x + laenge + 1 < karte->breite; ++x) {
+        const POSITION hq(x, y, z), holz(x + laenge, y, z), stein(x + laenge - 3, y, z);
+        INSEL* insel = karte->GibInsel(hq);
+        if (!IstBauplatz(hq, POSITION(2, 2, 0)) || !IstBauplatz(holz, POSITION(1, 1, 0)) ||
+            !IstBauplatz(stein, POSITION(1, 1, 0)))
+          continue;
+        bool strasseGeht = true;
+        std::vector<POSITION> strasse;
+        for (int32_t i = 0; i <= laenge && strasseGeht; ++i) {
+          const POSITION p(x + i, y - 1, z);
+          const FELD& f = karte->GibFeld(p);
+          strasseGeht = f.IstLand() && !f.IstBelegt() && f.insel == insel;
+          strasse.push_back(p);
+        }
+        if (!strasseGeht || karte->GibInsel(holz) != insel) continue;
+        if (ZaehleNahe(holz, TYP_BAUM, 4.0) < baeume || ZaehleNahe(stein, TYP_FELS, 4.0) < felsen)
+          continue;
+        for (const POSITION& p : strasse) {
+          FELD& f = karte->GibFeld(p);
+          f.SetzeStrasse(true, true);
+          f.MeldeAenderung();
+        }
+        objektliste->kosten.clear();
+        s.hq = dynamic_cast<HAUPTQ*>(objektliste->Erzeuge(TYP_HAUPTQ, x, y, z, PLATZIERUNG::BAUEN));
+        s.holzf = dynamic_cast<HOLZF*>(
+            objektliste->Erzeuge(TYP_HOLZF, holz.x, holz.y, z, PLATZIERUNG::BAUEN));
+        s.steinmetz = dynamic_cast<STEINMTZ*>(
+            objektliste->Erzeuge(TYP_STEINMTZ, stein.x, stein.y, z, PLATZIERUNG::BAUEN));
+        s.strasse = strasse;
+        return s;
+      }
+  return s;
+}
+
+WARENMENGE ZaehleWaren() {
+  WARENMENGE summe;
+  for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
+    for (BASISOBJEKT* o : objektliste->GibSortierteListe(z)) {
+      const WARENMENGE* m = nullptr;
+      if (auto* g = dynamic_cast<GEBAUDE*>(o)) m = &g->lager;
+      if (auto* zalp = dynamic_cast<ZALP*>(o)) m = &zalp->ladung;
+      if (m)
+        for (int32_t w = 0; w < WARENANZAHL; ++w) summe[w] += (*m)[w];
+    }
+  return summe;
+}

@@ -43,3 +43,19 @@ class WirtschaftTest : public LeererOrdnerTest {
   // Settler objects in the world.
   static int ZaehleZalpe();
 };
+
+// A small settlement on the generated world: a headquarters, a road along the row north of
+// it to a woodcutter among trees, and a stonemason on the same road near rocks.
+struct SIEDLUNG {
+  HAUPTQ* hq = nullptr;
+  HOLZF* holzf = nullptr;
+  STEINMTZ* steinmetz = nullptr;
+  std::vector<POSITION> strasse;  // the road fields, from the headquarters' end
+};
+// Searches the layers in order for the first place where the settlement fits (with at least
+// `baeume` trees and `felsen` rocks within four fields of its producers) and builds it
+// through the factory. All members none when no place fits.
+SIEDLUNG BaueSiedlung(int32_t laenge = 8, int32_t baeume = 6, int32_t felsen = 2);
+
+// Goods in the world: every building's stock and every settler's cargo.
+WARENMENGE ZaehleWaren();
