@@ -4,6 +4,8 @@
 #include "core/karte.h"
 #include "core/start/aufbau.h"
 
+#include <cstdlib>
+
 void WirtschaftTest::SetUp() {
   LeererOrdnerTest::SetUp();
   MeldeKlassenAn();
@@ -70,6 +72,23 @@ int32_t ZaehleNahe(POSITION mitte, int32_t typ, double weite) {
 }
 
 }  // namespace
+
+POSITION SucheBauplatz(POSITION insel, POSITION groesse, bool anderswo,
+                       const std::vector<POSITION>& ausser) {
+  const INSEL* eigene = karte->GibInsel(insel);
+  for (int32_t z = 0; z < karte->anzahlEbenen; ++z)
+    for (int32_t y = 0; y < karte->hoehe; ++y)
+      for (int32_t x = 0; x < karte->breite; ++x) {
+        const POSITION p(x, y, z);
+        const bool gleich = karte->GibInsel(p) == eigene;
+        if (gleich == anderswo || !karte->GibFeld(p).IstLand()) continue;
+        bool meiden = false;
+        for (const POSITION& a : ausser)
+          meiden = meiden || (std::abs(a.x - x) <= groesse.x && std::abs(a.y - y) <= groesse.y && a.z == z);
+        if (!meiden && IstBauplatz(p, groesse)) return p;
+      }
+  return POSITION(-1, 0, 0);
+}
 
 SIEDLUNG BaueSiedlung(int32_t laenge, int32_t baeume, int32_t felsen) {
   SIEDLUNG s;

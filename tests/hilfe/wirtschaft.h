@@ -57,5 +57,11 @@ struct SIEDLUNG {
 // through the factory. All members none when no place fits.
 SIEDLUNG BaueSiedlung(int32_t laenge = 8, int32_t baeume = 6, int32_t felsen = 2);
 
+// The first field (layers, rows, columns in order) where a building of that footprint
+// could be set down, on the island of `insel` (or, with anderswo, on any other island but
+// the sky), that is not one of the fields to avoid; x = -1 when there is none.
+POSITION SucheBauplatz(POSITION insel, POSITION groesse, bool anderswo = false,
+                       const std::vector<POSITION>& ausser = {});
+
 // Goods in the world: every building's stock and every settler's cargo.
 WARENMENGE ZaehleWaren();
