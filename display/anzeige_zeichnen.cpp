@@ -8,6 +8,7 @@
 #include "core/globale.h"
 #include "core/karte.h"
 #include "display/anzeige.h"
+#include "menus/menueliste.h"
 #include "savegame/spielstand.h"
 
 Uint8 (*Anwendungszustand)() = SDL_GetAppState;
@@ -72,8 +73,9 @@ void ANZEIGE::Zeichne(POSITION punkt, int32_t fps) {
   stand.ausschnitt.Zeichne(POSITION(static_cast<int32_t>(ecke.x * stand.faktorx),
                               static_cast<int32_t>(ecke.y * stand.faktory), 0),
                      0);
-  // Warnings of the island under the pointer (come with the warnings), the open menus
-  // (come with the menus) and one step of the smoke (comes with the smoke) follow here.
+  // Warnings of the island under the pointer (come with the warnings) follow here.
+  if (menueliste) menueliste->Zeichne();
+  // One step of the smoke (comes with the smoke) follows here.
   // The tooltip of both screens follows here (comes with the tooltips).
 
   if (Vollbild()) {

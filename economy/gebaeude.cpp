@@ -125,8 +125,3 @@ WEG& GEBAUDE::GibWegVomHauptquartier() {
       hq ? FindeWeg(hq->GibFeld(), GibFeld(), WEGREGEL::STRASSE, WEGGRENZE) : WEG();
   return wegVomHauptquartier;
 }
-
-std::map<int32_t, int32_t> ErstelleKosten(int32_t muenze, int32_t holz, int32_t brett,
-                                          int32_t stein) {
-  return {{MUENZE, muenze}, {HOLZ, holz}, {BRETT, brett}, {STEIN, stein}};
-}

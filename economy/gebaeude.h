@@ -6,7 +6,6 @@
 // over there and walks home.
 #include <cstdint>
 #include <list>
-#include <map>
 
 #include "core/basisobjekt.h"
 #include "core/ware.h"
@@ -80,8 +79,3 @@ class GEBAUDE : public TICKOBJ {
   // Makes a settler at this building's place and gives it the job.
   ZALP* ErzeugeZalp();
 };
-
-// The cost table of a building as the build menus hand it to the factory: exactly the
-// four entries Muenze, Holz, Brett and Stein, zeros included.
-std::map<int32_t, int32_t> ErstelleKosten(int32_t muenze, int32_t holz, int32_t brett,
-                                          int32_t stein);

@@ -6,5 +6,6 @@ namespace STRATMOD {
 
 WELTKARTE::WELTKARTE() { Protokolliere("Strategiemodul wird initialisiert"); }
 void WELTKARTE::Ticke() {}
+void WELTKARTE::Klicke(POSITION) {}
 
 }  // namespace STRATMOD

@@ -1,5 +1,6 @@
 #pragma once
 // The strategy map of 18 provinces. (Placeholder until the strategy map lands.)
+#include "core/position.h"
 
 namespace STRATMOD {
 
@@ -7,6 +8,10 @@ class WELTKARTE {
  public:
   WELTKARTE();
   void Ticke();
+  // A left click while the strategy map is shown.
+  void Klicke(POSITION punkt);
+
+  bool angezeigt = false;  // the strategy screen is shown in place of the islands
 };
 
 }  // namespace STRATMOD

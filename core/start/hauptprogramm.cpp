@@ -11,9 +11,9 @@
 #include "core/objektliste.h"
 #include "core/protokoll.h"
 #include "display/anzeige.h"
-#include "economy/prodgeb.h"
 #include "display/musik.h"
 #include "menus/menueliste.h"
+#include "menus/werkzeug.h"
 #include "platform/uebergabe.h"
 #include "platform/uhr.h"
 #include "platform/zufall.h"
@@ -265,11 +265,7 @@ void BehandleEreignis(const SDL_Event& ereignis) {
   }
 }
 
-void SchalteProduktionUm(POSITION feld) {
-  if (!karte || !karte->IstGueltig(feld)) return;
-  if (auto* gebaeude = dynamic_cast<PRODGEB*>(karte->GibFeld(feld).objekt))
-    gebaeude->angehalten = !gebaeude->IstAngehalten();
-}
+void SchalteProduktionUm(POSITION feld) { SchalteBetriebUm(feld); }
 
 int Herunterfahren() {
   Protokolliere("Beende Programm");
