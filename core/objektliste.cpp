@@ -171,6 +171,7 @@ void OBJEKTLISTE::BereinigeTakt(int32_t takt) {
 
 void OBJEKTLISTE::Entferne(BASISOBJEKT* objekt) {
   if (objekt == nullptr) return;
+  if (beimEntfernen) beimEntfernen(objekt);
   POSITION feld = objekt->GibFeld();
   if (objekt->IstGebaeude() && karte->IstGueltig(feld) &&
       karte->GibFeld(feld).objekt == objekt) {
@@ -192,6 +193,7 @@ void OBJEKTLISTE::Leere() {
       continue;
     }
     BASISOBJEKT* objekt = sortiert[ebene]->GibListe().front();
+    if (beimEntfernen) beimEntfernen(objekt);
     Loese(objekt);
     Loesche(objekt);
     ebene = 0;

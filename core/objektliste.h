@@ -4,6 +4,7 @@
 // one of all its objects and one per type code. Objects are stepped once per frame in tick
 // groups keyed by their tick interval; one layer is re-sorted per frame, the layers in turn.
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -78,6 +79,9 @@ class OBJEKTLISTE {
   // The layer the player looks at, told by the display whenever it changes; the draw list
   // of the shown layer alone is re-sorted. -1: none is shown.
   int32_t gezeigteEbene = -1;
+  // Told of every object just before it leaves the world (removed or cleared away), while
+  // it still exists: the menus close what acts on it.
+  std::function<void(BASISOBJEKT*)> beimEntfernen;
   // The smoke puffs of the world, one list per layer (sized with the layers).
   RAUCH rauch;
 

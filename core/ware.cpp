@@ -50,3 +50,8 @@ WARENMENGE WARENMENGE::operator-(const WARENMENGE& andere) {
   for (int32_t i = 0; i < WARENANZAHL; ++i) menge[i] -= andere.menge[i];
   return *this;
 }
+
+std::map<int32_t, int32_t> ErstelleKosten(int32_t muenze, int32_t holz, int32_t brett,
+                                          int32_t stein) {
+  return {{MUENZE, muenze}, {HOLZ, holz}, {BRETT, brett}, {STEIN, stein}};
+}

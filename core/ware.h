@@ -3,6 +3,7 @@
 // WARENMENGE: one signed count per good, indexed by the good's id.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ constexpr int32_t WARENANZAHL = 19;  // entries of an amount, entry 0 included
 // Fills texte with exactly three lines for a good 1 to 18 (name, producer line, consumer
 // line); for any other id texte becomes empty.
 void BeschreibeWare(std::vector<std::string>& texte, int32_t ware);
+
+// A cost table of the four building goods, zero amounts included: goods id -> amount.
+std::map<int32_t, int32_t> ErstelleKosten(int32_t muenze, int32_t holz, int32_t brett,
+                                          int32_t stein);
 
 // One signed count per good; all 0 when made. A value: copies copy every count.
 class WARENMENGE {

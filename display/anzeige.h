@@ -121,7 +121,23 @@ class ANZEIGE {
   void Zeichne(POSITION zeiger, int32_t fps);
   void ErzeugeMinikarten(int32_t ebenen);
   void ZeichneMinikarte(int32_t ebene);
+  // The world screen: status board, sky, island view, minimap, warnings and menus.
+  void ZeichneWelt();
+
+  // --- the strategy screen and the end of the war ---
+  // Picture 44: "StratKarte.bmp" stretched to the screen with its four icons; hands the
+  // stretch factors to the strategy map.
   void ErzeugeStrategiebild();
+  // Frame k (the owner + 1) of the province flag, opaque or half transparent.
+  void ZeichneFahne(POSITION punkt, int32_t k, bool deckend);
+  // The battle picture; its ten frames loop, four display frames each.
+  void ZeichneSchlacht(POSITION punkt);
+  // Freezes the game, logs the outcome with the play time and starts the end screen.
+  void BeendeSpiel(bool gewonnen);
+  // One step of the end screen: fade the last picture out, the end picture in, hold it,
+  // fade the music, and at the end ask the main loop to quit. The first call names the
+  // end picture.
+  void ZeichneEnde(const char* endbild);
   // The sky under the islands, by the setting Himmel; one tiled layer of "Wolke.png".
   void ZeichneHimmel();
   void ZeichneWolken(double faktor, uint8_t versatzX, uint8_t versatzY, int32_t bildnummer);
@@ -172,6 +188,20 @@ class ANZEIGE {
   BAUCURSOR baucursor;
   ZEICHENSTAND stand;
   std::vector<BASISOBJEKT*> sichtbare;  // the objects of the frame being drawn
+
+  // The end screen; it runs at most once a run.
+  struct ENDESTAND {
+    uint8_t phase = 1;          // 1 fading the game out, 0 fading the end picture in
+    int32_t alpha = 0;          // the black veil, 0 to 255
+    int32_t schritt = 45;       // fade step; 5 in a window or with fast alpha blits
+    int32_t halten = 50;        // the quit comes when this reaches -1
+    int32_t lautstaerke = 255;  // the music's volume
+    SDL_Surface* schwarz = nullptr;
+    SDL_Surface* bild = nullptr;
+    SDL_Surface* kopie = nullptr;
+    int32_t schritte = 0;       // steps run (for tests)
+  } ende;
+  friend struct ENDE_PRUEFZUGANG;
 
   void LadeBildtabelle();
   void LadeBild(int32_t id, const std::string& datei, int32_t hx, int32_t hy, int32_t bilder,

@@ -8,7 +8,9 @@
 #include "core/globale.h"
 #include "core/karte.h"
 #include "display/anzeige.h"
+#include "menus/menueliste.h"
 #include "savegame/spielstand.h"
+#include "strategy/weltkarte.h"
 
 Uint8 (*Anwendungszustand)() = SDL_GetAppState;
 
@@ -30,7 +32,8 @@ void ZeigeText(SCHRIFT& schrift, const std::string& text, int16_t x, int16_t y) 
 void ANZEIGE::Zeichne(POSITION punkt, int32_t fps) {
   if (!schirm) return;
   if (spielende) {
-    // The end screen runs here alone once the war is decided (comes with the end screen).
+    // The end screen runs here alone once the war is decided.
+    ZeichneEnde(nullptr);
     return;
   }
 
@@ -53,8 +56,27 @@ void ANZEIGE::Zeichne(POSITION punkt, int32_t fps) {
   // In full screen the game draws its own pointer; the system's stays hidden.
   if (Vollbild() && SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE) SDL_ShowCursor(SDL_DISABLE);
 
-  // The strategy screen takes the place of all this while it is shown (comes with the
-  // strategy map).
+  if (weltkarte && weltkarte->angezeigt) {
+    bilder[BILD_STRATEGIE].ZeichneGanz();
+    weltkarte->Zeichne();
+  } else {
+    ZeichneWelt();
+  }
+  // The tooltip of both screens follows here (comes with the tooltips).
+
+  if (Vollbild()) {
+    bilder[BILD_MAUSZEIGER].Zeichne(punkt, 0);
+    baucursor.kostenschild.Zeichne(punkt, 0);
+  }
+
+  char zeile[32];
+  std::snprintf(zeile, sizeof zeile, "FPS: %d", fps);
+  ZeigeText(schrift, zeile, 0, 100);
+  ZeigeText(schrift, FormatiereSpielzeit(), 0, 120);
+  SDL_Flip(schirm);
+}
+
+void ANZEIGE::ZeichneWelt() {
   ZeichneLeiste();
   SDL_SetClipRect(schirm, &sichtfeld);
   ZeichneHimmel();
@@ -72,20 +94,9 @@ void ANZEIGE::Zeichne(POSITION punkt, int32_t fps) {
   stand.ausschnitt.Zeichne(POSITION(static_cast<int32_t>(ecke.x * stand.faktorx),
                               static_cast<int32_t>(ecke.y * stand.faktory), 0),
                      0);
-  // Warnings of the island under the pointer (come with the warnings), the open menus
-  // (come with the menus) and one step of the smoke (comes with the smoke) follow here.
-  // The tooltip of both screens follows here (comes with the tooltips).
-
-  if (Vollbild()) {
-    bilder[BILD_MAUSZEIGER].Zeichne(punkt, 0);
-    baucursor.kostenschild.Zeichne(punkt, 0);
-  }
-
-  char zeile[32];
-  std::snprintf(zeile, sizeof zeile, "FPS: %d", fps);
-  ZeigeText(schrift, zeile, 0, 100);
-  ZeigeText(schrift, FormatiereSpielzeit(), 0, 120);
-  SDL_Flip(schirm);
+  // Warnings of the island under the pointer (come with the warnings) follow here.
+  if (menueliste) menueliste->Zeichne();
+  // One step of the smoke (comes with the smoke) follows here.
 }
 
 std::string ANZEIGE::FormatiereSpielzeit() {
@@ -112,4 +123,3 @@ void ANZEIGE::BegrenzeAnsicht() {
   if (ansicht.y > maxY) ansicht.y = maxY;
 }
 
-void ANZEIGE::ErzeugeStrategiebild() {}

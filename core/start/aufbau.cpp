@@ -45,6 +45,10 @@ void ErzeugeGlobaleObjekte() {
   MeldeKlassenAn();
   objektliste = new OBJEKTLISTE();
   menueliste = new MENULISTE();
+  // A menu never outlives the building it acts on.
+  objektliste->beimEntfernen = [](BASISOBJEKT* objekt) {
+    if (menueliste) menueliste->SchliesseFuer(objekt);
+  };
   musik = new MUSIK();  // opens the sound device (44100 Hz); it is closed first at the end
   maus = POSITION(0, 0, 0);
 }

@@ -13,6 +13,7 @@
 #include "display/anzeige.h"
 #include "display/musik.h"
 #include "menus/menueliste.h"
+#include "menus/werkzeug.h"
 #include "platform/uebergabe.h"
 #include "platform/uhr.h"
 #include "platform/zufall.h"
@@ -264,12 +265,7 @@ void BehandleEreignis(const SDL_Event& ereignis) {
   }
 }
 
-void SchalteProduktionUm(POSITION feld) {
-  // Production buildings come with the economy. Then: take the object standing on `feld`
-  // from the map, and when it is a production building (by its dynamic type) set its
-  // switched-off flag to the opposite of IstAngehalten(). Anything else: nothing.
-  (void)feld;
-}
+void SchalteProduktionUm(POSITION feld) { SchalteBetriebUm(feld); }
 
 int Herunterfahren() {
   Protokolliere("Beende Programm");

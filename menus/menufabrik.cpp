@@ -1,0 +1,101 @@
+// The menu factory: one panel class per menu type, and the menu each kind of building
+// opens when it is clicked.
+#include <array>
+#include <memory>
+
+#include "core/basisobjekt.h"
+#include "core/objekttyp.h"
+#include "menus/baumenue.h"
+#include "menus/menu.h"
+#include "menus/menueliste.h"
+
+namespace {
+
+// One row per menu type: whether an open panel is of the type's class (or derives from
+// it), and how a new one is built. A type whose class is still to come opens nothing.
+struct MENUKLASSE {
+  bool (*ist)(const MENU* menu);
+  MENU* (*baue)(int32_t x, int32_t y, GEBAUDE* gebaeude);
+};
+
+template <class KLASSE>
+bool Ist(const MENU* menu) {
+  return dynamic_cast<const KLASSE*>(menu) != nullptr;
+}
+
+MENU* BaueHauptmenue(int32_t x, int32_t y, GEBAUDE*) {
+  return new MENU_HAUPT(x, y, 100, 100, true);
+}
+
+// A panel that belongs to no building.
+template <class KLASSE>
+MENU* Baue(int32_t x, int32_t y, GEBAUDE*) {
+  return new KLASSE(x, y);
+}
+
+const std::array<MENUKLASSE, MENUTYP_ANZAHL> MENUKLASSEN = {{
+    {Ist<MENU_HAUPT>, BaueHauptmenue},              // 0 main menu
+    {Ist<MENU_INFRABAU>, Baue<MENU_INFRABAU>},      // 1 build menu
+    {nullptr, nullptr},                             // 2 station
+    {nullptr, nullptr},                             // 3 bridge
+    {nullptr, nullptr},                             // 4 transport settings
+    {nullptr, nullptr},                             // 5 mine
+    {nullptr, nullptr},                             // 6 geologist
+    {Ist<MENU_ANAUS>, Baue<MENU_ANAUS>},            // 7 on/off
+    {nullptr, nullptr},                             // 8 time monastery
+    {nullptr, nullptr},                             // 9 weapons factory
+    {Ist<MENU_BAU_KRAFT>, Baue<MENU_BAU_KRAFT>},    // 10 power plants
+    {Ist<MENU_BAU_MONTAN>, Baue<MENU_BAU_MONTAN>},  // 11 mines and drilling tower
+    {Ist<MENU_BAU_INDUST>, Baue<MENU_BAU_INDUST>},  // 12 heavy industry
+    {Ist<MENU_BAU_BAU>, Baue<MENU_BAU_BAU>},        // 13 building-material industry
+    {Ist<MENU_BAU_INFRA>, Baue<MENU_BAU_INFRA>},    // 14 transport buildings
+    {Ist<MENU_BAU_DIV>, Baue<MENU_BAU_DIV>},        // 15 miscellaneous buildings
+    {Ist<MENU_BAU_AGRAR>, Baue<MENU_BAU_AGRAR>},    // 16 agriculture
+    {nullptr, nullptr},                             // 17 sawmill
+}};
+
+// The buildings that have a menu of their own.
+struct GEBAEUDEMENUE {
+  int32_t objekttyp;
+  int32_t menutyp;
+};
+constexpr GEBAEUDEMENUE GEBAEUDEMENUES[] = {
+    {TYP_SAEGE, MENUTYP_SAEGE},      {TYP_BAHNHOF, MENUTYP_BAHN},     {TYP_MINEL, MENUTYP_MINE},
+    {TYP_GEOFORSCH, MENUTYP_BODEN},  {TYP_MINEM, MENUTYP_MINE},       {TYP_MINEG, MENUTYP_MINE},
+    {TYP_AUFZUG, MENUTYP_TRANSPORT}, {TYP_LHAFEN, MENUTYP_TRANSPORT}, {TYP_ZKLOSTER, MENUTYP_ZEIT},
+    {TYP_FABRIK, MENUTYP_PROD},
+};
+
+bool IstMenutyp(int32_t menutyp) {
+  return static_cast<uint32_t>(menutyp) < static_cast<uint32_t>(MENUTYP_ANZAHL);
+}
+
+}  // namespace
+
+bool MENULISTE::Suche(int32_t menutyp) const {
+  if (!IstMenutyp(menutyp) || !MENUKLASSEN[menutyp].ist) return false;
+  for (const MENU* menu : menues) {
+    if (MENUKLASSEN[menutyp].ist(menu)) return true;
+  }
+  return false;
+}
+
+void MENULISTE::Oeffne(int32_t menutyp, int32_t x, int32_t y, GEBAUDE* gebaeude) {
+  if (Suche(menutyp)) return;
+  if (!IstMenutyp(menutyp) || !MENUKLASSEN[menutyp].baue) return;
+  std::unique_ptr<MENU> menu(MENUKLASSEN[menutyp].baue(x, y, gebaeude));
+  menues.push_back(menu.get());
+  menu.release();  // the list owns it now
+}
+
+bool MENULISTE::OeffneGebaeudemenue(BASISOBJEKT* objekt) {
+  if (!objekt) return false;
+  const int32_t typ = objekt->GibTyp();
+  for (const GEBAEUDEMENUE& eintrag : GEBAEUDEMENUES) {
+    if (eintrag.objekttyp != typ) continue;
+    // The building menus come with the economy's buildings; until then none opens.
+    Oeffne(eintrag.menutyp, 150, 150, nullptr);
+    return true;
+  }
+  return false;
+}
