@@ -6,6 +6,14 @@
 #
 #   bash scripts/bildschirmfoto.sh [ziel.png] [build folder]
 #
+# SCHRITTE may hold steps played after the centring, one per line:
+#   klick X Y [KNOPF]   a click at the window point (button 1 unless given)
+#   zeige X Y           the pointer moved there
+#   zeigeland           the pointer moved onto grass near the middle of the view (the
+#                       world is new each run)
+#   taste NAME          a key, as xdotool names it (b, Escape, ...)
+#   warte SEKUNDEN
+#
 # Needs Xvfb, xdotool and ImageMagick's import; installs them with apt-get when missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -42,7 +50,10 @@ printf '%s\n' AufloesungX:1024 AufloesungY:768 AufloesungBPP:32 Alpha:2 KarteX:1
 
 # A display number no other X server holds.
 while [ -e "/tmp/.X$ANZEIGE_NR-lock" ]; do ANZEIGE_NR=$((ANZEIGE_NR + 1)); done
-Xvfb ":$ANZEIGE_NR" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# In full screen (FENSTER=0) the screen is the game's size, so the game fills it from (0, 0).
+SCHIRM=1280x1024x24
+[ "${FENSTER:-1}" = 0 ] && SCHIRM=1024x768x24
+Xvfb ":$ANZEIGE_NR" -screen 0 "$SCHIRM" -nolisten tcp >/dev/null 2>&1 &
 XPID=$!
 SPID=
 aufraeumen() {
@@ -51,6 +62,7 @@ aufraeumen() {
 }
 trap aufraeumen EXIT
 export DISPLAY=":$ANZEIGE_NR"
+export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-x11}  # never a text-mode fallback
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 (cd "$FOTO" && SDL_AUDIODRIVER=dummy exec ./TB) &
@@ -91,6 +103,38 @@ echo "Rechtsklick auf die Minikarte bei $ZX, $ZY"
 xdotool mousemove --window "$FID" "$ZX" "$ZY" click 3
 sleep 0.5
 xdotool mousemove --window "$FID" 600 430
+sleep 0.5
+while read -r was a b c; do
+  case "$was" in
+    klick) xdotool mousemove --window "$FID" "$a" "$b" click "${c:-1}"; sleep 0.3 ;;
+    zeige) xdotool mousemove --window "$FID" "$a" "$b"; sleep 0.3 ;;
+    zeigeland)
+      # The screen scaled to one pixel per 8 x 8 block; a block counts as grass when it is
+      # clearly green; the chosen one has grass in every block of a 7 x 7 square around it.
+      import -window root -crop 1024x768+0+0 +repage "$FOTO/gras.png"
+      read -r LX LY <<<"$(convert "$FOTO/gras.png" -scale '128x96!' txt:- | awk -F'[,:() ]+' '
+        NR > 1 { r = $3; g = $4; b = $5; if (g > r + 30 && g > b + 30) gras[$1 "," $2] = 1 }
+        END {
+          beste = -1
+          for (x = 30; x < 115; x++) for (y = 25; y < 85; y++) {
+            ok = 1
+            for (dx = -3; dx <= 3 && ok; dx++) for (dy = -3; dy <= 3; dy++)
+              if (!(((x + dx) "," (y + dy)) in gras)) { ok = 0; break }
+            if (!ok) continue
+            d = (x - 64) ^ 2 + (y - 54) ^ 2
+            if (beste < 0 || d < beste) { beste = d; bx = x; by = y }
+          }
+          if (beste < 0) { bx = 64; by = 54 }
+          print bx * 8 + 4, by * 8 + 4
+        }')"
+      echo "Zeiger auf Gras bei $LX, $LY"
+      xdotool mousemove --window "$FID" "$LX" "$LY"; sleep 0.3 ;;
+    taste) xdotool key --window "$FID" "$a"; sleep 0.3 ;;
+    warte) sleep "$a" ;;
+    "") ;;
+    *) echo "Unbekannter Schritt: $was" >&2; exit 1 ;;
+  esac
+done <<<"${SCHRITTE:-}"
 sleep "${WARTEN:-2}"
 mkdir -p "$(dirname "$ZIELBILD")"
 import -window root -crop 1024x768+0+0 +repage "$ZIELBILD"
