@@ -262,3 +262,75 @@ TEST_F(Baukatalog, HoechstensEinPanelJeTyp) {
 }
 
 }  // namespace
+
+namespace {
+
+// The player's way through the menus, click by click: a headquarters, a woodcutter and a
+// coal power plant from their catalogues, a road of three fields, one building demolished,
+// and the right button closing all but the main menu.
+class Spielzug : public MenuSpielTest {
+ protected:
+  void SetUp() override {
+    MenuSpielTest::SetUp();
+    SetzeStellvertreter(false);  // the classes still to come
+  }
+};
+
+TEST_F(Spielzug, HauptquartierHolzfaellerKraftwerkStrasseUndAbriss) {
+  BaueWelt(KATALOGWELT);
+  KlickTaste(100, 0, 5, 5);  // main menu: build menu
+  ASSERT_TRUE(menueliste->Suche(MENUTYP_BAU));
+  KlickTaste(100, 100, 55, 105);  // "Divers"
+  ASSERT_TRUE(menueliste->Suche(MENUTYP_BAU_DIV));
+  EXPECT_FALSE(menueliste->Suche(MENUTYP_BAU));
+  WaehleGebaeude(0);  // headquarters
+  KlickFeld(1, 1);
+  BASISOBJEKT* hq = Auf(1, 1);
+  ASSERT_NE(hq, nullptr);
+  ASSERT_EQ(hq->GibTyp(), TYP_HAUPTQ);
+  EXPECT_EQ(Auf(2, 2), hq);
+  FuelleLager(hq, 10);
+
+  KlickTaste(100, 100, 5, 5);   // back to the build menu
+  KlickTaste(100, 100, 5, 55);  // "Bauindustrie"
+  WaehleGebaeude(0);            // woodcutter: 1/2/0/0
+  KlickFeld(4, 1);
+  ASSERT_NE(Auf(4, 1), nullptr);
+  EXPECT_EQ(Auf(4, 1)->GibTyp(), TYP_HOLZF);
+  EXPECT_EQ(Baustoffe(hq), (std::vector<int32_t>{9, 8, 10, 10}));
+
+  Klick(700, 500, SDL_BUTTON_RIGHT);
+  Taste(SDLK_b);
+  KlickTaste(100, 100, 155, 5);  // "Kraftwerke"
+  WaehleGebaeude(1);             // coal power plant: 2/0/2/3
+  KlickFeld(3, 3);
+  BASISOBJEKT* kraftwerk = Auf(3, 3);
+  ASSERT_NE(kraftwerk, nullptr);
+  EXPECT_EQ(kraftwerk->GibTyp(), TYP_KOHLEKR);
+  EXPECT_EQ(Auf(4, 4), kraftwerk);
+  EXPECT_EQ(Baustoffe(hq), (std::vector<int32_t>{7, 8, 8, 7}));
+
+  // "b" puts the build menu over the open catalogue; its road tool takes the clicks.
+  Taste(SDLK_b);
+  KlickTaste(100, 100, 5, 5);
+  for (int32_t x = 1; x <= 3; ++x) KlickFeld(x, 5);
+  EXPECT_EQ(karte->GibFeld(1, 5, 2).form, 16 + 2);
+  EXPECT_EQ(karte->GibFeld(2, 5, 2).form, 16 + 2 + 8);
+  EXPECT_EQ(karte->GibFeld(3, 5, 2).form, 16 + 8);
+  EXPECT_EQ(Baustoffe(hq), (std::vector<int32_t>{7, 8, 8, 7})) << "roads cost nothing";
+
+  KlickTaste(100, 100, 105, 5);  // demolish
+  KlickFeld(4, 1);
+  EXPECT_EQ(Auf(4, 1), nullptr);
+  EXPECT_EQ(Baustoffe(hq), (std::vector<int32_t>{7, 8, 8, 7})) << "nothing is refunded";
+  KlickFeld(1, 1);
+  EXPECT_EQ(Auf(1, 1), hq) << "a finished headquarters withstands the tool";
+
+  EXPECT_EQ(OffeneMenues(), 3u);
+  Klick(700, 500, SDL_BUTTON_RIGHT);
+  EXPECT_EQ(OffeneMenues(), 1u);
+  EXPECT_EQ(menueliste->GibMenues().front(), menueliste->hauptmenue);
+  EXPECT_EQ(anzeige->GibBaucursor().groesse, POSITION(0, 0, 0));
+}
+
+}  // namespace
