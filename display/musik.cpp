@@ -6,6 +6,7 @@
 #include "core/globale.h"
 #include "core/protokoll.h"
 #include "platform/datei.h"
+#include "platform/zeilen.h"
 #include "platform/ton.h"
 #include "platform/zufall.h"
 #include "savegame/spielstand.h"
@@ -77,15 +78,16 @@ std::string MUSIK::WaehleStueck() {
   std::string liste = "Ton/" + (spielstand ? spielstand->GrafikName : std::string()) + ".txt";
   std::ifstream ein(FindeDatei(liste));
   // Lines of at most 99 characters; a longer line ends the list with its first 99. A final
-  // line break adds the bare "Ton/", which opens as nothing: one silent pass.
-  while (ein.good()) {
-    char zeile[100] = {0};
-    ein.getline(zeile, sizeof zeile);
-    std::string name(zeile);
-    if (!name.empty() && name.back() == '\r') name.pop_back();  // lines written on Windows
-    int nummer = static_cast<int>(stuecke.size());
-    stuecke[nummer] = "Ton/" + name;
+  // line break (or an empty file) adds the bare "Ton/", which opens as nothing: one silent
+  // pass.
+  ZEILENLESER leser(ein, 99);
+  std::string name;
+  bool abgeschnitten = false;
+  while (!abgeschnitten && leser.Lies(name)) {
+    stuecke[static_cast<int>(stuecke.size())] = "Ton/" + name;
+    abgeschnitten = leser.Abgeschnitten();
   }
+  if (!abgeschnitten && leser.LeererRest()) stuecke[static_cast<int>(stuecke.size())] = "Ton/";
   int n = static_cast<int>(stuecke.size());
   int i = Zufall() % (n + 1);
   return i == n ? std::string() : stuecke[i];

@@ -1,35 +1,29 @@
 #include "launcher/konfig.h"
 
 #include <cstdio>
+#include <iterator>
+#include <sstream>
 
 #include "launcher/starten.h"
 #include "platform/datei.h"
+#include "platform/zeilen.h"
+#include "savegame/konfigdatei.h"
 #include "savegame/spielstand.h"
 
 namespace Starter {
 
 namespace {
 
-const char* const DATEI = "Konfig.cfg";
+using namespace KONFIGDATEI;
 
-// The key table, in the order the file is written.
-struct Schluessel {
-  const char* name;
-  int32_t Konfig::*feld;
+// The number fields in the order of the keys in KONFIGDATEI::ZAHLSCHLUESSEL, which is the
+// order the file is written in.
+int32_t Konfig::* const FELDER[] = {
+    &Konfig::AufloesungY, &Konfig::AufloesungBPP, &Konfig::Alpha,      &Konfig::AufloesungX,
+    &Konfig::KarteX,      &Konfig::KarteY,        &Konfig::Insel,      &Konfig::Rohstoffe,
+    &Konfig::ProvGeschw,  &Konfig::Fenster,       &Konfig::Himmel,
 };
-const Schluessel SCHLUESSEL[] = {
-    {"AufloesungY", &Konfig::AufloesungY}, {"AufloesungBPP", &Konfig::AufloesungBPP},
-    {"Alpha", &Konfig::Alpha},             {"AufloesungX", &Konfig::AufloesungX},
-    {"KarteX", &Konfig::KarteX},           {"KarteY", &Konfig::KarteY},
-    {"Insel", &Konfig::Insel},             {"Rohstoffe", &Konfig::Rohstoffe},
-    {"ProvGeschw", &Konfig::ProvGeschw},   {"Fenster", &Konfig::Fenster},
-    {"Himmel", &Konfig::Himmel},
-};
-
-// A name line as written on Windows ends in a carriage return that text mode hides there.
-void SchneideWagenruecklaufAb(std::string& text) {
-  if (!text.empty() && text.back() == '\r') text.pop_back();
-}
+static_assert(std::size(FELDER) == ZAHLEN);
 
 }  // namespace
 
@@ -37,7 +31,6 @@ void leseText(std::istream& ein, std::string& ziel) {
   char puffer[Konfig::NAME_LAENGE + 1] = {0};
   ein.getline(puffer, sizeof puffer);
   ziel = puffer;
-  SchneideWagenruecklaufAb(ziel);
 }
 
 std::string zahlAlsText(int32_t wert) {
@@ -49,50 +42,58 @@ std::string zahlAlsText(int32_t wert) {
 Konfig::Konfig() { lesen(); }
 
 int32_t* Konfig::sucheFeld(const std::string& schluessel) {
-  for (const Schluessel& s : SCHLUESSEL)
-    if (schluessel == s.name) return &(this->*s.feld);
+  for (int i = 0; i < ZAHLEN; ++i)
+    if (schluessel == ZAHLSCHLUESSEL[i]) return &(this->*FELDER[i]);
   return nullptr;
 }
 
 std::string Konfig::gibSchluessel(const int32_t* feld) {
-  for (const Schluessel& s : SCHLUESSEL)
-    if (feld == &(this->*s.feld)) return std::string(s.name) + ":";
+  for (int i = 0; i < ZAHLEN; ++i)
+    if (feld == &(this->*FELDER[i])) return std::string(ZAHLSCHLUESSEL[i]) + ":";
   return std::string();
 }
 
 void Konfig::lesen() {
-  eingabeDatei.open(FindeDatei(DATEI));
-  while (eingabeDatei && !eingabeDatei.eof()) {
-    char puffer[200] = {0};
-    eingabeDatei.getline(puffer, sizeof puffer, ':');
-    if (!eingabeDatei) break;
-    const std::string schluessel = puffer;
-    if (schluessel == "SpielName") {
-      leseText(eingabeDatei, SpielName);
-    } else if (schluessel == "GrafikName") {
-      leseText(eingabeDatei, GrafikName);
-    } else if (int32_t* feld = sucheFeld(schluessel)) {
-      SPIELSTAND::LeseZahl(eingabeDatei, *feld);
-    } else {
-      // An unknown key: its value is passed over, so the next line is read normally.
-      std::string rest;
-      std::getline(eingabeDatei, rest);
+  eingabeDatei.open(FindeDatei(DATEINAME));
+  ZEILENLESER leser(eingabeDatei, ZEILE_MAX);
+  std::string zeile;
+  std::string angefangen;  // lines without a colon: they and their line ends begin the next key
+  while (leser.Lies(zeile)) {
+    const std::size_t doppelpunkt = zeile.find(':');
+    if (doppelpunkt == std::string::npos) {
+      angefangen += zeile + '\n';
+      if (angefangen.size() > SCHLUESSEL_MAX) break;
+      continue;
     }
+    const std::string schluessel = angefangen + zeile.substr(0, doppelpunkt);
+    angefangen.clear();
+    if (schluessel.size() > SCHLUESSEL_MAX) break;  // a key this long ends the reading
+    // The value with its line end, read as from the file: a value longer than its reader
+    // takes fails the stream and ends the reading. An unknown key's value is passed over.
+    std::istringstream wert(zeile.substr(doppelpunkt + 1) + '\n');
+    if (schluessel == SPIELNAME) {
+      leseText(wert, SpielName);
+    } else if (schluessel == GRAFIKNAME) {
+      leseText(wert, GrafikName);
+    } else if (int32_t* feld = sucheFeld(schluessel)) {
+      SPIELSTAND::LeseZahl(wert, *feld);
+    }
+    if (!wert) break;
   }
   eingabeDatei.close();
   eingabeDatei.clear();
 }
 
 bool Konfig::schreiben() {
-  ausgabeDatei.open(FindeDatei(DATEI), std::ios::out | std::ios::trunc);
+  ausgabeDatei.open(FindeDatei(DATEINAME), std::ios::out | std::ios::trunc);
   if (!ausgabeDatei.is_open()) {
     ausgabeDatei.clear();
     return false;
   }
-  for (const Schluessel& s : SCHLUESSEL)
-    ausgabeDatei << gibSchluessel(&(this->*s.feld)) << zahlAlsText(this->*s.feld) << '\n';
-  ausgabeDatei << "SpielName:" << GibSpielName() << '\n';
-  ausgabeDatei << "GrafikName:" << GrafikName << '\n';
+  for (int32_t Konfig::*feld : FELDER)
+    ausgabeDatei << gibSchluessel(&(this->*feld)) << zahlAlsText(this->*feld) << '\n';
+  ausgabeDatei << SPIELNAME << ':' << GibSpielName() << '\n';
+  ausgabeDatei << GRAFIKNAME << ':' << GrafikName << '\n';
   ausgabeDatei.close();
   const bool gut = !ausgabeDatei.fail();
   ausgabeDatei.clear();

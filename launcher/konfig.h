@@ -1,15 +1,14 @@
 #pragma once
 // The settings the launcher offers, read from "Konfig.cfg" at start and written back
 // whole before the game is started. The game reads the same file with its own reader;
-// both share only the number reader SPIELSTAND::LeseZahl.
-//
-// The file, one line per key, "key:value", in this order as written:
-//   AufloesungY  AufloesungBPP  Alpha  AufloesungX  KarteX  KarteY  Insel
-//   Rohstoffe  ProvGeschw  Fenster  Himmel        (numbers as "%d")
-//   SpielName  GrafikName                         (text to the line end, 29 read)
+// both share the number reader SPIELSTAND::LeseZahl and the keys and limits of the
+// file (savegame/konfigdatei.h). The file is written one line per key, "key:value", the
+// numbers as "%d" in the order of KONFIGDATEI::ZAHLSCHLUESSEL, then the two names.
 #include <cstdint>
 #include <fstream>
 #include <string>
+
+#include "savegame/konfigdatei.h"
 
 namespace Starter {
 
@@ -46,7 +45,7 @@ class Konfig {
   std::string GrafikName;
 
   // The longest name a reader takes.
-  static const std::size_t NAME_LAENGE = 29;
+  static const std::size_t NAME_LAENGE = KONFIGDATEI::NAME_LAENGE;
 };
 
 // Reads the rest of the line (at most 29 characters, line end consumed) into ziel.

@@ -7,6 +7,7 @@
 #include "core/protokoll.h"
 #include "launcher/konfig.h"
 #include "platform/datei.h"
+#include "platform/zeilen.h"
 #include "savegame/spielstand.h"
 
 namespace Starter {
@@ -17,6 +18,8 @@ namespace {
 
 const char* const ORDNER = "Spielstaende/";
 const char* const LISTE = "Spielstaende/liste.sav";
+// A line of the list is kept up to this length; a longer one is no name and is passed over.
+constexpr std::size_t ZEILE_MAX = 99;
 
 std::string Datei(const std::string& name, const char* endung) { return ORDNER + name + endung; }
 
@@ -32,10 +35,10 @@ Spielstandliste::Spielstandliste() {
   eintraege.emplace(" Neues Spiel", "Neues Spiel");
   neuesSpiel = aktuell = eintraege.begin();
   std::ifstream ein(FindeDatei(LISTE));
+  ZEILENLESER leser(ein, ZEILE_MAX);
   std::string name;
-  while (std::getline(ein, name)) {
-    if (!name.empty() && name.back() == '\r') name.pop_back();
-    if (!IstSichererName(name)) {
+  while (leser.Lies(name)) {
+    if (leser.Abgeschnitten() || !IstSichererName(name)) {
       if (!name.empty()) Protokolliere("liste.sav: unbrauchbarer Name \xFC" "bergangen");
       continue;
     }

@@ -3,50 +3,39 @@
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "core/protokoll.h"
 #include "platform/datei.h"
+#include "platform/zeilen.h"
+#include "savegame/konfigdatei.h"
 
 namespace {
 
-// The longest key and the longest text value the reader keeps.
-constexpr std::size_t SCHLUESSEL_MAX = 199;
-constexpr std::size_t TEXT_MAX = 29;
-// A line is kept up to this length; the rest of an overlong line is skipped unread.
-constexpr std::size_t ZEILE_MAX = 1024;
+using namespace KONFIGDATEI;
 
-// Reads one line without its line end (and without a '\r' before it). False at the end
-// of the file when nothing was left to read.
-bool LeseZeile(std::istream& ein, std::string& zeile) {
-  zeile.clear();
-  int zeichen = ein.get();
-  if (zeichen == std::char_traits<char>::eof()) return false;
-  while (zeichen != std::char_traits<char>::eof() && zeichen != '\n') {
-    if (zeile.size() < ZEILE_MAX) zeile.push_back(static_cast<char>(zeichen));
-    zeichen = ein.get();
-  }
-  if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-  return true;
-}
+// The number settings in the order of the keys in KONFIGDATEI::ZAHLSCHLUESSEL.
+int32_t SPIELSTAND::* const FELDER[] = {
+    &SPIELSTAND::AufloesungY, &SPIELSTAND::AufloesungBPP, &SPIELSTAND::Alpha,
+    &SPIELSTAND::AufloesungX, &SPIELSTAND::KarteX,        &SPIELSTAND::KarteY,
+    &SPIELSTAND::Insel,       &SPIELSTAND::Rohstoffe,     &SPIELSTAND::ProvGeschw,
+    &SPIELSTAND::Fenster,     &SPIELSTAND::Himmel,
+};
+static_assert(std::size(FELDER) == ZAHLEN);
 
 // What the launcher can write for each number setting, and the value taken instead of
 // anything else. The resolution is checked as a pair below.
 struct BEREICH {
-  const char* schluessel;
-  int32_t SPIELSTAND::*feld;
+  ZAHL einstellung;
   int32_t kleinster;
   int32_t groesster;
   int32_t ersatz;
 };
 const BEREICH BEREICHE[] = {
-    {"Alpha", &SPIELSTAND::Alpha, 0, 2, 2},
-    {"KarteX", &SPIELSTAND::KarteX, 50, 150, 100},
-    {"KarteY", &SPIELSTAND::KarteY, 50, 150, 100},
-    {"Insel", &SPIELSTAND::Insel, 200, 600, 400},
-    {"Rohstoffe", &SPIELSTAND::Rohstoffe, 50, 150, 100},
-    {"ProvGeschw", &SPIELSTAND::ProvGeschw, 5, 40, 15},
-    {"Himmel", &SPIELSTAND::Himmel, 0, 2, 2},
+    {ALPHA, 0, 2, 2},         {KARTE_X, 50, 150, 100},   {KARTE_Y, 50, 150, 100},
+    {INSEL, 200, 600, 400},   {ROHSTOFFE, 50, 150, 100}, {PROV_GESCHW, 5, 40, 15},
+    {HIMMEL, 0, 2, 2},
 };
 
 // The largest screen side taken: SDL keeps a surface's row length in 16 bits and screen
@@ -54,7 +43,7 @@ const BEREICH BEREICHE[] = {
 constexpr int32_t AUFLOESUNG_MAX = 8192;
 
 void MeldeErsatz(const std::string& schluessel, const std::string& alt, const std::string& neu) {
-  Protokolliere("Konfig.cfg: " + schluessel + " \"" + alt + "\" ist ung\xFCltig, nehme " + neu);
+  Protokolliere(std::string(DATEINAME) + ": " + schluessel + " \"" + alt + "\" ist ung\xFCltig, nehme " + neu);
 }
 
 }  // namespace
@@ -69,18 +58,9 @@ SPIELSTAND::~SPIELSTAND() {
   SchliesseArchive();
 }
 
-int32_t* SPIELSTAND::FindeKonfigFeld(const std::string& s) {
-  if (s == "AufloesungX") return &AufloesungX;
-  if (s == "AufloesungY") return &AufloesungY;
-  if (s == "AufloesungBPP") return &AufloesungBPP;
-  if (s == "Alpha") return &Alpha;
-  if (s == "KarteX") return &KarteX;
-  if (s == "KarteY") return &KarteY;
-  if (s == "Insel") return &Insel;
-  if (s == "Rohstoffe") return &Rohstoffe;
-  if (s == "ProvGeschw") return &ProvGeschw;
-  if (s == "Fenster") return &Fenster;
-  if (s == "Himmel") return &Himmel;
+int32_t* SPIELSTAND::FindeKonfigFeld(const std::string& schluessel) {
+  for (int i = 0; i < ZAHLEN; ++i)
+    if (schluessel == ZAHLSCHLUESSEL[i]) return &(this->*FELDER[i]);
   return nullptr;
 }
 
@@ -95,9 +75,10 @@ int32_t SPIELSTAND::LeseZahl(std::istream& ein, int32_t& ziel) {
 }
 
 void SPIELSTAND::LadeKonfig() {
-  std::ifstream ein(FindeDatei("Konfig.cfg"), std::ios::binary);
+  std::ifstream ein(FindeDatei(DATEINAME), std::ios::binary);
+  ZEILENLESER leser(ein, ZEILE_MAX);
   std::string zeile;
-  while (LeseZeile(ein, zeile)) {
+  while (leser.Lies(zeile)) {
     const std::size_t doppelpunkt = zeile.find(':');
     if (doppelpunkt == std::string::npos || doppelpunkt > SCHLUESSEL_MAX) continue;
     const std::string schluessel = zeile.substr(0, doppelpunkt);
@@ -105,10 +86,10 @@ void SPIELSTAND::LadeKonfig() {
     if (int32_t* feld = FindeKonfigFeld(schluessel)) {
       std::istringstream zahl(wert);
       LeseZahl(zahl, *feld);
-    } else if (schluessel == "SpielName") {
-      SpielName = wert.substr(0, TEXT_MAX);
-    } else if (schluessel == "GrafikName") {
-      GrafikName = wert.substr(0, TEXT_MAX);
+    } else if (schluessel == SPIELNAME) {
+      SpielName = wert.substr(0, NAME_LAENGE);
+    } else if (schluessel == GRAFIKNAME) {
+      GrafikName = wert.substr(0, NAME_LAENGE);
     }
   }
 }
@@ -122,22 +103,22 @@ void SPIELSTAND::PruefeEinstellungen() {
     AufloesungY = 600;
   }
   if (AufloesungBPP != 16 && AufloesungBPP != 32) {
-    MeldeErsatz("AufloesungBPP", std::to_string(AufloesungBPP), "32");
+    MeldeErsatz(ZAHLSCHLUESSEL[AUFLOESUNG_BPP], std::to_string(AufloesungBPP), "32");
     AufloesungBPP = 32;
   }
   for (const BEREICH& b : BEREICHE) {
-    int32_t& wert = this->*b.feld;
+    int32_t& wert = this->*FELDER[b.einstellung];
     if (wert >= b.kleinster && wert <= b.groesster) continue;
-    MeldeErsatz(b.schluessel, std::to_string(wert), std::to_string(b.ersatz));
+    MeldeErsatz(ZAHLSCHLUESSEL[b.einstellung], std::to_string(wert), std::to_string(b.ersatz));
     wert = b.ersatz;
   }
   if (!BleibtImOrdner(SpielName)) {
-    MeldeErsatz("SpielName", SpielName, "Spiel");
+    MeldeErsatz(SPIELNAME, SpielName, "Spiel");
     SpielName = "Spiel";
     wirdGeladen = DateiExistiert("Spielstaende/" + SpielName + ".tsz");
   }
   if (GrafikName.empty() || !BleibtImOrdner(GrafikName)) {
-    MeldeErsatz("GrafikName", GrafikName, "Tag");
+    MeldeErsatz(GRAFIKNAME, GrafikName, "Tag");
     GrafikName = "Tag";
   }
 }

@@ -6,6 +6,9 @@
 #
 #   bash scripts/bildschirmfoto.sh [ziel.png] [build folder]
 #
+# PAKET (Tag, Nacht, Winter), BPP (16, 32), BREITE x HOEHE (1024 x 768), HIMMEL and FENSTER
+# choose the settings. SCHAU="30:0 41:2 ..." shows those pictures (id:frame) through the
+# game's display in the picture show (build/bildschau) in place of the game.
 # SCHRITTE may hold steps played after the centring, one per line:
 #   klick X Y [KNOPF]   a click at the window point (button 1 unless given)
 #   zeige X Y           the pointer moved there
@@ -31,9 +34,13 @@ if [ ${#fehlend[@]} -gt 0 ]; then
   apt-get install -y -q "${fehlend[@]}"
 fi
 
-if [ ! -x "$BAU/TB" ]; then
+PAKET=${PAKET:-Tag}
+BPP=${BPP:-32}
+BREITE=${BREITE:-1024}
+HOEHE=${HOEHE:-768}
+if [ ! -x "$BAU/TB" ] || { [ -n "${SCHAU:-}" ] && [ ! -x "$BAU/bildschau" ]; }; then
   cmake -S . -B "$BAU" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  cmake --build "$BAU" -j4 --target TB
+  cmake --build "$BAU" -j3 --target TB bildschau
 fi
 bash scripts/spielordner.sh "$BAU" >/dev/null
 
@@ -42,17 +49,18 @@ FOTO="$BAU/foto"
 rm -rf "$FOTO"
 mkdir -p "$FOTO/Spielstaende"
 cp -f "$BAU/spiel/TB" "$FOTO/"
+[ -n "${SCHAU:-}" ] && cp -f "$BAU/bildschau" "$FOTO/"
 cp -rf "$BAU/spiel/Grafik" "$BAU/spiel/Ton" "$BAU/spiel/HATTEN.TTF" "$FOTO/"
-printf '%s\n' AufloesungX:1024 AufloesungY:768 AufloesungBPP:32 Alpha:2 KarteX:100 KarteY:100 \
+printf '%s\n' "AufloesungX:$BREITE" "AufloesungY:$HOEHE" "AufloesungBPP:$BPP" Alpha:2 KarteX:100 KarteY:100 \
   Insel:600 Rohstoffe:100 ProvGeschw:15 "Fenster:${FENSTER:-1}" "Himmel:${HIMMEL:-2}" \
-  SpielName:Foto GrafikName:Tag \
+  SpielName:Foto "GrafikName:$PAKET" \
   > "$FOTO/Konfig.cfg"
 
 # A display number no other X server holds.
 while [ -e "/tmp/.X$ANZEIGE_NR-lock" ]; do ANZEIGE_NR=$((ANZEIGE_NR + 1)); done
 # In full screen (FENSTER=0) the screen is the game's size, so the game fills it from (0, 0).
 SCHIRM=1280x1024x24
-[ "${FENSTER:-1}" = 0 ] && SCHIRM=1024x768x24
+[ "${FENSTER:-1}" = 0 ] && SCHIRM="${BREITE}x${HOEHE}x24"
 Xvfb ":$ANZEIGE_NR" -screen 0 "$SCHIRM" -nolisten tcp >/dev/null 2>&1 &
 XPID=$!
 SPID=
@@ -65,6 +73,20 @@ export DISPLAY=":$ANZEIGE_NR"
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-x11}  # never a text-mode fallback
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
+if [ -n "${SCHAU:-}" ]; then
+  # shellcheck disable=SC2086
+  (cd "$FOTO" && SDL_AUDIODRIVER=dummy exec ./bildschau $SCHAU) &
+  SPID=$!
+  for _ in $(seq 100); do
+    grep -q "Speicherverbrauch" "$FOTO/Protokoll.log" 2>/dev/null && break
+    sleep 0.2
+  done
+  sleep 1.5
+  mkdir -p "$(dirname "$ZIELBILD")"
+  import -window root -crop "${BREITE}x${HOEHE}+0+0" +repage "$ZIELBILD"
+  echo "Bildschirmfoto: $ZIELBILD"
+  exit 0
+fi
 (cd "$FOTO" && SDL_AUDIODRIVER=dummy exec ./TB) &
 SPID=$!
 # Wait for the window and the first frames; then find a point on an island's edge on the
@@ -109,10 +131,10 @@ while read -r was a b c; do
     klick) xdotool mousemove --window "$FID" "$a" "$b" click "${c:-1}"; sleep 0.3 ;;
     zeige) xdotool mousemove --window "$FID" "$a" "$b"; sleep 0.3 ;;
     zeigeland)
-      # The screen scaled to one pixel per 8 x 8 block; a block counts as grass when it is
+      # The screen scaled to 128 x 96 blocks; a block counts as grass when it is
       # clearly green; the chosen one has grass in every block of a 7 x 7 square around it.
-      import -window root -crop 1024x768+0+0 +repage "$FOTO/gras.png"
-      read -r LX LY <<<"$(convert "$FOTO/gras.png" -scale '128x96!' txt:- | awk -F'[,:() ]+' '
+      import -window root -crop "${BREITE}x${HOEHE}+0+0" +repage "$FOTO/gras.png"
+      read -r LX LY <<<"$(convert "$FOTO/gras.png" -scale '128x96!' txt:- | awk -v sx=$((BREITE / 128)) -v sy=$((HOEHE / 96)) -F'[,:() ]+' '
         NR > 1 { r = $3; g = $4; b = $5; if (g > r + 30 && g > b + 30) gras[$1 "," $2] = 1 }
         END {
           beste = -1
@@ -125,7 +147,7 @@ while read -r was a b c; do
             if (beste < 0 || d < beste) { beste = d; bx = x; by = y }
           }
           if (beste < 0) { bx = 64; by = 54 }
-          print bx * 8 + 4, by * 8 + 4
+          print int((bx + 0.5) * sx), int((by + 0.5) * sy)
         }')"
       echo "Zeiger auf Gras bei $LX, $LY"
       xdotool mousemove --window "$FID" "$LX" "$LY"; sleep 0.3 ;;
@@ -137,5 +159,5 @@ while read -r was a b c; do
 done <<<"${SCHRITTE:-}"
 sleep "${WARTEN:-2}"
 mkdir -p "$(dirname "$ZIELBILD")"
-import -window root -crop 1024x768+0+0 +repage "$ZIELBILD"
+import -window root -crop "${BREITE}x${HOEHE}+0+0" +repage "$ZIELBILD"
 echo "Bildschirmfoto: $ZIELBILD"

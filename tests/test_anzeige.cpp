@@ -54,7 +54,7 @@ TEST_P(AlleModi, OeffnetUndLaedtDieGanzeBildtabelle) {
     EXPECT_EQ(bild.bild.w, TESTBILDBREITE);
     EXPECT_EQ(bild.bild.h, TESTBILDHOEHE);
     EXPECT_EQ(bild.streifen->format->Amask != 0, BehaeltAlpha(b.datei, alpha));
-    if (bild.streifen->format->Amask == 0) EXPECT_TRUE(bild.streifen->flags & SDL_SRCCOLORKEY);
+    if (bild.streifen->format->Amask == 0) { EXPECT_TRUE(bild.streifen->flags & SDL_SRCCOLORKEY); }
   }
   EXPECT_EQ(a->bilder[0].anzahl, 32);
   EXPECT_EQ(a->bilder[4].anzahl, 17);

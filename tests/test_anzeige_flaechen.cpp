@@ -61,7 +61,7 @@ TEST_F(Flaechen, OptimiereNachDerEntscheidungstabelle) {
                                                f.schluessel, false);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->format->Amask != 0, f.alphaKanal);
-    if (!f.alphaKanal) EXPECT_TRUE(s->flags & SDL_SRCCOLORKEY);
+    if (!f.alphaKanal) { EXPECT_TRUE(s->flags & SDL_SRCCOLORKEY); }
     ZeigeAufWeiss(s);
     EXPECT_EQ(Farbe(schirm, 0, 0), 0xFF0000u);
     // Magenta is transparent in a keyed picture; with per-pixel alpha it is just a colour.

@@ -51,8 +51,8 @@ TEST(Typtabelle, ZeilenPassenZuIhrerArt) {
     const bool gebaeude = typ != TYP_BAUM && typ != TYP_FELS && !bewegt;
     EXPECT_EQ(d.groesse.x > 0 && d.groesse.y > 0, gebaeude);
     EXPECT_EQ(d.groesse.z, 0);
-    if (bewegt) EXPECT_EQ(d.takt, 1);
-    if (gebaeude) EXPECT_GT(d.takt, 0);
+    if (bewegt) { EXPECT_EQ(d.takt, 1); }
+    if (gebaeude) { EXPECT_GT(d.takt, 0); }
     const BAUKOSTEN& k = d.kosten;
     EXPECT_EQ(k.muenze + k.holz + k.brett + k.stein > 0, gebaeude && typ != TYP_HAUPTQ);
   }

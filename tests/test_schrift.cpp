@@ -152,7 +152,7 @@ TEST_F(Schrift, HinweiskastenDurchscheinendNachAlphaEinstellung) {
     SDL_Surface* kasten = schrift->ErzeugeHinweis({"Holz"});
     ASSERT_NE(kasten, nullptr);
     EXPECT_EQ((kasten->flags & SDL_SRCALPHA) != 0, alpha > 0) << alpha;
-    if (alpha > 0) EXPECT_EQ(kasten->format->alpha, 196);
+    if (alpha > 0) { EXPECT_EQ(kasten->format->alpha, 196); }
     SDL_FreeSurface(kasten);
   }
 }

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "hilfe/starter.h"
 #include "launcher/konfig.h"
 #include "launcher/spielstandliste.h"
 #include "launcher/starter.h"
 #include "launcher/tasten.h"
+#include "savegame/konfigdatei.h"
+#include "savegame/spielstand.h"
 #include "testhilfe.h"
 
 using Starter::Konfig;
@@ -46,10 +49,10 @@ class KonfigLesen : public LeererOrdnerTest {};
 TEST_F(KonfigLesen, NimmtWasDieDateiHergibt) {
   struct Fall {
     const char* name;
-    const char* inhalt;  // null: no file
+    std::optional<std::string> inhalt;  // none: no file
     const char* erwartet;
   } faelle[] = {
-      {"keine Datei", nullptr, "X0 Y0 BPP0 A0 K0/0 I0 R0 P0 F0 H0 [] []"},
+      {"keine Datei", std::nullopt, "X0 Y0 BPP0 A0 K0/0 I0 R0 P0 F0 H0 [] []"},
       {"leere Datei", "", "X0 Y0 BPP0 A0 K0/0 I0 R0 P0 F0 H0 [] []"},
       {"Beispiel", BEISPIEL, "X800 Y600 BPP16 A1 K100/100 I400 R100 P15 F1 H2 [Probe1] [Tag]"},
       {"andere Reihenfolge, doppelt", "Himmel:1\nGrafikName:Nacht\nAlpha:2\nHimmel:0\n",
@@ -73,11 +76,21 @@ TEST_F(KonfigLesen, NimmtWasDieDateiHergibt) {
        "X0 Y0 BPP0 A0 K0/0 I0 R0 P0 F0 H1 [] []"},
       {"Windows-Zeilenenden", "Himmel:2\r\nSpielName:Probe1\r\nGrafikName:Tag\r\n",
        "X0 Y0 BPP0 A0 K0/0 I0 R0 P0 F0 H2 [Probe1] [Tag]"},
+      {"Zeile ohne Doppelpunkt gehoert zum naechsten Schluessel", "Alpha:1\nMuell\nHimmel:2\nFenster:1\n",
+       "X0 Y0 BPP0 A1 K0/0 I0 R0 P0 F1 H0 [] []"},
+      {"Schluessel ueber 199 Zeichen beendet das Lesen", "Alpha:1\n" + std::string(200, 'k') + ":1\nHimmel:2\n",
+       "X0 Y0 BPP0 A1 K0/0 I0 R0 P0 F0 H0 [] []"},
+      {"Schluessel ueber viele Zeilen beendet das Lesen", "Alpha:1\n" + std::string(300, '\n') + "Himmel:2\n",
+       "X0 Y0 BPP0 A1 K0/0 I0 R0 P0 F0 H0 [] []"},
+      {"Zahl ueber 199 Zeichen beendet das Lesen", "KarteX:12" + std::string(250, ' ') + "\nHimmel:2\n",
+       "X0 Y0 BPP0 A0 K12/0 I0 R0 P0 F0 H0 [] []"},
+      {"riesiger fremder Wert wird ueberlesen", "Musik:" + std::string(1 << 20, 'x') + "\nHimmel:1\n",
+       "X0 Y0 BPP0 A0 K0/0 I0 R0 P0 F0 H1 [] []"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     std::filesystem::remove("Konfig.cfg");
-    if (f.inhalt) SchreibeDatei("Konfig.cfg", f.inhalt);
+    if (f.inhalt) SchreibeDatei("Konfig.cfg", *f.inhalt);
     Konfig k;
     EXPECT_EQ(Felder(k), f.erwartet);
   }
@@ -127,6 +140,26 @@ TEST_F(KonfigSchreiben, SchreibtDasBeispielByteFuerByte) {
   // What the launcher wrote reads back to the same fields.
   Konfig wieder;
   EXPECT_EQ(Felder(wieder), "X800 Y600 BPP16 A1 K100/100 I400 R100 P15 F1 H2 [Probe1] [Tag]");
+}
+
+// Both programs take their keys from one table: every value the launcher writes comes
+// back in the game's reader.
+TEST_F(KonfigSchreiben, DasSpielLiestJedenGeschriebenenWert) {
+  Starte();
+  Starter::Konfig& k = *Starter::konfig;
+  int32_t wert = 1;
+  for (int i = 0; i < KONFIGDATEI::ZAHLEN; ++i) *k.sucheFeld(KONFIGDATEI::ZAHLSCHLUESSEL[i]) = wert++;
+  k.GrafikName = "Winter";
+  Starter::namensfeld->name = "Probe2";
+  ASSERT_TRUE(k.schreiben());
+  SPIELSTAND spiel;
+  for (int i = 0; i < KONFIGDATEI::ZAHLEN; ++i) {
+    const int32_t* feld = spiel.FindeKonfigFeld(KONFIGDATEI::ZAHLSCHLUESSEL[i]);
+    ASSERT_NE(feld, nullptr) << KONFIGDATEI::ZAHLSCHLUESSEL[i];
+    EXPECT_EQ(*feld, *k.sucheFeld(KONFIGDATEI::ZAHLSCHLUESSEL[i])) << KONFIGDATEI::ZAHLSCHLUESSEL[i];
+  }
+  EXPECT_EQ(spiel.SpielName, "Probe2");
+  EXPECT_EQ(spiel.GrafikName, "Winter");
 }
 
 TEST_F(KonfigSchreiben, LeereWerteUndNegativeZahlen) {

@@ -1,5 +1,5 @@
 // The round trip between the two programs in one process: the launcher writes
-// "Konfig.cfg" and replaces its process with the game; the game (this test program,
+// "Konfig.cfg" and replaces its process with the game; the game (tests/rundreise_spiel.cpp,
 // started as "TB", running the game's own start-up and main loop) reads the settings,
 // takes Esc and replaces itself with the launcher program, which then stands on its
 // start screen, still under the same process id.
@@ -11,64 +11,27 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <thread>
 
-#include "core/globale.h"
-#include "core/start/hauptprogramm.h"
 #include "hilfe/starter.h"
 #include "launcher/starten.h"
 #include "launcher/starter.h"
-#include "menus/menueliste.h"
-#include "savegame/spielstand.h"
 #include "testhilfe.h"
 
 namespace {
-
-const char* const ALS_SPIEL = "TB_RUNDREISE";  // set: this program was started as the game
 
 std::string Programm(pid_t pid) {
   std::error_code fehler;
   return std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", fehler).string();
 }
 
-// The arguments this process was started with, separated by blanks.
-std::string EigeneArgumente() {
-  std::string text = LiesDatei("/proc/self/cmdline");
-  if (!text.empty() && text.back() == '\0') text.pop_back();
-  for (char& c : text)
-    if (c == '\0') c = ' ';
-  return text;
-}
-
 }  // namespace
 
-// The game's half of the round trip; skipped unless the launcher started this program.
-TEST(Rundreise, Spielseite) {
-  if (!std::getenv(ALS_SPIEL)) GTEST_SKIP() << "only as the game of the round trip";
-  StarteSdlOhneBild();
-  spielstand = new SPIELSTAND();
-  menueliste = new MENULISTE();
-  {
-    std::ofstream bericht("spiel.txt");
-    bericht << getpid() << "\n"
-            << EigeneArgumente() << "\n"
-            << spielstand->SpielName << " " << spielstand->AufloesungX << "x" << spielstand->AufloesungY
-            << " Himmel " << spielstand->Himmel << " " << spielstand->GrafikName << "\n";
-  }
-  StarteSpiel(1);
-  DrueckeTaste(SDLK_ESCAPE);
-  while (Durchlauf()) {
-  }
-  Herunterfahren();  // hands over to ./Trebolandium
-  FAIL() << "the launcher could not be started";
-}
+class Rundreise : public StarterTest {};
 
-class Rundreise_ : public StarterTest {};
-
-TEST_F(Rundreise_, StarterSpielEscUndZurueckInEinemProzess) {
+TEST_F(Rundreise, StarterSpielEscUndZurueckInEinemProzess) {
   const std::string starter = std::filesystem::canonical(TB_BAUORDNER "/Trebolandium").string();
-  const std::string spiel = std::filesystem::canonical("/proc/self/exe").string();
+  const std::string spiel = std::filesystem::canonical(TB_RUNDREISE_SPIEL).string();
   std::filesystem::create_symlink(spiel, "TB");
   std::filesystem::create_symlink(starter, "Trebolandium");
   std::filesystem::create_directory("Spielstaende");
@@ -78,8 +41,6 @@ TEST_F(Rundreise_, StarterSpielEscUndZurueckInEinemProzess) {
   ASSERT_GE(kind, 0);
   if (kind == 0) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv(ALS_SPIEL, "1", 1);
-    setenv("GTEST_FILTER", "Rundreise.Spielseite", 1);
     Starter::uebergabe = Starter::UebergibProzess;
     Starte();
     TippeTaste(SDLK_p, true);
