@@ -334,3 +334,35 @@ TEST_F(Spielzug, HauptquartierHolzfaellerKraftwerkStrasseUndAbriss) {
 }
 
 }  // namespace
+
+namespace {
+
+class AnAus : public MenuSpielTest {
+ protected:
+  void SetUp() override {
+    MenuSpielTest::SetUp();
+    SetzeStellvertreter(false);
+    BaueWelt(KATALOGWELT);
+  }
+};
+
+TEST_F(AnAus, OeffnetVomHauptmenueNimmtJedenKlickUndSchliesstSich) {
+  KlickTaste(100, 0, 55, 5);  // main menu: on/off
+  ASSERT_TRUE(menueliste->Suche(MENUTYP_ANAUS));
+  const MENU* panel = menueliste->GibMenues().back();
+  EXPECT_EQ(panel->rechteck.x, 100);
+  EXPECT_EQ(panel->rechteck.w, 64);
+  KlickTaste(100, 0, 55, 5);  // again: the click goes to the open panel, no second one
+  EXPECT_EQ(OffeneMenues(), 2u);
+  // Every click is taken, on the map or on a panel beneath it.
+  EXPECT_TRUE(menueliste->Klicke(Punkt(3, 3)));
+  EXPECT_TRUE(menueliste->Klicke(POSITION(115, 15, 0)));
+  EXPECT_FALSE(menueliste->Suche(MENUTYP_BAU)) << "the main menu beneath got nothing";
+  // The close box at (45, 45), 10 x 10, closes it; then it opens again.
+  KlickTaste(100, 100, 40, 40);
+  EXPECT_EQ(OffeneMenues(), 1u);
+  KlickTaste(100, 0, 55, 5);
+  EXPECT_TRUE(menueliste->Suche(MENUTYP_ANAUS));
+}
+
+}  // namespace
