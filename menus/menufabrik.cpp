@@ -1,7 +1,6 @@
 // The menu factory: one panel class per menu type, and the menu each kind of building
 // opens when it is clicked.
 #include <array>
-#include <memory>
 
 #include "core/basisobjekt.h"
 #include "core/objekttyp.h"
@@ -83,9 +82,7 @@ bool MENULISTE::Suche(int32_t menutyp) const {
 void MENULISTE::Oeffne(int32_t menutyp, int32_t x, int32_t y, GEBAUDE* gebaeude) {
   if (Suche(menutyp)) return;
   if (!IstMenutyp(menutyp) || !MENUKLASSEN[menutyp].baue) return;
-  std::unique_ptr<MENU> menu(MENUKLASSEN[menutyp].baue(x, y, gebaeude));
-  menues.push_back(menu.get());
-  menu.release();  // the list owns it now
+  Nimm(MENUKLASSEN[menutyp].baue(x, y, gebaeude));
 }
 
 bool MENULISTE::OeffneGebaeudemenue(BASISOBJEKT* objekt) {
