@@ -294,11 +294,12 @@ TEST_F(KartenTest, AngriffAufUmkaempfteProvinzBleibtOhneFolgen) {
 
 TEST_F(KartenTest, ProvinzenTickenImTaktVonProvGeschw) {
   struct FALL {
-    int32_t tempo, erster, zweiter;
+    int32_t tempo, takt, erster, zweiter;  // takt: the counter a load finds (it is kept)
   };
-  for (const FALL& f : {FALL{15, 800, 1600}, FALL{40, 100, 200}}) {
-    SCOPED_TRACE(f.tempo);
+  for (const FALL& f : {FALL{15, 0, 800, 1600}, FALL{40, 0, 100, 200}, FALL{40, 120, 97, 197}}) {
+    SCOPED_TRACE(testing::Message() << f.tempo << " ab " << f.takt);
     Baue(f.tempo);
+    provinztakt = f.takt;
     // Only the player's province 0 and the enemy stand; nobody is in reach of anybody.
     for (auto& [id, provinz] : karte->provinzen) provinz->Produktion = 0.0;
     P(0).Produktion = 1.0;  // 0.4 material per province tick
