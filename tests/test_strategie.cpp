@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 #include "core/globale.h"
 #include "hilfe/wurf.h"
@@ -475,9 +476,19 @@ TEST_F(KartenTest, SchaetzungDesBestellfeldsZiehtNichtAusDemSpiel) {
     EXPECT_EQ(menu->gezeigt[2][0], 0);
   }
   EXPECT_EQ(menu->anzahlInfanterie, -20);
-  EXPECT_EQ(skript.Gezogen(), 0);
   delete menu;
   karte->schlachtmenu = nullptr;
+
+  // 10 shows as 9, 10 or 11; 1 as 0 or 1; none as none.
+  std::set<int32_t> zehn, eins;
+  for (int32_t i = 0; i < 300; ++i) {
+    zehn.insert(karte->Schaetze(10));
+    eins.insert(karte->Schaetze(1));
+    EXPECT_EQ(karte->Schaetze(0), 0);
+  }
+  EXPECT_EQ(zehn, (std::set<int32_t>{9, 10, 11}));
+  EXPECT_EQ(eins, (std::set<int32_t>{0, 1}));
+  EXPECT_EQ(skript.Gezogen(), 0);
 }
 
 TEST_F(KartenTest, EntfernterSchuetzeOderZielWirdNieBenutzt) {
