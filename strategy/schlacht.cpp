@@ -44,7 +44,8 @@ SCHLACHT::~SCHLACHT() {
 void SCHLACHT::VergissEinheit(const EINHEIT* einheit) {
   for (SCHLACHT* schlacht = ersteSchlacht; schlacht; schlacht = schlacht->naechste) {
     if (schlacht->Neuwahl) continue;
-    if (*schlacht->Schuetze == einheit || *schlacht->Ziel == einheit) schlacht->Neuwahl = true;
+    if (schlacht->schuetzeEinheit == einheit || schlacht->zielEinheit == einheit)
+      schlacht->Neuwahl = true;
   }
 }
 
@@ -114,6 +115,8 @@ bool SCHLACHT::Ziele(TRUPPEN& eigene, TRUPPEN& andere, bool spieler) {
   }
   Schuetze = schuetze;
   Ziel = ziel;
+  schuetzeEinheit = *schuetze;
+  zielEinheit = *ziel;
   ZielTruppen = &andere;
   SchuetzeIstSpieler = spieler;
   return true;
