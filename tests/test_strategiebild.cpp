@@ -84,3 +84,20 @@ TEST_F(Strategiebild, EndbildschirmSchritteBisZumBeenden) {
     spielende = zumStarter = beenden = false;
   }
 }
+
+TEST_F(Strategiebild, FahneDeckendOderHalbDurchsichtig) {
+  ANZEIGE* a = ErzeugeTestanzeige();
+  auto Zeichne = [&](bool deckend) {
+    SDL_FillRect(schirm, nullptr, 0);
+    a->ZeichneFahne(POSITION(100, 100, 0), 2, deckend);  // hotspot (0, 35): top at y 65
+    return Farbe(schirm, 101, 67);
+  };
+  const uint32_t voll = Zeichne(true);
+  const uint32_t halb = Zeichne(false);
+  ASSERT_NE(voll, 0u);
+  for (int verschiebung : {0, 8, 16}) {
+    const int v = (voll >> verschiebung) & 0xFF, h = (halb >> verschiebung) & 0xFF;
+    EXPECT_NEAR(h, v / 2, 2) << verschiebung;
+  }
+  EXPECT_EQ(Zeichne(true), voll);  // the alpha is set anew on every call
+}
