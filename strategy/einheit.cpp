@@ -16,9 +16,8 @@ void Loesche(EINHEIT* einheit) {
   delete einheit;
 }
 
-// The battles hold their pair as places in these lists: they must forget the unit while its
-// place is still in the list, before it is taken out.
-void NimmAusListe(EINHEITEN& einheiten, EINHEITEN::iterator platz) {
+// Takes the unit at its place out of the list and lets it go.
+void Loesche(EINHEITEN& einheiten, EINHEITEN::iterator platz) {
   EINHEIT* einheit = *platz;
   SCHLACHT::VergissEinheit(einheit);
   einheiten.erase(platz);
@@ -67,7 +66,7 @@ template <typename KLASSE>
 bool Entferne(EINHEITEN& einheiten) {
   for (auto platz = einheiten.begin(); platz != einheiten.end(); ++platz) {
     if (dynamic_cast<KLASSE*>(*platz)) {
-      NimmAusListe(einheiten, platz);
+      Loesche(einheiten, platz);
       return true;
     }
   }
@@ -91,7 +90,7 @@ template int32_t Zaehle<INFANTERIE>(const EINHEITEN&);
 
 void Toete(TRUPPEN& truppen, EINHEITEN::iterator platz) {
   truppen.Staerke -= (*platz)->GibKosten();
-  NimmAusListe(truppen.Einheiten, platz);
+  Loesche(truppen.Einheiten, platz);
 }
 
 void StelleAuf(EINHEITEN& einheiten) {
