@@ -7,6 +7,9 @@
 #include "display/anzeige.h"
 #include "display/musik.h"
 #include "economy/baum.h"
+#include "economy/hauptq.h"
+#include "economy/holzf.h"
+#include "economy/zalp.h"
 #include "menus/menueliste.h"
 #include "savegame/spielstand.h"
 #include "strategy/weltkarte.h"
@@ -31,6 +34,10 @@ void ZeigeFortschritt(double anteil, const char* text) {
 void MeldeKlassenAn() {
   SetzeErzeuger(TYP_BAUM, Neu<BAUM>);
   SetzeErzeuger(TYP_FELS, Neu<FELS>);
+  SetzeErzeuger(TYP_HAUPTQ, Neu<HAUPTQ>);
+  SetzeErzeuger(TYP_ZALP, Neu<ZALP>);
+  SetzeErzeuger(TYP_HOLZF, Neu<HOLZF>);
+  SetzeErzeuger(TYP_STEINMTZ, Neu<STEINMTZ>);
 }
 
 void ErzeugeGlobaleObjekte() {
