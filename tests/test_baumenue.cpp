@@ -266,8 +266,8 @@ TEST_F(Baukatalog, HoechstensEinPanelJeTyp) {
 namespace {
 
 // The player's way through the menus, click by click: a headquarters, a woodcutter and a
-// coal power plant from their catalogues, a road of three fields, one building demolished,
-// and the right button closing all but the main menu.
+// coal power plant from their catalogues, a road of three fields, the woodcutter switched
+// off and on, then demolished, and the right button closing all but the main menu.
 class Spielzug : public MenuSpielTest {
  protected:
   void SetUp() override {
@@ -319,6 +319,17 @@ TEST_F(Spielzug, HauptquartierHolzfaellerKraftwerkStrasseUndAbriss) {
   EXPECT_EQ(karte->GibFeld(3, 5, 2).form, 16 + 8);
   EXPECT_EQ(Baustoffe(hq), (std::vector<int32_t>{7, 8, 8, 7})) << "roads cost nothing";
 
+  // The woodcutter switched off and on again through the on/off panel.
+  Klick(700, 500, SDL_BUTTON_RIGHT);
+  KlickTaste(100, 0, 55, 5);
+  BASISOBJEKT* holzfaeller = Auf(4, 1);
+  KlickFeld(4, 1);
+  EXPECT_TRUE(holzfaeller->IstAngehalten());
+  KlickFeld(4, 1);
+  EXPECT_FALSE(holzfaeller->IstAngehalten());
+  Klick(700, 500, SDL_BUTTON_RIGHT);
+
+  Taste(SDLK_b);
   KlickTaste(100, 100, 105, 5);  // demolish
   KlickFeld(4, 1);
   EXPECT_EQ(Auf(4, 1), nullptr);
@@ -326,7 +337,9 @@ TEST_F(Spielzug, HauptquartierHolzfaellerKraftwerkStrasseUndAbriss) {
   KlickFeld(1, 1);
   EXPECT_EQ(Auf(1, 1), hq) << "a finished headquarters withstands the tool";
 
-  EXPECT_EQ(OffeneMenues(), 3u);
+  Taste(SDLK_b);  // open already: nothing more
+  KlickTaste(100, 0, 55, 5);  // swallowed by the build menu's tool on the top
+  EXPECT_EQ(OffeneMenues(), 2u);
   Klick(700, 500, SDL_BUTTON_RIGHT);
   EXPECT_EQ(OffeneMenues(), 1u);
   EXPECT_EQ(menueliste->GibMenues().front(), menueliste->hauptmenue);

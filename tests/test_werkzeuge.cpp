@@ -9,6 +9,7 @@
 #include "core/objektliste.h"
 #include "core/objekttyp.h"
 #include "display/anzeige.h"
+#include "economy/hauptq.h"
 #include "hilfe/menues.h"
 #include "hilfe/objekte.h"
 #include "menus/baumenue.h"
@@ -26,7 +27,7 @@ class Werkzeuge : public MenuSpielTest {
  protected:
   void SetUp() override {
     MenuSpielTest::SetUp();
-    SetzeStellvertreter(true);
+    SetzeStellvertreter(false);  // the headquarters is the game's own
   }
   // The build menu with one tool armed.
   void Ruste(int32_t werkzeug) {
@@ -91,7 +92,9 @@ TEST_F(Werkzeuge, WerkzeugeMalFelder) {
       hq = SetzeHauptquartier(5, 1, 0);
       ASSERT_NE(hq, nullptr);
       (*hq->GibLager())[STEIN] = f.stein;
-      static_cast<PROBEGEBAEUDE*>(hq)->fertig = f.vorher != VORHER::HQ_IM_BAU;
+      auto* hauptquartier = dynamic_cast<HAUPTQ*>(hq);
+      ASSERT_NE(hauptquartier, nullptr);
+      hauptquartier->fertig = f.vorher != VORHER::HQ_IM_BAU;
       vorher = hq;
     }
     Ruste(f.werkzeug);
