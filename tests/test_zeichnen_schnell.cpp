@@ -146,7 +146,9 @@ TEST_P(SchnellesBild, GleichtDemSchlichtGezeichnetenBild) {
   int32_t geschoben = Stand(a).bodenteilzeichnungen;
   std::vector<std::vector<Uint8>> schlicht = Zeichne(true);
   EXPECT_EQ(Stand(a).bodenteilzeichnungen, geschoben) << "the plain way draws the cache whole";
-  if (std::get<1>(GetParam())) EXPECT_GE(geschoben, 20) << "the quick way shifted the cache";
+  if (std::get<1>(GetParam())) {
+    EXPECT_GE(geschoben, 20) << "the quick way shifted the cache";
+  }
   ASSERT_EQ(schnell.size(), schlicht.size());
   const int bpp = schirm->format->BytesPerPixel;
   for (size_t k = 0; k < schnell.size(); ++k) {
