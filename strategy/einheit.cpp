@@ -58,9 +58,8 @@ template <typename KLASSE>
 bool Entferne(EINHEITEN& einheiten) {
   for (auto platz = einheiten.begin(); platz != einheiten.end(); ++platz) {
     if (dynamic_cast<KLASSE*>(*platz)) {
-      EINHEIT* einheit = *platz;
+      Loesche(*platz);  // before the erase: a battle may still reach the unit through this place
       einheiten.erase(platz);
-      Loesche(einheit);
       return true;
     }
   }
@@ -85,8 +84,8 @@ template int32_t Zaehle<INFANTERIE>(const EINHEITEN&);
 void Toete(TRUPPEN& truppen, EINHEITEN::iterator platz) {
   EINHEIT* einheit = *platz;
   truppen.Staerke -= einheit->GibKosten();
+  Loesche(einheit);  // before the erase: the battles look at their shooter and target places
   truppen.Einheiten.erase(platz);
-  Loesche(einheit);
 }
 
 void StelleAuf(EINHEITEN& einheiten) {
