@@ -1,12 +1,19 @@
 // One world tick of the largest world (150 x 150 fields, three layers, island size 600,
 // raw materials 150) with the economy running on ten islands: a headquarters each (the
 // first finished at once, the nine others finished by supplying what they owe), 10
-// woodcutters and 10 stonemasons along a road, and 100 settlers walking the road with
-// goods. Measured against the bare screen of a frame (a 1024 x 768 fill and flip on the
-// dummy video driver) and against the same world's tick without any building or settler.
+// woodcutters and 10 stonemasons along a road, about 100 settlers walking the road with
+// goods, and on every island where there is room a works yard with one building of every
+// other producing kind (mines, drilling tower, farm, sawmill, bakery, village, ironworks,
+// mint, steelworks, factory, coal, nuclear and time power plants, time monastery,
+// geologist, depot, catapult) on a road of its own joined to the headquarters' road; the
+// headquarters hold plenty of every good, so every chain runs. The world step includes the
+// smoke step the display makes once per frame. Measured against the bare screen of a frame
+// (a 1024 x 768 fill and flip on the dummy video driver) and against the same world's tick
+// without any building or settler.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -34,7 +41,16 @@ struct SIEDLUNG {
   HAUPTQ* hq;
   std::vector<PRODGEB*> erzeuger;
   std::vector<WEG> wege;  // from the headquarters to each producer
+  bool werkhof = false;   // the works yard with every other kind stands
 };
+
+// The kinds of the works yard, in the order they are set down: the large ones first.
+constexpr int32_t WERKHOF[] = {
+    TYP_DORF, TYP_FABRIK, TYP_ZEITKR, TYP_SAEGE, TYP_KOHLEKR, TYP_MUNZPR, TYP_FARM,
+    TYP_MINEG, TYP_STAHLW, TYP_ZKLOSTER, TYP_AKW, TYP_KASERNE, TYP_EISENH, TYP_MINEL,
+    TYP_GEOFORSCH, TYP_MINEM, TYP_BACK, TYP_BOHRTURM, TYP_KATA,
+};
+constexpr int32_t WERKHOF_WEITE = 20;  // how far from the road's end they may stand
 std::vector<SIEDLUNG> siedlungen;
 std::vector<VERWEIS<ZALP>> laeufer;
 
@@ -77,8 +93,8 @@ SIEDLUNG Siedle(POSITION p) {
     for (int32_t w : {HOLZ, BRETT, MUENZE, STEIN}) s.hq->lager[w] = 0;
     s.hq->Ticke();
   }
+  for (int32_t ware = 1; ware < WARENANZAHL; ++ware) s.hq->lager[ware] = 1000000;
   s.hq->lager[ZALP_WARE] = 1000;
-  s.hq->lager[KOHLE] = 1000000;
   for (int32_t i = 0; i < ERZEUGER; ++i) {
     const int32_t x = p.x + 2 + i;
     s.erzeuger.push_back(static_cast<PRODGEB*>(
@@ -89,6 +105,59 @@ SIEDLUNG Siedle(POSITION p) {
   for (PRODGEB* e : s.erzeuger)
     s.wege.push_back(FindeWeg(s.hq->GibFeld(), e->GibFeld(), WEGREGEL::STRASSE, 75));
   return s;
+}
+
+// Free land of the island without road or building.
+bool IstFreiesLand(POSITION f, const INSEL* insel) {
+  if (!karte->IstGueltig(f)) return false;
+  const FELD& feld = karte->GibFeld(f);
+  return feld.IstLand() && !feld.IstBelegt() && !feld.IstStrasse() && feld.insel == insel;
+}
+
+// Sets every other kind down on the settlement's island, each as near the end of the
+// headquarters' road as it fits with a free field north of it, and lays a road over land
+// from the road's end to that field.
+void BaueWerkhof(SIEDLUNG& s, POSITION strassenende) {
+  const INSEL* insel = karte->GibInsel(s.hq->GibFeld());
+  int32_t gesetzt = 0;
+  for (int32_t typ : WERKHOF) {
+    const POSITION g = GibTypdaten(typ).groesse;
+    bool fertig = false;
+    for (int32_t r = 1; r <= WERKHOF_WEITE && !fertig; ++r)
+      for (int32_t dy = -r; dy <= r && !fertig; ++dy)
+        for (int32_t dx = -r; dx <= r && !fertig; ++dx) {
+          if (std::max(std::abs(dx), std::abs(dy)) != r) continue;  // the ring of radius r
+          const POSITION a(strassenende.x + dx, strassenende.y + dy, strassenende.z);
+          const POSITION tor(a.x, a.y - 1, a.z);
+          bool frei = IstFreiesLand(tor, insel) || (karte->IstGueltig(tor) && karte->GibFeld(tor).IstStrasse());
+          for (int32_t i = 0; i < g.x && frei; ++i)
+            for (int32_t j = 0; j < g.y && frei; ++j)
+              frei = IstFreiesLand(POSITION(a.x + i, a.y + j, a.z), insel);
+          if (!frei) continue;
+          WEG weg = FindeWeg(strassenende, tor, WEGREGEL::LAND, 400);
+          if (weg.empty() && !(tor == strassenende)) continue;
+          // Trees and rocks on the footprint and the new road go first.
+          const ORT unten(a.x - 0.01, a.y - 1.01, a.z), oben(a.x + g.x, a.y + g.y, a.z);
+          std::vector<BASISOBJEKT*> weg_objekte;
+          for (int32_t art : {TYP_BAUM, TYP_FELS})
+            for (BASISOBJEKT* o = objektliste->FindeAufInsel(a, art, unten, oben, nullptr); o;
+                 o = objektliste->FindeAufInsel(a, art, unten, oben, o))
+              weg_objekte.push_back(o);
+          for (BASISOBJEKT* o : weg_objekte) objektliste->Entferne(o);
+          objektliste->kosten.clear();
+          if (!objektliste->Erzeuge(typ, a.x, a.y, a.z, PLATZIERUNG::BAUEN)) continue;
+          weg.push_back(tor);
+          for (const POSITION& p : weg) {
+            FELD& f = karte->GibFeld(p);
+            if (f.IstStrasse()) continue;
+            f.SetzeStrasse(true, true);
+            f.MeldeAenderung();
+          }
+          fertig = true;
+          ++gesetzt;
+        }
+  }
+  s.werkhof = gesetzt == static_cast<int32_t>(sizeof WERKHOF / sizeof WERKHOF[0]);
 }
 
 // Keeps 100 settlers per island on the road: a carrier of the headquarters with one unit
@@ -127,9 +196,15 @@ void BaueWelt(bool wirtschaft) {
   for (int32_t z = 0; z < 3; ++z)
     for (int32_t y = 1; y + 2 < karte->hoehe && siedlungen.size() < INSELN; ++y)
       for (int32_t x = 0; x + STRASSE <= karte->breite && siedlungen.size() < INSELN; ++x)
-        if (PasstSiedlung(POSITION(x, y, z))) siedlungen.push_back(Siedle(POSITION(x, y, z)));
+        if (PasstSiedlung(POSITION(x, y, z))) {
+          siedlungen.push_back(Siedle(POSITION(x, y, z)));
+          BaueWerkhof(siedlungen.back(), POSITION(x + STRASSE - 1, y, z));
+        }
   // Let the producers take on their workers and carriers first.
-  for (int i = 0; i < 3000; ++i) objektliste->Ticke();
+  for (int i = 0; i < 8000; ++i) {
+    objektliste->Ticke();
+    objektliste->rauch.Bewege();
+  }
   FuelleLaeufer();
 }
 
@@ -145,6 +220,18 @@ void Zaehler(benchmark::State& state) {
   state.counters["HQ"] = Zaehle(TYP_HAUPTQ);
   state.counters["Erzeuger"] = Zaehle(TYP_HOLZF) + Zaehle(TYP_STEINMTZ);
   state.counters["Zalpe"] = Zaehle(TYP_ZALP);
+  int32_t werke = 0, arten = 0;
+  for (int32_t typ : WERKHOF) {
+    werke += Zaehle(typ);
+    arten += Zaehle(typ) > 0 ? 1 : 0;
+  }
+  state.counters["Werke"] = werke;
+  state.counters["Arten"] = arten + (Zaehle(TYP_HOLZF) > 0) + (Zaehle(TYP_STEINMTZ) > 0);
+  int32_t arbeiten = 0;
+  for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
+    for (BASISOBJEKT* o : objektliste->GibSortierteListe(z))
+      arbeiten += o->IstGebaeude() && o->IstInBetrieb() ? 1 : 0;
+  state.counters["InBetrieb"] = arbeiten;
 }
 
 // The yardstick: clearing and showing an empty 1024 x 768 screen.
@@ -166,7 +253,10 @@ BENCHMARK(BM_LeererSchirm)->Unit(benchmark::kMicrosecond);
 // The bare world: trees and rocks only (run first, before the economy is set down).
 void BM_WeltOhneWirtschaft(benchmark::State& state) {
   BaueWelt(false);
-  for (auto _ : state) objektliste->Ticke();
+  for (auto _ : state) {
+    objektliste->Ticke();
+    objektliste->rauch.Bewege();
+  }
   Zaehler(state);
 }
 BENCHMARK(BM_WeltOhneWirtschaft)->Unit(benchmark::kMicrosecond);
@@ -178,6 +268,7 @@ void BM_WeltMitWirtschaft(benchmark::State& state) {
   int32_t bild = 0;
   for (auto _ : state) {
     objektliste->Ticke();
+    objektliste->rauch.Bewege();
     if (++bild % 100 == 0) {
       state.PauseTiming();
       FuelleLaeufer();
@@ -186,6 +277,9 @@ void BM_WeltMitWirtschaft(benchmark::State& state) {
   }
   Zaehler(state);
   state.counters["Inseln"] = static_cast<double>(siedlungen.size());
+  int32_t hoefe = 0;
+  for (const SIEDLUNG& s : siedlungen) hoefe += s.werkhof ? 1 : 0;
+  state.counters["Werkhoefe"] = hoefe;
 }
 BENCHMARK(BM_WeltMitWirtschaft)->Unit(benchmark::kMicrosecond);
 
