@@ -78,10 +78,10 @@ double BASISOBJEKT::VerbraucheBoden(int32_t n) {
   return karte->GibInsel(feld)->VerbraucheBoden(n);
 }
 
-// Off the map there is no island: nothing is booked and nothing is missing.
+// Off the map there is no island and nothing to balance.
 bool BASISOBJEKT::BilanziereEnergie(int32_t bedarf, int32_t angebot) {
   POSITION feld = GibFeld();
-  if (karte == nullptr || !karte->IstGueltig(feld)) return true;
+  if (!karte->IstGueltig(feld)) return true;
   return karte->GibInsel(feld)->BilanziereEnergie(bedarf, angebot);
 }
 
