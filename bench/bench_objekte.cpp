@@ -1,10 +1,15 @@
-// One frame of the object list on the largest generated world (150 x 150 fields, three
-// layers, island size 600, raw materials 150: about 40,000 trees and rocks), with and
-// without walkers that keep their layers unsorted; and the same world planted up to
-// 40,000 objects.
+// One step of the object list (OBJEKTLISTE::Ticke, one frame of the world) on the largest
+// generated world: 150 x 150 fields, three layers, island size 600, raw materials 150. As
+// generated it holds about 13,000 trees and rocks; for the growth series it is planted with
+// more trees up to 40,000 and 100,000 objects. Walkers (settlers that go to and fro between
+// two neighbouring land fields, one step every frame) are spread evenly over all three
+// layers, the shown layer 1 among them: every frame re-sorts the position list of one layer,
+// and every third frame the draw list of the shown layer.
+//
+// Arguments: objects in the world (thousands) and walkers. Counters: Objekte (all objects,
+// walkers included), Laeufer, and LaeuferGezeigt (walkers on the shown layer).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <vector>
 
 #include "core/start/aufbau.h"
@@ -17,6 +22,8 @@
 #include "savegame/spielstand.h"
 
 namespace {
+
+constexpr int32_t GEZEIGT = 1;
 
 // Walks to and fro between two fields of its island.
 class PENDLER : public BEWEGTOBJ {
@@ -33,37 +40,22 @@ class PENDLER : public BEWEGTOBJ {
 BASISOBJEKT* NeuerPendler() { return new PENDLER(); }
 
 // Builds the largest world once per run; the object list keeps its trees and rocks.
-void BaueWelt(int32_t pendler) {
+void BaueWelt() {
   static bool gebaut = false;
-  if (!gebaut) {
-    spielstand = new SPIELSTAND();
-    spielstand->wirdGeladen = false;
-    spielstand->Insel = 600;
-    spielstand->Rohstoffe = 150;
-    MeldeKlassenAn();
-    objektliste = new OBJEKTLISTE();
-    objektliste->SetzeEbenen(3);
-    karte = new KARTE();
-    SetzeZufall(4711);
-    karte->Erstelle(150, 150, 3);
-    objektliste->gezeigteEbene = 1;
-    SetzeErzeuger(TYP_ZALP, NeuerPendler);
-    gebaut = true;
-  }
-  // Walkers on land fields with a land field east of them, every second row and column.
-  int32_t gesetzt = 0;
-  for (int32_t z = 0; z < 3; ++z)
-    for (int32_t x = 0; x + 1 < karte->breite; x += 2)
-      for (int32_t y = 0; y < karte->hoehe; y += 2) {
-        if (gesetzt == pendler) return;
-        POSITION a(x, y, z), b(x + 1, y, z);
-        if (!karte->GibFeld(a).IstLand() || !karte->GibFeld(b).IstLand()) continue;
-        auto* p = static_cast<PENDLER*>(objektliste->Erzeuge(TYP_ZALP, x, y, z, PLATZIERUNG::KEINE));
-        p->hin.push_back(b);
-        p->zurueck.push_back(a);
-        p->FolgeWeg(&p->hin, WEGREGEL::LAND);
-        ++gesetzt;
-      }
+  if (gebaut) return;
+  spielstand = new SPIELSTAND();
+  spielstand->wirdGeladen = false;
+  spielstand->Insel = 600;
+  spielstand->Rohstoffe = 150;
+  MeldeKlassenAn();
+  objektliste = new OBJEKTLISTE();
+  objektliste->SetzeEbenen(3);
+  karte = new KARTE();
+  SetzeZufall(4711);
+  karte->Erstelle(150, 150, 3);
+  objektliste->gezeigteEbene = GEZEIGT;
+  SetzeErzeuger(TYP_ZALP, NeuerPendler);
+  gebaut = true;
 }
 
 // Plants more trees on random land fields until the world holds the given number of objects.
@@ -74,6 +66,25 @@ void Verdichte(size_t ziel) {
   }
 }
 
+// Walkers on land fields with a land field east of them, the layers taken in turn.
+int32_t SetzePendler(int32_t anzahl) {
+  int32_t gesetzt = 0, gezeigt = 0;
+  for (int32_t y = 0; y < karte->hoehe && gesetzt < anzahl; ++y)
+    for (int32_t x = 0; x + 1 < karte->breite && gesetzt < anzahl; ++x)
+      for (int32_t z = 0; z < 3 && gesetzt < anzahl; ++z) {
+        if ((x + y + z) % 3 != 0) continue;  // the layers in turn, spread over the map
+        POSITION a(x, y, z), b(x + 1, y, z);
+        if (!karte->GibFeld(a).IstLand() || !karte->GibFeld(b).IstLand()) continue;
+        auto* p = static_cast<PENDLER*>(objektliste->Erzeuge(TYP_ZALP, x, y, z, PLATZIERUNG::KEINE));
+        p->hin.push_back(b);
+        p->zurueck.push_back(a);
+        p->FolgeWeg(&p->hin, WEGREGEL::LAND);
+        ++gesetzt;
+        if (z == GEZEIGT) ++gezeigt;
+      }
+  return gezeigt;
+}
+
 void EntfernePendler() {
   std::vector<BASISOBJEKT*> weg;
   for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
@@ -82,39 +93,24 @@ void EntfernePendler() {
   for (BASISOBJEKT* o : weg) objektliste->Entferne(o);
 }
 
-void BM_Bild(benchmark::State& state) {
-  BaueWelt(static_cast<int32_t>(state.range(0)));
+void BM_Ticke(benchmark::State& state) {
+  BaueWelt();
+  Verdichte(static_cast<size_t>(state.range(0)) * 1000);
+  int32_t gezeigt = SetzePendler(static_cast<int32_t>(state.range(1)));
+  // The lists in order before the clock runs.
+  for (int i = 0; i < 3; ++i) objektliste->Ticke();
   for (auto _ : state) objektliste->Ticke();
   state.counters["Objekte"] = static_cast<double>(objektliste->GibAnzahl());
+  state.counters["Laeufer"] = static_cast<double>(state.range(1));
+  state.counters["LaeuferGezeigt"] = gezeigt;
   EntfernePendler();
 }
-// 0 walkers: nothing moves, nothing is sorted; 300 and 3000: every layer is flagged in
-// every frame, so each frame re-sorts one layer (and the shown layer's draw list).
-BENCHMARK(BM_Bild)->Arg(0)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
-
-// The same with the world planted up to 40,000 trees and rocks.
-void BM_BildDicht(benchmark::State& state) {
-  BaueWelt(0);
-  Verdichte(40000);
-  BM_Bild(state);
+// The growth series: 13,000 (as generated), 40,000 and 100,000 objects, each without
+// walkers, with 300 and with 3,000. The world only grows, so the series runs upward.
+void Reihe(benchmark::internal::Benchmark* b) {
+  for (int64_t tausend : {13, 40, 100})
+    for (int64_t laeufer : {0, 300, 3000}) b->Args({tausend, laeufer});
 }
-BENCHMARK(BM_BildDicht)->Arg(0)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
-
-// The full re-sort of the three layers (40,000 objects), as after the world was made.
-void BM_SortiereAlleEbenen(benchmark::State& state) {
-  BaueWelt(0);
-  Verdichte(40000);
-  for (auto _ : state) {
-    state.PauseTiming();
-    for (int32_t z = 0; z < 3; ++z) {
-      const OBJEKTZEIGERLISTE& liste = objektliste->GibSortierteListe(z);
-      if (!liste.empty()) liste.front()->Versetze(liste.front()->x, liste.front()->y, z);
-    }
-    state.ResumeTiming();
-    for (int i = 0; i < 3; ++i) objektliste->Ticke();
-  }
-  state.counters["Objekte"] = static_cast<double>(objektliste->GibAnzahl());
-}
-BENCHMARK(BM_SortiereAlleEbenen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Ticke)->ArgNames({"Tausend", "Laeufer"})->Apply(Reihe)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -21,6 +21,16 @@ using OBJEKTZEIGERLISTE = std::list<BASISOBJEKT*>;
 // The 32 per-type lists of one island, indexed by type code (index 0 stays empty).
 using TYPLISTEN = std::array<OBJEKTZEIGERLISTE, TYP_LETZTER + 1>;
 
+class SORTIERLISTE;
+// Where an object stands in one of the two ordered lists of its layer (core/sortierliste.h).
+struct LISTENPLATZ {
+  OBJEKTZEIGERLISTE::iterator eintrag;
+  SORTIERLISTE* liste = nullptr;
+  int32_t lage = 0;     // the key the entry was put in place by
+  int32_t bewegt = -1;  // index among the list's moved objects, -1: not moved since
+  bool amEnde = false;  // appended behind the ordered part since the last sort
+};
+
 // A place in the world in field units: x, y and the layer as doubles. The field under it is
 // found by cutting each value toward zero.
 struct ORT {
@@ -89,14 +99,13 @@ class BASISOBJEKT {
 
  private:
   friend class OBJEKTLISTE;
+  friend class SORTIERLISTE;
   // Where the object stands in the index. The two island entries are kept together with
   // the lists that hold them, so a field that changes island cannot mislead the unlinking.
-  OBJEKTZEIGERLISTE::iterator sortiertEintrag;
-  OBJEKTZEIGERLISTE::iterator zeichenEintrag;
+  LISTENPLATZ sortiertPlatz;
+  LISTENPLATZ zeichenPlatz;
   OBJEKTZEIGERLISTE::iterator inselEintrag;
   OBJEKTZEIGERLISTE::iterator typEintrag;
-  OBJEKTZEIGERLISTE* sortiertListe = nullptr;
-  OBJEKTZEIGERLISTE* zeichenListe = nullptr;
   OBJEKTZEIGERLISTE* inselListe = nullptr;
   OBJEKTZEIGERLISTE* typListe = nullptr;
   uint64_t seriennummer;

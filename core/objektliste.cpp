@@ -49,8 +49,14 @@ OBJEKTLISTE::~OBJEKTLISTE() {
 
 void OBJEKTLISTE::SetzeEbenen(int32_t ebenen) {
   if (ebenen < 0) ebenen = 0;
-  zeichen.resize(ebenen);
-  sortiert.resize(ebenen);
+  while (static_cast<int32_t>(sortiert.size()) > ebenen) {
+    sortiert.pop_back();
+    zeichen.pop_back();
+  }
+  while (static_cast<int32_t>(sortiert.size()) < ebenen) {
+    sortiert.push_back(std::make_unique<SORTIERLISTE>(FOLGE::POSITION));
+    zeichen.push_back(std::make_unique<SORTIERLISTE>(FOLGE::ZEICHNUNG));
+  }
   sortierbedarf.resize(ebenen, false);
   zeichenbedarf.resize(ebenen, false);
   rauch.SetzeEbenen(ebenen);
@@ -62,7 +68,7 @@ TYPLISTEN* OBJEKTLISTE::NeueTyplisten() { return &typlisten.emplace_back(); }
 
 size_t OBJEKTLISTE::GibAnzahl() const {
   size_t n = 0;
-  for (const auto& liste : sortiert) n += liste.size();
+  for (const auto& liste : sortiert) n += liste->GibGroesse();
   return n;
 }
 
@@ -85,8 +91,8 @@ void OBJEKTLISTE::Verzeichne(BASISOBJEKT* o, POSITION feld) {
     eintrag = liste->insert(liste->end(), o);
     halter = liste;
   };
-  haengeAn(&sortiert[feld.z], o->sortiertListe, o->sortiertEintrag);
-  haengeAn(&zeichen[feld.z], o->zeichenListe, o->zeichenEintrag);
+  sortiert[feld.z]->HaengeAn(o);
+  zeichen[feld.z]->HaengeAn(o);
   haengeAn(InselListe(feld), o->inselListe, o->inselEintrag);
   haengeAn(TypListe(feld, o->typ), o->typListe, o->typEintrag);
   if (auto* t = dynamic_cast<TICKOBJ*>(o)) {
@@ -102,13 +108,16 @@ void OBJEKTLISTE::Loese(BASISOBJEKT* o) {
     liste->erase(eintrag);
     liste = nullptr;
   };
-  loese(o->sortiertListe, o->sortiertEintrag);
-  loese(o->zeichenListe, o->zeichenEintrag);
+  if (o->sortiertPlatz.liste != nullptr) o->sortiertPlatz.liste->Loese(o);
+  if (o->zeichenPlatz.liste != nullptr) o->zeichenPlatz.liste->Loese(o);
   loese(o->inselListe, o->inselEintrag);
   loese(o->typListe, o->typEintrag);
   if (auto* t = dynamic_cast<TICKOBJ*>(o)) {
     // The entry stays until the group's next purge; the step skips it.
-    if (t->taktgruppe != nullptr) *t->taktEintrag = nullptr;
+    if (t->taktgruppe != nullptr) {
+      *t->taktEintrag = nullptr;
+      ++leereTakteintraege;
+    }
     t->taktgruppe = nullptr;
   }
 }
@@ -124,14 +133,16 @@ void OBJEKTLISTE::Ticke() {
   int32_t ebenen = GibEbenen();
   if (ebenen > 0) {
     sortierzeiger = (sortierzeiger + 1) % ebenen;
+    // Each list is put in the order of a stable sort by its key; only the objects that
+    // moved since the last time are placed anew.
     if (sortierbedarf[sortierzeiger]) {
       sortierbedarf[sortierzeiger] = false;
-      sortiert[sortierzeiger].sort(VergleicheSortierschluessel);
+      sortiert[sortierzeiger]->Sortiere();
     }
     // The draw order waits for its layer to be shown, but its flag stays until then.
     if (zeichenbedarf[sortierzeiger] && sortierzeiger == gezeigteEbene) {
       zeichenbedarf[sortierzeiger] = false;
-      zeichen[sortierzeiger].sort(VergleicheZeichenschluessel);
+      zeichen[sortierzeiger]->Sortiere();
     }
   }
   ++taktzaehler;
@@ -150,7 +161,12 @@ void OBJEKTLISTE::Ticke() {
 }
 
 void OBJEKTLISTE::BereinigeTakt(int32_t takt) {
-  taktgruppen[takt].remove(nullptr);
+  auto& gruppe = taktgruppen[takt];
+  // Nothing was removed since the last purge: no list needs walking.
+  if (leereTakteintraege == 0) return;
+  size_t vorher = gruppe.size();
+  gruppe.remove(nullptr);
+  leereTakteintraege -= std::min(leereTakteintraege, vorher - gruppe.size());
 }
 
 void OBJEKTLISTE::Entferne(BASISOBJEKT* objekt) {
@@ -173,19 +189,20 @@ void OBJEKTLISTE::Leere() {
   // every object is unlinked before it goes, and the loop runs until no layer holds
   // anything.
   for (size_t ebene = 0; ebene < sortiert.size();) {
-    if (sortiert[ebene].empty()) {
+    if (sortiert[ebene]->IstLeer()) {
       ++ebene;
       continue;
     }
-    BASISOBJEKT* objekt = sortiert[ebene].front();
+    BASISOBJEKT* objekt = sortiert[ebene]->GibListe().front();
     if (beimEntfernen) beimEntfernen(objekt);
     Loese(objekt);
     Loesche(objekt);
     ebene = 0;
   }
   leerend = false;
-  for (auto& liste : zeichen) liste.clear();
+  for (auto& liste : zeichen) liste->Leere();
   taktgruppen.clear();
+  leereTakteintraege = 0;
   insellisten.clear();
   typlisten.clear();
 }
@@ -199,12 +216,18 @@ void OBJEKTLISTE::Versetze(BASISOBJEKT* o, ORT alt, ORT neu) {
     Haenge(o, o->inselListe, o->inselEintrag, inselNeu);
     Haenge(o, o->typListe, o->typEintrag, TypListe(feld, o->GibTyp()));
   }
-  // Off the map (a path over anything may lead there) the object keeps its lists.
-  if (feld.z < 0 || feld.z >= GibEbenen()) return;
+  // Off the map (a path over anything may lead there) the object keeps its lists; its new
+  // keys count at the next re-sort of its old layer all the same.
+  if (feld.z < 0 || feld.z >= GibEbenen()) {
+    if (o->sortiertPlatz.liste != nullptr) o->sortiertPlatz.liste->MeldeBewegung(o);
+    if (o->zeichenPlatz.liste != nullptr) o->zeichenPlatz.liste->MeldeBewegung(o);
+    return;
+  }
   sortierbedarf[feld.z] = true;
   zeichenbedarf[feld.z] = true;
-  Haenge(o, o->sortiertListe, o->sortiertEintrag, &sortiert[feld.z]);
-  Haenge(o, o->zeichenListe, o->zeichenEintrag, &zeichen[feld.z]);
+  // Within its layer an entry stays where it stands; to another layer it goes to the end.
+  sortiert[feld.z]->HaengeAn(o);
+  zeichen[feld.z]->HaengeAn(o);
 }
 
 bool OBJEKTLISTE::IstBezahlbar(POSITION feld, BASISOBJEKT* hauptquartier) {
@@ -230,11 +253,11 @@ BASISOBJEKT* OBJEKTLISTE::FindeInBereich(int32_t typ, ORT unten, ORT oben, BASIS
   if (zeichenfolge) {
     int32_t ebene = static_cast<int32_t>(unten.z);
     if (ebene < 0 || ebene >= ebenen) return nullptr;
-    const OBJEKTZEIGERLISTE& liste = zeichen[ebene];
+    const OBJEKTZEIGERLISTE& liste = zeichen[ebene]->GibListe();
     auto ab = liste.begin();
     if (nach != nullptr) {
-      if (nach->zeichenListe != &liste) return nullptr;
-      ab = std::next(OBJEKTZEIGERLISTE::const_iterator(nach->zeichenEintrag));
+      if (nach->zeichenPlatz.liste != zeichen[ebene].get()) return nullptr;
+      ab = std::next(OBJEKTZEIGERLISTE::const_iterator(nach->zeichenPlatz.eintrag));
     }
     for (auto it = ab; it != liste.end(); ++it) {
       if (ImKasten(*it, unten, oben)) return *it;
@@ -253,10 +276,11 @@ BASISOBJEKT* OBJEKTLISTE::FindeInBereich(int32_t typ, ORT unten, ORT oben, BASIS
   von = std::max(von, 0);
   bis = std::min(bis, ebenen - 1);
   for (int32_t ebene = von; ebene <= bis; ++ebene) {
-    const OBJEKTZEIGERLISTE& liste = sortiert[ebene];
+    const OBJEKTZEIGERLISTE& liste = sortiert[ebene]->GibListe();
     auto it = liste.begin();
-    if (nach != nullptr && ebene == static_cast<int32_t>(nach->z) && nach->sortiertListe == &liste) {
-      it = std::next(OBJEKTZEIGERLISTE::const_iterator(nach->sortiertEintrag));
+    if (nach != nullptr && ebene == static_cast<int32_t>(nach->z) &&
+        nach->sortiertPlatz.liste == sortiert[ebene].get()) {
+      it = std::next(OBJEKTZEIGERLISTE::const_iterator(nach->sortiertPlatz.eintrag));
     }
     for (; it != liste.end() && (*it)->sortierschluessel <= grenze; ++it) {
       BASISOBJEKT* o = *it;
@@ -265,6 +289,24 @@ BASISOBJEKT* OBJEKTLISTE::FindeInBereich(int32_t typ, ORT unten, ORT oben, BASIS
     }
   }
   return nullptr;
+}
+
+void OBJEKTLISTE::SammleZeichenfolge(ORT unten, ORT oben,
+                                     std::vector<BASISOBJEKT*>& ergebnis) const {
+  int32_t ebene = static_cast<int32_t>(unten.z);
+  if (ebene < 0 || ebene >= GibEbenen()) return;
+  const SORTIERLISTE& liste = *zeichen[ebene];
+  // The draw key grows with y and falls with x, so every place in the box has a key between
+  // those of its two far corners. Far outside the map the box is walked whole.
+  const double weit = 1.0e6;
+  bool begrenzt = unten.x > -weit && unten.y > -weit && oben.x < weit && oben.y < weit;
+  if (!begrenzt || unten.x > oben.x || unten.y > oben.y) {
+    for (BASISOBJEKT* o : liste.GibListe())
+      if (ImKasten(o, unten, oben)) ergebnis.push_back(o);
+    return;
+  }
+  liste.SammleImKasten(unten, oben, karte->GibZeichenschluessel(oben.x, unten.y),
+                       karte->GibZeichenschluessel(unten.x, oben.y), ergebnis);
 }
 
 BASISOBJEKT* OBJEKTLISTE::FindeAufInsel(POSITION feld, int32_t typ, ORT unten, ORT oben,

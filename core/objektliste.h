@@ -7,11 +7,13 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "core/basisobjekt.h"
 #include "core/objektfabrik.h"
 #include "core/rauch.h"
+#include "core/sortierliste.h"
 
 class OBJEKTLISTE {
  public:
@@ -53,14 +55,22 @@ class OBJEKTLISTE {
   // position lies in the box from unten to oben; unten.x = -1.0: no box.
   BASISOBJEKT* FindeInBereich(int32_t typ, ORT unten, ORT oben, BASISOBJEKT* nach,
                               bool zeichenfolge);
+  // Every object of the layer's draw list in the box, in the order in which repeated calls
+  // of FindeInBereich in draw order find them; the work grows with the objects in the box
+  // and those moved since the last re-sort, not with the layer.
+  void SammleZeichenfolge(ORT unten, ORT oben, std::vector<BASISOBJEKT*>& ergebnis) const;
   BASISOBJEKT* FindeAufInsel(POSITION feld, int32_t typ, ORT unten, ORT oben, BASISOBJEKT* nach);
   int32_t ZaehleAufInsel(POSITION feld, int32_t typ);
   // The footprint of a type code (none for all but buildings).
   POSITION GibGroesse(int32_t typ) const { return GibTypdaten(typ).groesse; }
 
   // The lists of a layer, for drawing and saving.
-  const OBJEKTZEIGERLISTE& GibSortierteListe(int32_t ebene) const { return sortiert[ebene]; }
-  const OBJEKTZEIGERLISTE& GibZeichenliste(int32_t ebene) const { return zeichen[ebene]; }
+  const OBJEKTZEIGERLISTE& GibSortierteListe(int32_t ebene) const {
+    return sortiert[ebene]->GibListe();
+  }
+  const OBJEKTZEIGERLISTE& GibZeichenliste(int32_t ebene) const {
+    return zeichen[ebene]->GibListe();
+  }
   // Number of objects in the index.
   size_t GibAnzahl() const;
   // Frames stepped since the start of the run.
@@ -89,9 +99,12 @@ class OBJEKTLISTE {
   BASISOBJEKT* Suche(const OBJEKTZEIGERLISTE& liste, OBJEKTZEIGERLISTE::const_iterator ab, ORT unten,
                      ORT oben) const;
 
-  std::vector<OBJEKTZEIGERLISTE> zeichen;   // per layer, in drawing order after a re-sort
-  std::vector<OBJEKTZEIGERLISTE> sortiert;  // per layer, in position order after a re-sort
+  // Per layer, in drawing order and in position order after a re-sort (the lists stay at
+  // their addresses: objects point to them).
+  std::vector<std::unique_ptr<SORTIERLISTE>> zeichen;
+  std::vector<std::unique_ptr<SORTIERLISTE>> sortiert;
   std::map<int32_t, std::list<TICKOBJ*>> taktgruppen;
+  size_t leereTakteintraege = 0;  // emptied tick entries not yet purged, all groups together
   std::list<OBJEKTZEIGERLISTE> insellisten;
   std::list<TYPLISTEN> typlisten;
   std::vector<bool> sortierbedarf;  // per layer: an object moved or came since the last re-sort

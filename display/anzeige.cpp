@@ -168,6 +168,11 @@ ANZEIGE::~ANZEIGE() {
       if (karte) SDL_FreeSurface(karte);
   }
   stand.minikarten.clear();
+  if (video) {
+    for (SDL_Surface* flaeche : {ende.schwarz, ende.bild, ende.kopie})
+      if (flaeche) SDL_FreeSurface(flaeche);
+  }
+  ende.schwarz = ende.bild = ende.kopie = nullptr;
   bilder.clear();
   warntext.clear();
   // The text renderer and the two single records go with the members. The screen

@@ -14,6 +14,8 @@
 #include "display/bild.h"
 #include "display/schrift.h"
 
+class BASISOBJEKT;
+
 // The screen surface; every draw without a target goes there. Null while no mode is set.
 extern SDL_Surface* schirm;
 // Consecutive calls of Scrolle with the pointer off the menus and off the minimap.
@@ -27,6 +29,12 @@ SDL_Surface* ErzeugeSchirmflaeche(int breite, int hoehe, Uint32 flags);
 // Pixel access on a locked surface of 1 to 4 bytes per pixel; no bounds check.
 Uint32 LesePixel(SDL_Surface* flaeche, int x, int y);
 void SetzePixel(SDL_Surface* flaeche, int x, int y, Uint32 pixel);
+
+// Copies every pixel of quelle that is not its colour key onto ziel with quelle's corner at
+// (x, y), inside ziel's clip rectangle: what a keyed blit gives, but without testing the
+// pixels one at a time. Both surfaces of one pixel format; other formats go through
+// SDL_BlitSurface.
+void KopiereOhneSchluessel(SDL_Surface* quelle, SDL_Surface* ziel, int x, int y);
 
 // The field under a screen point for the view offset (ansichtX, ansichtY), clamped to a
 // map of breite x hoehe fields (at least one).
@@ -67,6 +75,11 @@ struct ZEICHENSTAND {
   BILD wolkenschicht;                    // keyed copy of the sky picture for the second layer
   const SDL_Surface* wolkenquelle = nullptr;  // the sky strip that copy was made from
   int32_t bodenneuzeichnungen = 0;       // redraws of the ground cache (for tests and measures)
+  int32_t bodenteilzeichnungen = 0;      // of these, the ones that shifted it and drew the edges
+  BILD himmelkachel;                     // one 256 x 256 tile of both cloud layers together
+  // Every frame drawn the plain way: the cloud layers tile by tile, the ground cache drawn
+  // whole whenever the view moved and blitted with SDL's keyed blit (for comparisons).
+  bool schlicht = false;
 };
 
 class ANZEIGE {
@@ -97,6 +110,8 @@ class ANZEIGE {
   const ZEICHENSTAND& GibZeichenstand() const { return stand; }
   // The ground cache must be drawn anew (the map changed under it).
   void MeldeBodenAenderung() { stand.neuzeichnen = 1; }
+  // Draws every frame the plain way (see ZEICHENSTAND::schlicht) or the quick one.
+  void SetzeSchlicht(bool an) { stand.schlicht = an; }
 
   // Video mode: writes the size into the settings and opens the screen (full screen when
   // the setting Fenster is 0). Falls back to a window, and logs when no mode can be set.
@@ -106,7 +121,23 @@ class ANZEIGE {
   void Zeichne(POSITION zeiger, int32_t fps);
   void ErzeugeMinikarten(int32_t ebenen);
   void ZeichneMinikarte(int32_t ebene);
+  // The world screen: status board, sky, island view, minimap, warnings and menus.
+  void ZeichneWelt();
+
+  // --- the strategy screen and the end of the war ---
+  // Picture 44: "StratKarte.bmp" stretched to the screen with its four icons; hands the
+  // stretch factors to the strategy map.
   void ErzeugeStrategiebild();
+  // Frame k (the owner + 1) of the province flag, opaque or half transparent.
+  void ZeichneFahne(POSITION punkt, int32_t k, bool deckend);
+  // The battle picture; its ten frames loop, four display frames each.
+  void ZeichneSchlacht(POSITION punkt);
+  // Freezes the game, logs the outcome with the play time and starts the end screen.
+  void BeendeSpiel(bool gewonnen);
+  // One step of the end screen: fade the last picture out, the end picture in, hold it,
+  // fade the music, and at the end ask the main loop to quit. The first call names the
+  // end picture.
+  void ZeichneEnde(const char* endbild);
   // The sky under the islands, by the setting Himmel; one tiled layer of "Wolke.png".
   void ZeichneHimmel();
   void ZeichneWolken(double faktor, uint8_t versatzX, uint8_t versatzY, int32_t bildnummer);
@@ -156,11 +187,31 @@ class ANZEIGE {
 
   BAUCURSOR baucursor;
   ZEICHENSTAND stand;
+  std::vector<BASISOBJEKT*> sichtbare;  // the objects of the frame being drawn
+
+  // The end screen; it runs at most once a run.
+  struct ENDESTAND {
+    uint8_t phase = 1;          // 1 fading the game out, 0 fading the end picture in
+    int32_t alpha = 0;          // the black veil, 0 to 255
+    int32_t schritt = 45;       // fade step; 5 in a window or with fast alpha blits
+    int32_t halten = 50;        // the quit comes when this reaches -1
+    int32_t lautstaerke = 255;  // the music's volume
+    SDL_Surface* schwarz = nullptr;
+    SDL_Surface* bild = nullptr;
+    SDL_Surface* kopie = nullptr;
+    int32_t schritte = 0;       // steps run (for tests)
+  } ende;
+  friend struct ENDE_PRUEFZUGANG;
 
   void LadeBildtabelle();
   void LadeBild(int32_t id, const std::string& datei, int32_t hx, int32_t hy, int32_t bilder,
                 bool farbschluessel);
   void ErzeugeBodenbogen();
+  // The ground cache after the view moved by less than its size: its content shifted, the
+  // edges drawn anew.
+  void VerschiebeBoden(int32_t ebene);
+  // Both cloud layers through one composed tile.
+  void ZeichneHimmelskachel(double faktor1, int32_t bild1, double faktor2, int32_t bild2);
   void ZaehleSpeicher();
 };
 

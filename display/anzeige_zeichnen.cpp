@@ -10,6 +10,7 @@
 #include "display/anzeige.h"
 #include "menus/menueliste.h"
 #include "savegame/spielstand.h"
+#include "strategy/weltkarte.h"
 
 Uint8 (*Anwendungszustand)() = SDL_GetAppState;
 
@@ -31,7 +32,8 @@ void ZeigeText(SCHRIFT& schrift, const std::string& text, int16_t x, int16_t y) 
 void ANZEIGE::Zeichne(POSITION punkt, int32_t fps) {
   if (!schirm) return;
   if (spielende) {
-    // The end screen runs here alone once the war is decided (comes with the end screen).
+    // The end screen runs here alone once the war is decided.
+    ZeichneEnde(nullptr);
     return;
   }
 
@@ -54,8 +56,27 @@ void ANZEIGE::Zeichne(POSITION punkt, int32_t fps) {
   // In full screen the game draws its own pointer; the system's stays hidden.
   if (Vollbild() && SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE) SDL_ShowCursor(SDL_DISABLE);
 
-  // The strategy screen takes the place of all this while it is shown (comes with the
-  // strategy map).
+  if (weltkarte && weltkarte->angezeigt) {
+    bilder[BILD_STRATEGIE].ZeichneGanz();
+    weltkarte->Zeichne();
+  } else {
+    ZeichneWelt();
+  }
+  // The tooltip of both screens follows here (comes with the tooltips).
+
+  if (Vollbild()) {
+    bilder[BILD_MAUSZEIGER].Zeichne(punkt, 0);
+    baucursor.kostenschild.Zeichne(punkt, 0);
+  }
+
+  char zeile[32];
+  std::snprintf(zeile, sizeof zeile, "FPS: %d", fps);
+  ZeigeText(schrift, zeile, 0, 100);
+  ZeigeText(schrift, FormatiereSpielzeit(), 0, 120);
+  SDL_Flip(schirm);
+}
+
+void ANZEIGE::ZeichneWelt() {
   ZeichneLeiste();
   SDL_SetClipRect(schirm, &sichtfeld);
   ZeichneHimmel();
@@ -76,18 +97,6 @@ void ANZEIGE::Zeichne(POSITION punkt, int32_t fps) {
   // Warnings of the island under the pointer (come with the warnings) follow here.
   if (menueliste) menueliste->Zeichne();
   // One step of the smoke (comes with the smoke) follows here.
-  // The tooltip of both screens follows here (comes with the tooltips).
-
-  if (Vollbild()) {
-    bilder[BILD_MAUSZEIGER].Zeichne(punkt, 0);
-    baucursor.kostenschild.Zeichne(punkt, 0);
-  }
-
-  char zeile[32];
-  std::snprintf(zeile, sizeof zeile, "FPS: %d", fps);
-  ZeigeText(schrift, zeile, 0, 100);
-  ZeigeText(schrift, FormatiereSpielzeit(), 0, 120);
-  SDL_Flip(schirm);
 }
 
 std::string ANZEIGE::FormatiereSpielzeit() {
@@ -114,4 +123,3 @@ void ANZEIGE::BegrenzeAnsicht() {
   if (ansicht.y > maxY) ansicht.y = maxY;
 }
 
-void ANZEIGE::ErzeugeStrategiebild() {}

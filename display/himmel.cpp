@@ -34,7 +34,11 @@ void ANZEIGE::ZeichneHimmel() {
     return;
   }
   WOLKENSCHICHT erste = ErsteSchicht(ansicht.z);
-  ZeichneWolken(erste.faktor, 0, 0, erste.bild);
+  // Once the first layer is drawn without its key (from the second two-layer frame on),
+  // both layers go through one composed tile: every pixel of the view is written once.
+  bool kachel = himmel != 1 && !stand.schlicht && !(wolke.streifen->flags & SDL_SRCCOLORKEY) &&
+                wolke.bild.w == KACHEL && wolke.bild.h == KACHEL;
+  if (!kachel) ZeichneWolken(erste.faktor, 0, 0, erste.bild);
   if (himmel == 1) return;
   // The second layer is keyed over the first, which is drawn whole from then on. Switching
   // the key of one strip on and off every frame would encode and decode it each time, so
@@ -49,7 +53,46 @@ void ANZEIGE::ZeichneHimmel() {
   wolke.SetzeFarbschluessel(false);
   ++stand.wolkenversatz;
   WOLKENSCHICHT zweite = ZweiteSchicht(ansicht.z);
-  ZeichneWolken(zweite.faktor, stand.wolkenversatz, 0, zweite.bild, stand.wolkenschicht);
+  if (kachel)
+    ZeichneHimmelskachel(erste.faktor, erste.bild, zweite.faktor, zweite.bild);
+  else
+    ZeichneWolken(zweite.faktor, stand.wolkenversatz, 0, zweite.bild, stand.wolkenschicht);
+}
+
+namespace {
+
+// Where the tiles of a layer start (x, y), as ZeichneWolken places them.
+POSITION Kachelanfang(double faktor, uint8_t versatzX, const POSITION& ansicht) {
+  int32_t x0 = static_cast<int32_t>(versatzX + (-ansicht.x) * faktor);
+  int32_t y0 = static_cast<int32_t>(0 + (-ansicht.y) * faktor);
+  return POSITION(x0 % KACHEL - KACHEL, y0 % KACHEL - (KACHEL - 100), 0);
+}
+
+}  // namespace
+
+void ANZEIGE::ZeichneHimmelskachel(double faktor1, int32_t bild1, double faktor2,
+                                   int32_t bild2) {
+  BILD& wolke = bilder[BILD_WOLKE];
+  SDL_Surface*& flaeche = stand.himmelkachel.streifen;
+  if (!flaeche) {
+    const SDL_PixelFormat* f = wolke.streifen->format;
+    stand.himmelkachel.Setze(SDL_CreateRGBSurface(SDL_SWSURFACE, KACHEL, KACHEL, f->BitsPerPixel,
+                                                  f->Rmask, f->Gmask, f->Bmask, f->Amask),
+                             0, 0, 1);
+    if (!flaeche) return;
+  }
+  // The tile holds the first layer from one of its tile corners on, with the second layer
+  // keyed over it where it lies relative to that corner; tiled like the first layer, it
+  // gives every pixel of the two layers drawn one after the other.
+  POSITION erste = Kachelanfang(faktor1, 0, ansicht);
+  POSITION zweite = Kachelanfang(faktor2, stand.wolkenversatz, ansicht);
+  int32_t dx = ((zweite.x - erste.x) % KACHEL + KACHEL) % KACHEL;
+  int32_t dy = ((zweite.y - erste.y) % KACHEL + KACHEL) % KACHEL;
+  wolke.ZeichneAuf(POSITION(0, 0, 0), bild1, flaeche);
+  for (int32_t x : {dx - KACHEL, dx})
+    for (int32_t y : {dy - KACHEL, dy})
+      stand.wolkenschicht.ZeichneAuf(POSITION(x, y, 0), bild2, flaeche);
+  ZeichneWolken(faktor1, 0, 0, 0, stand.himmelkachel);
 }
 
 void ANZEIGE::ZeichneWolken(double faktor, uint8_t versatzX, uint8_t versatzY,

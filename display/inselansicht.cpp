@@ -64,8 +64,17 @@ void ANZEIGE::ZeichneEbene(int32_t ebene) {
     BILD& symbole = bilder[BILD_ICONZALPE];
     BILD& zustand = bilder[BILD_ARBEIT];
     ORT unten(xmin, ymin, ebene), oben(xmax, ymax, ebene);
-    for (BASISOBJEKT* o = objektliste->FindeInBereich(-1, unten, oben, nullptr, true); o;
-         o = objektliste->FindeInBereich(-1, unten, oben, o, true)) {
+    // The objects that one search after the other in draw order finds, gathered at once
+    // (the plain way searches one after the other).
+    sichtbare.clear();
+    if (stand.schlicht) {
+      for (BASISOBJEKT* o = objektliste->FindeInBereich(-1, unten, oben, nullptr, true); o;
+           o = objektliste->FindeInBereich(-1, unten, oben, o, true))
+        sichtbare.push_back(o);
+    } else {
+      objektliste->SammleZeichenfolge(unten, oben, sichtbare);
+    }
+    for (BASISOBJEKT* o : sichtbare) {
       POSITION anker = Projiziere(o->x, o->y, ansicht);
       BILD& bild = bilder[o->bildId];
       bild.Zeichne(anker, o->GibBild());

@@ -6,6 +6,10 @@
 #
 #   bash scripts/bildschirmfoto.sh [ziel.png] [build folder]
 #
+# PAKET (Tag, Nacht, Winter), BPP (16, 32), BREITE x HOEHE (1024 x 768), HIMMEL and FENSTER
+# choose the settings. SCHAU="30:0 41:2 ..." shows those pictures (id:frame) through the
+# game's display in the picture show (build/bildschau) in place of the game.
+#
 # Needs Xvfb, xdotool and ImageMagick's import; installs them with apt-get when missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,9 +27,13 @@ if [ ${#fehlend[@]} -gt 0 ]; then
   apt-get install -y -q "${fehlend[@]}"
 fi
 
-if [ ! -x "$BAU/TB" ]; then
+PAKET=${PAKET:-Tag}
+BPP=${BPP:-32}
+BREITE=${BREITE:-1024}
+HOEHE=${HOEHE:-768}
+if [ ! -x "$BAU/TB" ] || { [ -n "${SCHAU:-}" ] && [ ! -x "$BAU/bildschau" ]; }; then
   cmake -S . -B "$BAU" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  cmake --build "$BAU" -j4 --target TB
+  cmake --build "$BAU" -j3 --target TB bildschau
 fi
 bash scripts/spielordner.sh "$BAU" >/dev/null
 
@@ -34,10 +42,11 @@ FOTO="$BAU/foto"
 rm -rf "$FOTO"
 mkdir -p "$FOTO/Spielstaende"
 cp -f "$BAU/spiel/TB" "$FOTO/"
+[ -n "${SCHAU:-}" ] && cp -f "$BAU/bildschau" "$FOTO/"
 cp -rf "$BAU/spiel/Grafik" "$BAU/spiel/Ton" "$BAU/spiel/HATTEN.TTF" "$FOTO/"
-printf '%s\n' AufloesungX:1024 AufloesungY:768 AufloesungBPP:32 Alpha:2 KarteX:100 KarteY:100 \
+printf '%s\n' "AufloesungX:$BREITE" "AufloesungY:$HOEHE" "AufloesungBPP:$BPP" Alpha:2 KarteX:100 KarteY:100 \
   Insel:600 Rohstoffe:100 ProvGeschw:15 "Fenster:${FENSTER:-1}" "Himmel:${HIMMEL:-2}" \
-  SpielName:Foto GrafikName:Tag \
+  SpielName:Foto "GrafikName:$PAKET" \
   > "$FOTO/Konfig.cfg"
 
 # A display number no other X server holds.
@@ -53,6 +62,20 @@ trap aufraeumen EXIT
 export DISPLAY=":$ANZEIGE_NR"
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
+if [ -n "${SCHAU:-}" ]; then
+  # shellcheck disable=SC2086
+  (cd "$FOTO" && SDL_AUDIODRIVER=dummy exec ./bildschau $SCHAU) &
+  SPID=$!
+  for _ in $(seq 100); do
+    grep -q "Speicherverbrauch" "$FOTO/Protokoll.log" 2>/dev/null && break
+    sleep 0.2
+  done
+  sleep 1.5
+  mkdir -p "$(dirname "$ZIELBILD")"
+  import -window root -crop "${BREITE}x${HOEHE}+0+0" +repage "$ZIELBILD"
+  echo "Bildschirmfoto: $ZIELBILD"
+  exit 0
+fi
 (cd "$FOTO" && SDL_AUDIODRIVER=dummy exec ./TB) &
 SPID=$!
 # Wait for the window and the first frames; then find a point on an island's edge on the
@@ -93,5 +116,5 @@ sleep 0.5
 xdotool mousemove --window "$FID" 600 430
 sleep "${WARTEN:-2}"
 mkdir -p "$(dirname "$ZIELBILD")"
-import -window root -crop 1024x768+0+0 +repage "$ZIELBILD"
+import -window root -crop "${BREITE}x${HOEHE}+0+0" +repage "$ZIELBILD"
 echo "Bildschirmfoto: $ZIELBILD"

@@ -25,7 +25,9 @@ if [ ${#fehlend[@]} -gt 0 ]; then
     apt-get install -y -q --no-install-recommends "${fehlend[@]}"
 fi
 
+# BAU names the build folder; CMAKE_OPTIONEN adds settings (the sanitizer pass of
+# scripts/testen.sh builds into its own folder with them).
 BAU=${BAU:-build}
-cmake -S . -B "$BAU" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B "$BAU" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${CMAKE_OPTIONEN:-} >/dev/null
 cmake --build "$BAU" -j "${JOBS:-$(nproc)}"
 bash scripts/spielordner.sh "$BAU"

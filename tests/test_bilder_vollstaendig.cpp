@@ -1,14 +1,21 @@
 // The generated pictures in the built game folder: every file the game and the launcher
 // read is there after unpacking each pack, and the pictures keep the sizes, frames and
-// transparency the drawing code relies on.
+// transparency the drawing code relies on. The look as a player sees it: no colour-key
+// fringes, no chequered soft edges, nothing cut off at a frame's edge, no seams between
+// ground fields, text readable over the sky.
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/globale.h"
+#include "display/anzeige.h"
+#include "hilfe/anzeige.h"
 #include "savegame/archiv.h"
 #include "savegame/spielstand.h"
 #include "testhilfe.h"
@@ -94,9 +101,39 @@ const Schornsteine SCHORNSTEINE[] = {
     {"Fabrik.png", {{161, 11}, {189, 33}, {218, 58}, {219, 98}}},
 };
 
+// Pictures the game always draws with the colour key (soft alpha would turn into a
+// chequer): the sky and clouds, the warning sign, the pointer, the cost and warning icons.
+const char* const MIT_SCHLUESSEL[] = {"Wolke.png", "Warnung.png", "MausZeiger.png", "BauKosten.png",
+                                      "Bau.png", "KeinHQ.png"};
+
+// Pictures that stand in the island view (trees, rocks, buildings, settlers, vehicles,
+// icons over them, smoke, battles): cut off at a frame's edge they would show a straight
+// line where the drawing stops.
+const char* const FIGUREN[] = {
+    "Rauch.png", "Baum1.png", "Baum2.png", "Fels.png", "IconZalpe.png", "Arbeit.png", "HauptQ.png",
+    "Holzfaeller.png", "Zeitkraftwerk.png", "Saegewerk.png", "Steinmetz.png", "Bahnhof.png",
+    "BergwerkKlein.png", "Eisenhuette.png", "Kohlekraftwerk.png", "Geoforscher.png", "Munzprag.png",
+    "BergwerkMittel.png", "Dorf.png", "Bauernhof.png", "Backerei.png", "BergwerkGross.png",
+    "Stahlwerk.png", "Aufzug.png", "Luftschiffhafen.png", "Bohrturm.png", "Zeitkloster.png", "Fabrik.png",
+    "Atomkraftwerk.png", "Kaserne.png", "Katapult.png", "Zalp.png", "Zug.png", "Luftschiff.png",
+    "Waggon.png", "Schlacht.png"};
+
 struct Pixel {
   Uint8 r, g, b, a;
   bool Magenta() const { return r == 255 && g == 0 && b == 255; }
+  // A colour between the key and something else: an edge blended with magenta, which
+  // the key no longer removes and which shows as a pink fringe.
+  bool NaheMagenta() const {
+    return !Magenta() && r >= 120 && b >= 120 && g <= 100 && g + 80 <= std::min(r, b);
+  }
+  // Relative luminance of the colour on screen, 0 to 1.
+  double Leuchtdichte() const {
+    auto linear = [](Uint8 c) {
+      double x = c / 255.0;
+      return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+  }
 };
 
 Pixel LiesPixel(SDL_Surface* bild, int x, int y) {
@@ -112,6 +149,12 @@ Pixel LiesPixel(SDL_Surface* bild, int x, int y) {
   SDL_GetRGBA(wert, bild->format, &farbe.r, &farbe.g, &farbe.b, &farbe.a);
   if (!bild->format->Amask && bild->format->BytesPerPixel > 1) farbe.a = 255;
   return farbe;
+}
+
+int Bildzahl(const std::string& name) {
+  for (const Bild& b : BILDER)
+    if (name == b.name) return b.bilder;
+  return 1;
 }
 
 class Bilddatei {
@@ -135,8 +178,47 @@ class BilderDesPakets : public LeererOrdnerTest {
     spielstand.GrafikName = paket;
     spielstand.OeffneArchive();
   }
+  // Runs `pruefe` once for each pack, with it and the common archive unpacked.
+  void JedesPaket(const std::function<void(const std::string& paket)>& pruefe) {
+    for (const char* paket : PAKETE) {
+      SCOPED_TRACE(paket);
+      std::filesystem::remove_all("Grafik");
+      Entpacke(paket);
+      pruefe(paket);
+      spielstand.SchliesseArchive();
+    }
+  }
   SPIELSTAND spielstand;
 };
+
+// Pixels of the rectangle (x0, y0, w, h) for which `zaehlt` holds.
+int Zaehle(SDL_Surface* bild, int x0, int y0, int w, int h, const std::function<bool(const Pixel&)>& zaehlt) {
+  int anzahl = 0;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) anzahl += zaehlt(LiesPixel(bild, x, y));
+  return anzahl;
+}
+
+// The mean colour (r, g, b) and the mean luminance of the opaque pixels of a rectangle.
+struct Mittel {
+  double r = 0, g = 0, b = 0, hell = 0;
+};
+Mittel Mittelwert(SDL_Surface* bild, int x0, int y0, int w, int h) {
+  Mittel m;
+  int n = 0;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) {
+      Pixel p = LiesPixel(bild, x, y);
+      if (p.a < 200) continue;
+      m.r += p.r;
+      m.g += p.g;
+      m.b += p.b;
+      m.hell += p.Leuchtdichte();
+      ++n;
+    }
+  if (n) m = {m.r / n, m.g / n, m.b / n, m.hell / n};
+  return m;
+}
 
 }  // namespace
 
@@ -241,4 +323,193 @@ TEST_F(BilderDesPakets, MasseBilderUndTransparenzStimmen) {
     EXPECT_LE(bahn.bild->h, 176);
     spielstand.SchliesseArchive();
   }
+}
+
+// No picture holds a colour half-way between the colour key and another: such a pixel
+// is an edge blended with magenta, which the key no longer removes.
+TEST_F(BilderDesPakets, KeinPixelNaheDerSchluesselfarbe) {
+  JedesPaket([](const std::string&) {
+    for (const Bild& b : BILDER) {
+      Bilddatei datei(std::string("Grafik/") + b.name);
+      ASSERT_NE(datei.bild, nullptr) << b.name;
+      EXPECT_EQ(Zaehle(datei.bild, 0, 0, datei.bild->w, datei.bild->h,
+                       [](const Pixel& p) { return p.a >= 100 && p.NaheMagenta(); }),
+                0)
+          << b.name;
+    }
+  });
+}
+
+// Pictures drawn with the colour key have no soft alpha: the game would turn each soft
+// edge into a 50 % chequer.
+TEST_F(BilderDesPakets, MitSchluesselGezeichneteBilderOhneHalbdurchsichtigePixel) {
+  JedesPaket([](const std::string&) {
+    for (const char* name : MIT_SCHLUESSEL) {
+      Bilddatei datei(std::string("Grafik/") + name);
+      ASSERT_NE(datei.bild, nullptr) << name;
+      EXPECT_EQ(Zaehle(datei.bild, 0, 0, datei.bild->w, datei.bild->h,
+                       [](const Pixel& p) { return p.a != 0 && p.a != 255; }),
+                0)
+          << name;
+    }
+  });
+}
+
+// Nothing opaque on the edge of a frame of the pictures standing in the island view: it
+// would be cut off there in a straight line.
+TEST_F(BilderDesPakets, NichtsDeckendesAmRandEinesBildes) {
+  JedesPaket([](const std::string&) {
+    for (const char* name : FIGUREN) {
+      Bilddatei datei(std::string("Grafik/") + name);
+      ASSERT_NE(datei.bild, nullptr) << name;
+      const int bilder = Bildzahl(name), breite = datei.bild->w / bilder, hoehe = datei.bild->h;
+      auto deckend = [](const Pixel& p) { return p.a >= 200; };
+      for (int k = 0; k < bilder; ++k) {
+        const int x0 = k * breite;
+        EXPECT_EQ(Zaehle(datei.bild, x0, 0, breite, 1, deckend) + Zaehle(datei.bild, x0, hoehe - 1, breite, 1, deckend) +
+                      Zaehle(datei.bild, x0, 0, 1, hoehe, deckend) +
+                      Zaehle(datei.bild, x0 + breite - 1, 0, 1, hoehe, deckend),
+                  0)
+            << name << " Bild " << k;
+      }
+    }
+  });
+}
+
+// The frame rate and the clock are written in (5, 5, 5) over the sky tiles: a contrast
+// of at least 3 to 1 everywhere on them, in every pack.
+TEST_F(BilderDesPakets, SchriftLesbarVorDemHimmel) {
+  JedesPaket([](const std::string&) {
+    const double text = Pixel{5, 5, 5, 255}.Leuchtdichte();
+    Bilddatei wolke("Grafik/Wolke.png");
+    ASSERT_NE(wolke.bild, nullptr);
+    for (int bild : {0, 2, 4})
+      EXPECT_EQ(Zaehle(wolke.bild, 256 * bild, 0, 256, 256,
+                       [&](const Pixel& p) { return (p.Leuchtdichte() + 0.05) / (text + 0.05) < 3.0; }),
+                0)
+          << "Himmel " << bild;
+  });
+}
+
+// The ground as the game composes it: the field with its rims and roads pasted on, in 16
+// and 32 bits. Every pixel is the key or a colour of its own, never a blend with the key;
+// and plain fields laid side by side meet without a visible seam.
+class ZusammengesetzterBoden : public LeererOrdnerTest {
+ protected:
+  ANZEIGE* Oeffne(const char* paket, int bpp) {
+    std::filesystem::create_directories("Grafik");
+    for (const std::string& archiv : {std::string(paket) + ".tbg", std::string("Allgemein.tbg")})
+      std::filesystem::copy_file(SPIELORDNER + archiv, "Grafik/" + archiv,
+                                 std::filesystem::copy_options::overwrite_existing);
+    TestSpielstand()->GrafikName = paket;
+    return ErzeugeTestanzeige({640, 480, bpp, 2, 1});
+  }
+  void TearDown() override {
+    ZerstoereTestanzeige();
+    LeererOrdnerTest::TearDown();
+  }
+};
+
+TEST_F(ZusammengesetzterBoden, KeinMagentaSaumAnRandUndStrasse) {
+  for (const char* paket : PAKETE) {
+    for (int bpp : {16, 32}) {
+      SCOPED_TRACE(std::string(paket) + " " + std::to_string(bpp));
+      ANZEIGE* a = Oeffne(paket, bpp);
+      ASSERT_NE(schirm, nullptr);
+      for (auto [id, bilder] : {std::pair{BILD_FELD, 32}, {BILD_FELDBRUECKE, 17}}) {
+        SDL_Surface* streifen = a->bilder[id].streifen;
+        ASSERT_NE(streifen, nullptr);
+        ASSERT_EQ(a->bilder[id].anzahl, bilder);
+        const Uint32 magenta = SDL_MapRGB(streifen->format, 255, 0, 255);
+        SDL_LockSurface(streifen);
+        for (int k = 0; k < bilder; ++k) {
+          int saum = 0;
+          for (int y = 0; y < a->bilder[id].bild.h; ++y)
+            for (int x = 0; x < a->bilder[id].bild.w; ++x) {
+              const int px = k * a->bilder[id].bild.w + x;
+              if (LesePixel(streifen, px, y) == magenta) continue;
+              saum += LiesPixel(streifen, px, y).NaheMagenta();
+            }
+          EXPECT_EQ(saum, 0) << "Bodenbild " << id << " Bild " << k;
+        }
+        SDL_UnlockSurface(streifen);
+      }
+      ZerstoereTestanzeige();
+    }
+  }
+}
+
+// A plain land field as the game draws it. Where one side of a field is lighter than the
+// opposite side, each side meets the neighbour's opposite one in a step of brightness, and
+// the steps line up into light and dark bands along every row of fields. The bands along
+// the sides (12 pixels wide) must be equally bright on average.
+TEST_F(ZusammengesetzterBoden, FelderStossenOhneNahtAneinander) {
+  for (const char* paket : PAKETE) {
+    SCOPED_TRACE(paket);
+    ANZEIGE* a = Oeffne(paket, 32);
+    ASSERT_NE(schirm, nullptr);
+    SDL_Surface* feld = a->bilder[BILD_FELD].streifen;
+    ASSERT_NE(feld, nullptr);
+    SDL_LockSurface(feld);
+    double summe[4] = {}, anzahl[4] = {};
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x) {
+        if (std::abs(2 * x - 99) + std::abs(2 * y - 99) > 88) continue;  // inside the diamond
+        const double hell = LiesPixel(feld, x, y).Leuchtdichte() * 255.0;
+        const int seite[4] = {x + y < 62, x - y > 38, x + y > 136, y - x > 38};  // N, E, S, W
+        for (int s = 0; s < 4; ++s)
+          if (seite[s]) {
+            summe[s] += hell;
+            anzahl[s] += 1;
+          }
+      }
+    SDL_UnlockSurface(feld);
+    EXPECT_LT(std::abs(summe[0] / anzahl[0] - summe[2] / anzahl[2]), 3.0) << "Nord gegen S\xFC" "d";
+    EXPECT_LT(std::abs(summe[1] / anzahl[1] - summe[3] / anzahl[3]), 3.0) << "Ost gegen West";
+    ZerstoereTestanzeige();
+  }
+}
+
+// What a player must tell at a glance: the airship port shows its airship (its frames
+// move more than a blinking light), the ironworks and the steelworks differ in colour
+// (red brick against blue-grey steel; the night tint greys every hue, so by day and in
+// winter), and the goods icons on the status board: the plank stands out from the
+// board's wood, gold is golden, the oil drum is no blue box.
+TEST_F(BilderDesPakets, GebaeudeUndWarenErkennbar) {
+  JedesPaket([](const std::string& paket) {
+    Bilddatei hafen("Grafik/Luftschiffhafen.png");
+    ASSERT_NE(hafen.bild, nullptr);
+    const int breite = hafen.bild->w / 12;
+    int bewegt = 0;
+    for (int y = 0; y < hafen.bild->h; ++y)
+      for (int x = 0; x < breite; ++x) {
+        Pixel a = LiesPixel(hafen.bild, x, y), b = LiesPixel(hafen.bild, 3 * breite + x, y);
+        bewegt += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) > 40;
+      }
+    EXPECT_GE(bewegt, 400) << "Luftschiffhafen";
+
+    Bilddatei eisen("Grafik/Eisenhuette.png"), stahl("Grafik/Stahlwerk.png");
+    ASSERT_NE(eisen.bild, nullptr);
+    ASSERT_NE(stahl.bild, nullptr);
+    Mittel e = Mittelwert(eisen.bild, 0, 0, eisen.bild->w / 2, eisen.bild->h);
+    Mittel s = Mittelwert(stahl.bild, 0, 0, stahl.bild->w / 2, stahl.bild->h);
+    if (paket != "Nacht") {
+      EXPECT_GE(std::abs(e.r - s.r) + std::abs(e.g - s.g) + std::abs(e.b - s.b), 50.0);
+    }
+
+    Bilddatei brett("Grafik/Brett.bmp"), waren("Grafik/Baumaterial.png");
+    ASSERT_NE(brett.bild, nullptr);
+    ASSERT_NE(waren.bild, nullptr);
+    const double holz = Mittelwert(brett.bild, 0, 0, brett.bild->w, brett.bild->h).hell;
+    // plank (good 2, the second icon): at least half its pixels stand 2 to 1 apart from the board
+    const int deckend = Zaehle(waren.bild, 30, 0, 30, 30, [](const Pixel& p) { return p.a >= 200; });
+    const int abgesetzt = Zaehle(waren.bild, 30, 0, 30, 30, [&](const Pixel& p) {
+      const double l = p.Leuchtdichte();
+      return p.a >= 200 && std::max(l + 0.05, holz + 0.05) / std::min(l + 0.05, holz + 0.05) >= 2.0;
+    });
+    EXPECT_GE(2 * abgesetzt, deckend) << "Brett";
+    Mittel gold = Mittelwert(waren.bild, 30 * 7, 0, 30, 30), oel = Mittelwert(waren.bild, 30 * 10, 0, 30, 30);
+    EXPECT_TRUE(gold.r >= 200 && gold.b <= 60 && gold.r - gold.b >= 150) << "Gold " << gold.r << "," << gold.g << "," << gold.b;
+    EXPECT_LT(oel.b, oel.r) << "\xD6l";
+  });
 }

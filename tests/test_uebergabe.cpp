@@ -89,11 +89,12 @@ TEST_F(Uebergabe, OhneBildschirmEndetDasSpielMitFehler) {
             1);
   EXPECT_EQ(LiesDatei("argumente.txt"), "");  // no hand-over
   // The globals are torn down in the reverse order of their making: menu list, object
-  // list, map, display, save store.
+  // list, map, display, strategy map, save store.
   const std::vector<std::string> zeilen = ProtokollZeilen();
   const std::vector<std::string> ende = {"Beende Programm", "Men\xFCliste l\xF6schen",
                                          "Objektliste l\xF6schen",
                                          "Loesche Landschaft", "Stelle Grafikspeicher frei",
+                                         "Weltkarte l\xF6schen",
                                          "Entferne tempor\xE4re Dateien"};
   ASSERT_GE(zeilen.size(), ende.size());
   EXPECT_EQ(std::vector<std::string>(zeilen.end() - ende.size(), zeilen.end()), ende);

@@ -164,3 +164,26 @@ def zahnrad(cr, x, y, r, winkel, farbe, zaehne=8):
     fuelle(cr, farbe)
     kreis(cr, x, y, r * 0.4)
     fuelle(cr, aufhellen(farbe, 0.6))
+
+
+def saegeblatt(cr, x, y, r, farbe, winkel=0.0):
+    """A circular saw blade seen face on: a toothed steel disc with its hub."""
+    zaehne = 18
+    punkte = []
+    for i in range(zaehne):
+        a = winkel + i * 2 * math.pi / zaehne
+        punkte.append((x + math.cos(a) * r * 0.86, y + math.sin(a) * r * 0.86))
+        a2 = a + math.pi / zaehne * 0.6
+        punkte.append((x + math.cos(a2) * r * 1.08, y + math.sin(a2) * r * 1.08))
+    vieleck(cr, punkte)
+    g = cairo.LinearGradient(x - r, y - r, x + r, y + r)
+    g.add_color_stop_rgb(0, *aufhellen(farbe, 0.5))
+    g.add_color_stop_rgb(0.5, *farbe)
+    g.add_color_stop_rgb(1, *aufhellen(farbe, -0.35))
+    cr.set_source(g)
+    cr.fill_preserve()
+    umrande(cr, aufhellen(farbe, -0.6), 0.7)
+    kreis(cr, x, y, r * 0.55)
+    umrande(cr, aufhellen(farbe, -0.25), 0.8, 0.7)
+    kreis(cr, x, y, r * 0.2)
+    fuelle(cr, (0.75, 0.2, 0.12))

@@ -5,7 +5,8 @@ import math
 import cairo
 import numpy as np
 
-from leinwand import (bild, vieleck, fuelle, umrande, verlauf, kreis, ellipse, kugel, aufhellen, zufall)
+from leinwand import (bild, vieleck, fuelle, umrande, verlauf, kreis, ellipse, kugel, aufhellen, zufall, als_flaeche,
+                      nur_innen)
 
 # Corners of the field diamond in its 100 x 100 frame, a hair outside so that
 # neighbouring fields meet without a gap.
@@ -18,28 +19,37 @@ def feld_pfad(cr):
     vieleck(cr, [L, O, R, U])
 
 
-def als_flaeche(rgba):
-    """An (h, w, 4) float array in 0..1 (straight alpha) as a cairo surface."""
-    h, w, _ = rgba.shape
-    a = rgba[..., 3:4]
-    vor = np.clip(rgba[..., :3] * a * 255 + 0.5, 0, 255).astype(np.uint8)
-    al = np.clip(rgba[..., 3] * 255 + 0.5, 0, 255).astype(np.uint8)
-    flaeche = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
-    ziel = np.ndarray((h, flaeche.get_stride() // 4, 4), np.uint8, flaeche.get_data())
-    ziel[:, :w] = np.dstack([vor[..., 2], vor[..., 1], vor[..., 0], al])
-    flaeche.mark_dirty()
-    return flaeche
+def feld_maske():
+    """The pixels of the field diamond that the ground pictures (BMP, keyed) keep: those
+    the diamond covers at least half, as the BMP writer decides."""
+    flaeche = cairo.ImageSurface(cairo.FORMAT_ARGB32, 100, 100)
+    cr = cairo.Context(flaeche)
+    feld_pfad(cr)
+    cr.set_source_rgb(1, 1, 1)
+    cr.fill()
+    flaeche.flush()
+    daten = np.ndarray((100, flaeche.get_stride() // 4, 4), np.uint8, flaeche.get_data())[:, :100]
+    return daten[..., 3] >= 128
 
 
-def periodisches_rauschen(n, seed, frequenzen=10, steigung=1.1):
-    """Smooth noise that tiles seamlessly on an n x n square, about -1..1."""
+# Pieces pasted onto "Feld.bmp" or "FeldBruecke.bmp" by the game: nothing outside the
+# field's pixels, where the ground picture holds the colour key.
+AUF_FELD = nur_innen(feld_maske())
+
+
+def periodisches_rauschen(n, seed, frequenzen=10, steigung=1.1, raute=False):
+    """Smooth noise that tiles seamlessly on an n x n square, about -1..1. With raute it
+    also repeats when moved by half the square along both axes: on the field lattice,
+    where the fields lie (n/2, n/2) and (n/2, -n/2) apart, it runs on from each field
+    into the next; its slowest waves are left out, which would lie along the rows of
+    fields as light and dark bands."""
     rng = np.random.RandomState(seed)
     y, x = np.mgrid[0:n, 0:n].astype(np.float32) / n
     summe = np.zeros((n, n), np.float32)
     gesamt = 0.0
     for _ in range(frequenzen * 3):
         fx, fy = rng.randint(-frequenzen, frequenzen + 1, 2)
-        if fx == 0 and fy == 0:
+        if (fx == 0 and fy == 0) or (raute and ((fx + fy) % 2 or max(abs(fx), abs(fy)) < 5)):
             continue
         a = 1.0 / math.hypot(fx, fy) ** steigung
         summe += a * np.cos(2 * math.pi * (fx * x + fy * y) + rng.uniform(0, 2 * math.pi))
@@ -47,39 +57,68 @@ def periodisches_rauschen(n, seed, frequenzen=10, steigung=1.1):
     return summe / (gesamt * 0.35)
 
 
-def grasbueschel(cr, stil, rng, anzahl, hauptfarbe='gras'):
-    for _ in range(anzahl):
-        x, y = rng.uniform(4, 96), rng.uniform(4, 96)
-        if abs(x - 50) + abs(y - 50) > 46:
-            continue
-        farbe = stil(hauptfarbe, rng.uniform(-0.25, 0.2))
-        cr.move_to(x, y)
-        cr.line_to(x + rng.uniform(-2, 2), y - rng.uniform(2, 4))
-        umrande(cr, farbe, 1.1, 0.8)
+# Neighbouring fields lie these steps apart in the picture: whatever is drawn near one
+# side of a field is drawn again shifted by them, so it runs on into the next field.
+GITTER = [(0, 0), (100, 0), (-100, 0), (0, 100), (0, -100), (50, 50), (-50, -50), (50, -50), (-50, 50)]
 
 
 @bild('Feld.bmp', 100, 100)
 def feld(cr, stil, k):
-    feld_pfad(cr)
-    cr.set_source(verlauf(20, 20, 80, 80, stil('gras', 0.06), stil('gras'), stil('gras', -0.06)))
-    cr.fill()
-    rng = zufall('Feld')
+    """A land field. The grass is one colour with a texture that repeats on the field
+    lattice, and the tufts and patches near a side are continued across it, so the fields
+    of an island meet without a seam."""
+    n = periodisches_rauschen(100, 11, 10, 1.2, raute=True)
+    fein = periodisches_rauschen(100, 12, 24, 0.6, raute=True)
+    rgb = np.array(stil('gras')) * (1.0 + 0.02 * n + 0.015 * fein)[..., None]
     feld_pfad(cr)
     cr.clip()
-    for _ in range(14):
-        x, y = rng.uniform(10, 90), rng.uniform(10, 90)
-        ellipse(cr, x, y, rng.uniform(5, 11), rng.uniform(3, 6), rng.uniform(0, 3))
-        fuelle(cr, stil('gras_dunkel' if rng.random() < 0.5 else 'gras_hell'), 0.25)
-    grasbueschel(cr, stil, rng, 70)
+    cr.set_source_surface(als_flaeche(np.dstack([rgb, np.ones((100, 100))])), 0, 0)
+    cr.paint()
+    rng = zufall('Feld')
+
+    def ueberall(zeichne):
+        for dx, dy in GITTER:
+            zeichne(dx, dy)
+    # Patches and tufts spread evenly (one in each cell of a grid, placed at random in it),
+    # light and dark patches in turn, so no side of the field comes out lighter than the
+    # opposite one.
+    def verteilt(n):
+        for i in range(n * n):
+            yield (i % n + rng.uniform(0, 1)) * 100 / n, (i // n + rng.uniform(0, 1)) * 100 / n, i
+    for x, y, i in verteilt(4):
+        rx, ry, w = rng.uniform(5, 11), rng.uniform(3, 6), rng.uniform(0, 3)
+        farbe = stil('gras_dunkel' if (i + i // 4) % 2 else 'gras_hell')
+
+        def fleck(dx, dy):
+            ellipse(cr, x + dx, y + dy, rx, ry, w)
+            fuelle(cr, farbe, 0.2)
+        ueberall(fleck)
+    for x, y, _ in verteilt(8):
+        farbe = stil('gras', rng.uniform(-0.25, 0.2))
+        sx, sy = rng.uniform(-2, 2), rng.uniform(2, 4)
+
+        def bueschel(dx, dy):
+            cr.move_to(x + dx, y + dy)
+            cr.line_to(x + dx + sx, y + dy - sy)
+            umrande(cr, farbe, 1.1, 0.8)
+        ueberall(bueschel)
     if stil.winter:
-        for _ in range(20):
-            kreis(cr, rng.uniform(5, 95), rng.uniform(5, 95), rng.uniform(0.6, 1.4))
-            fuelle(cr, (1, 1, 1), 0.9)
+        for x, y, _ in verteilt(5):
+            r = rng.uniform(0.6, 1.4)
+
+            def flocke(dx, dy):
+                kreis(cr, x + dx, y + dy, r)
+                fuelle(cr, (1, 1, 1), 0.9)
+            ueberall(flocke)
     else:
         for _ in range(6):  # little flowers
             x, y = rng.uniform(15, 85), rng.uniform(15, 85)
-            kreis(cr, x, y, 1.1)
-            fuelle(cr, stil.t(rng.choice([(1, 1, 0.9), (1, 0.85, 0.2), (0.9, 0.5, 0.8)])))
+            farbe = stil.t(rng.choice([(1, 1, 0.9), (1, 0.85, 0.2), (0.9, 0.5, 0.8)]))
+
+            def blume(dx, dy):
+                kreis(cr, x + dx, y + dy, 1.1)
+                fuelle(cr, farbe)
+            ueberall(blume)
 
 
 def rand_stueck(cr, stil, seite):
@@ -123,7 +162,7 @@ def rand_stueck(cr, stil, seite):
 
 
 for _seite in ('Nord', 'Ost', 'Sud', 'West'):
-    bild('Rand%s.png' % _seite, 100, 100)(lambda cr, stil, k, s=_seite: rand_stueck(cr, stil, s))
+    bild('Rand%s.png' % _seite, 100, 100, danach=AUF_FELD)(lambda cr, stil, k, s=_seite: rand_stueck(cr, stil, s))
 
 
 BREITE_STRASSE = 22
@@ -157,7 +196,7 @@ def strassenband(cr, stil, ziel, breite=BREITE_STRASSE):
     cr.restore()
 
 
-@bild('Strasse.png', 100, 100)
+@bild('Strasse.png', 100, 100, danach=AUF_FELD)
 def strasse(cr, stil, k):
     kreis(cr, 50, 50, BREITE_STRASSE / 2)
     fuelle(cr, stil('strasse_rand'))
@@ -169,7 +208,7 @@ def strasse(cr, stil, k):
 
 
 for _seite, _ziel in SEITEN.items():
-    bild('Strasse%s.png' % _seite, 100, 100)(lambda cr, stil, k, z=_ziel: strassenband(cr, stil, z))
+    bild('Strasse%s.png' % _seite, 100, 100, danach=AUF_FELD)(lambda cr, stil, k, z=_ziel: strassenband(cr, stil, z))
 
 
 @bild('FeldRahmen.bmp', 100, 130)
@@ -320,7 +359,8 @@ def himmel(stil, tiefe):
     oben, unten = np.array(stil('himmel_oben')), np.array(stil('himmel_unten'))
     t = np.clip(0.45 + 0.18 * n, 0, 1)[..., None]
     rgb = oben * (1 - t) + unten * t
-    rgb *= 1.0 - 0.12 * tiefe
+    # the night sky darkens less with depth: the text over it must still read
+    rgb *= 1.0 - (0.05 if stil.nacht else 0.12) * tiefe
     dunst = np.clip(periodisches_rauschen(256, 30 + tiefe, 12, 0.8) - 0.6, 0, 1)[..., None]
     rgb = rgb * (1 - 0.25 * dunst) + np.array(stil('wolke')) * 0.25 * dunst
     if stil.nacht:
@@ -335,17 +375,61 @@ def himmel(stil, tiefe):
     return np.dstack([rgb, np.ones((256, 256))])
 
 
-def wolken(stil, seed, menge):
-    n = periodisches_rauschen(256, seed, 4, 1.6)
-    fein = periodisches_rauschen(256, seed + 1, 14, 0.9)
-    d = n + 0.3 * fein - menge
-    alpha = np.clip(d * 1.2, 0, 1)
-    # light on the upper left of each cloud: compare with the density a little down-right
-    schatten = np.clip(np.roll(np.roll(d, -5, 0), -5, 1) - d, -1, 1)
-    farbe = np.array(stil('wolke'))
-    hell = np.clip(1.0 - 0.35 * np.clip(-schatten, 0, 1) * 2, 0.6, 1.0)[..., None]
-    rgb = farbe * hell
-    return np.dstack([rgb, alpha])
+def wolken(stil, seed, anzahl):
+    """A layer of clouds on a clear tile. The game draws it with the colour key, so each
+    pixel is cloud or sky, nothing between: the clouds get their soft look from their
+    shading (lit tops, grey-blue bellies, a darker rim below) instead of soft edges.
+    Clouds of different sizes and shapes lie scattered over the tile and across its
+    edges, so the repeat of the tile does not show as a grid."""
+    rng = np.random.RandomState(seed)
+    n = 256
+    y, x = np.mgrid[0:n, 0:n].astype(np.float32)
+    dichte = np.full((n, n), -1.0, np.float32)
+    # clouds from wisps to broad ones, none standing out as the mark of the tile's repeat,
+    # spread evenly over the tile (and across its edges) with room between them, so no
+    # row of sky stays empty
+    wolken_ = []
+    versuche = 0
+    while len(wolken_) < anzahl and versuche < 2000:
+        versuche += 1
+        breite = rng.uniform(13, 40)
+        cx, cy = rng.uniform(0, n), rng.uniform(0, n)
+        frei = True
+        for ax, ay, ab in wolken_:
+            dx = (cx - ax + n / 2) % n - n / 2
+            dy = (cy - ay + n / 2) % n - n / 2
+            if abs(dx) < (breite + ab) * 1.1 + 8 and abs(dy) < 30 + (breite + ab) * 0.15:
+                frei = False
+        if frei:
+            wolken_.append((cx, cy, breite))
+    for cx, cy, breite in wolken_:
+        boden = cy + breite * 0.22  # the level bottom of the cloud
+
+        def wolkenteil(px, py, rx, ry):
+            # distances across the tile's edges: the clouds wrap around
+            dx = (x - px + n / 2) % n - n / 2
+            dy = (y - py + n / 2) % n - n / 2
+            return 1.0 - (dx * dx) / (rx * rx) - (dy * dy) / (ry * ry)
+        wolke = wolkenteil(cx, cy, breite, breite * 0.3)
+        for _ in range(rng.randint(3, 7)):
+            px = cx + rng.uniform(-0.65, 0.65) * breite
+            r = rng.uniform(0.28, 0.5) * breite * (1.0 - 0.35 * abs(px - cx) / breite)
+            wolke = np.maximum(wolke, wolkenteil(px, cy - rng.uniform(0.0, 0.25) * breite, r, r))
+        unterhalb = ((y - boden + n / 2) % n - n / 2) / (0.08 * breite)
+        dichte = np.maximum(dichte, np.minimum(wolke, -unterhalb))
+    rand = periodisches_rauschen(n, seed + 1, 16, 0.9)
+    d = dichte + 0.08 * rand
+    da = d > 0.0
+    # light from the upper left: compare with the density a little up-left
+    oben = np.roll(np.roll(d, 4, 0), 4, 1)
+    licht = np.clip((d - oben) * 2.5, -1, 1)
+    hell, schatten = np.array(stil('wolke')), np.array(stil('wolke_schatten'))
+    t = np.clip(0.45 - 0.55 * licht, 0, 1)
+    # a thin darker rim along the lower right edge gives the cloud its outline
+    unten = np.roll(np.roll(da, -2, 0), -2, 1)
+    t = np.where(da & ~unten, np.minimum(1.0, t + 0.45), t)
+    rgb = hell * (1 - t[..., None]) + schatten * t[..., None]
+    return np.dstack([rgb, da.astype(np.float32)])
 
 
 @bild('Wolke.png', 256, 256, 5)
@@ -353,7 +437,7 @@ def wolke(cr, stil, k):
     if k in (0, 2, 4):
         rgba = himmel(stil, {0: 2, 4: 1, 2: 0}[k])
     else:
-        rgba = wolken(stil, 50 + k, 0.75 if k == 1 else 0.8)
+        rgba = wolken(stil, 50 + k, 9 if k == 1 else 7)
     cr.set_source_surface(als_flaeche(rgba), 0, 0)
     cr.paint()
 

@@ -5,7 +5,7 @@ import math
 import cairo
 
 from leinwand import (bild, Proj, vieleck, fuelle, umrande, verlauf, kreis, ellipse, kugel, aufhellen, kasten,
-                      zylinder)
+                      zylinder, hartes_alpha)
 from bauteile import balken, baumstamm, glut
 
 # --- the Zalp ---------------------------------------------------------------------------
@@ -15,8 +15,9 @@ MUETZE = (0.20, 0.55, 0.30)
 
 
 def zalp(cr, stil, richtung, schritt, arbeit=False):
-    """A small round Zalp, feet at (12, 40). richtung 0 N, 1 E, 2 S, 3 W; schritt 0-4."""
-    x = 12.0
+    """A small round Zalp, feet at (19, 40). richtung 0 N, 1 E, 2 S, 3 W; schritt 0-4. The
+    frame leaves room at the sides for the swinging arms and hammer."""
+    x = 19.0
     bob = abs(math.sin(schritt * math.pi / 5 * 2)) * 1.5
     phase = math.sin(schritt * 2 * math.pi / 5)
     # shadow
@@ -34,17 +35,17 @@ def zalp(cr, stil, richtung, schritt, arbeit=False):
     for seite in (-1, 1):
         if arbeit:
             a = math.sin(schritt * 2 * math.pi / 5) * 0.9 - 0.5
-            ax, ay = x + seite * 8, cy - 1
-            ex, ey = ax + math.cos(a) * 6 * seite, ay - math.sin(a) * 6
+            ax, ay = x + seite * 7, cy - 1
+            ex, ey = ax + math.cos(a) * 5 * seite, ay - math.sin(a) * 5
         else:
             ax, ay = x + seite * 8, cy + 1
             ex, ey = ax + seite * 1.5, ay + 5 + phase * seite * 1.5
         balken(cr, (ax, ay), (ex, ey), stil.t(aufhellen(KOERPER, -0.25)), 2.6)
     if arbeit:  # the hammer in the right hand
         a = math.sin(schritt * 2 * math.pi / 5) * 0.9 - 0.5
-        hx, hy = x + 8 + math.cos(a) * 6, cy - 1 - math.sin(a) * 6
-        balken(cr, (hx, hy), (hx + math.cos(a + 1.2) * 6, hy - math.sin(a + 1.2) * 6), stil.t((0.45, 0.3, 0.15)), 1.4)
-        kreis(cr, hx + math.cos(a + 1.2) * 6, hy - math.sin(a + 1.2) * 6, 2)
+        hx, hy = x + 7 + math.cos(a) * 5, cy - 1 - math.sin(a) * 5
+        balken(cr, (hx, hy), (hx + math.cos(a + 1.2) * 5, hy - math.sin(a + 1.2) * 5), stil.t((0.45, 0.3, 0.15)), 1.4)
+        kreis(cr, hx + math.cos(a + 1.2) * 5, hy - math.sin(a + 1.2) * 5, 1.8)
         fuelle(cr, stil.t((0.5, 0.5, 0.55)))
     # the round body
     g = cairo.RadialGradient(x - 3, cy - 4, 1, x, cy, 11)
@@ -76,7 +77,7 @@ def zalp(cr, stil, richtung, schritt, arbeit=False):
         fuelle(cr, stil.t((0.55, 0.35, 0.18)))
 
 
-@bild('Zalp.png', 24, 44, 25)
+@bild('Zalp.png', 38, 44, 25)
 def zalp_bild(cr, stil, k):
     if k < 20:
         zalp(cr, stil, k // 5, k % 5)
@@ -132,14 +133,15 @@ def zug(cr, stil, k):
     rot, schwarz = stil.t((0.65, 0.12, 0.1)), stil.t((0.16, 0.17, 0.2))
     teile.append((-0.42, lambda: achsen_kasten(cr, P, k, -0.42, 0.4, -0.14, 0.14, 3, 8, schwarz)))
     teile.append((0.0, lambda: achsen_kasten(cr, P, k, -0.1, 0.36, -0.1, 0.1, 8, 20, stil.t((0.18, 0.3, 0.22)))))
-    teile.append((-0.3, lambda: achsen_kasten(cr, P, k, -0.4, -0.12, -0.13, 0.13, 8, 26, rot)))
+    # the cab, low enough that its roof stays in the frame when it is at the back (S, W)
+    teile.append((-0.3, lambda: achsen_kasten(cr, P, k, -0.36, -0.1, -0.13, 0.13, 8, 22, rot)))
     a, z = LOK_SCHORNSTEIN[k]
     reihe = sorted(teile, key=lambda t: tiefe(P, k, t[0]))
     raeder(cr, P, stil, k, (-0.3, -0.05, 0.2))
     for _, teil in reihe:
         teil()
     # cab window and roof
-    x, y = achsen_punkt(P, k, -0.26, 0.13, 18)
+    x, y = achsen_punkt(P, k, -0.24, 0.13, 15)
     cr.rectangle(x - 3, y - 3, 6, 5)
     fuelle(cr, stil.fenster)
     x, y = achsen_punkt(P, k, a, 0, z)
@@ -152,7 +154,7 @@ def zug(cr, stil, k):
     if stil.nacht:
         glut(cr, lx, ly, 8, 0.5)
     if stil.winter:
-        x, y = achsen_punkt(P, k, -0.26, 0, 26)
+        x, y = achsen_punkt(P, k, -0.23, 0, 22)
         ellipse(cr, x, y, 8, 3)
         fuelle(cr, (0.97, 0.98, 1.0))
 
@@ -264,7 +266,7 @@ def icon_zalpe(cr, stil, k):
     elif k == 2:
         baumstamm(cr, 6, 13, 10, 3, stil)
     elif k == 3:
-        kasten(cr, Proj(10, 14), -0.06, -0.06, 0.06, 0.06, 0, 7, (0.7, 0.68, 0.64))
+        kasten(cr, Proj(10, 13), -0.06, -0.06, 0.06, 0.06, 0, 6, (0.7, 0.68, 0.64))
     else:
         vieleck(cr, [(4, 15), (6, 9), (11, 6), (15, 9), (16, 15)])
         fuelle(cr, (0.55, 0.53, 0.5))
@@ -305,7 +307,7 @@ def schlacht(cr, stil, k):
             fuelle(cr, (1.0, 0.8, 0.2))
 
 
-@bild('MausZeiger.png', 18, 23, ort='A')
+@bild('MausZeiger.png', 18, 23, ort='A', danach=hartes_alpha)
 def mauszeiger(cr, stil, k):
     """The pointer; its tip is the bottom-left pixel (0, 22)."""
     punkte = [(0.2, 22.8), (2.5, 8), (6.5, 11.5), (13, 1), (17, 4.5), (10.5, 14.5), (15, 17.5)]

@@ -8,7 +8,8 @@ import cairo
 
 from leinwand import (Proj, vieleck, fuelle, umrande, verlauf, kreis, ellipse, kugel, aufhellen, zufall,
                       schatten, kasten, dach_sattel, dach_flach, zylinder, schornstein, fenster)
-from bauteile import (gebaeude, haus, platz, holzstapel, steinblock, rad, balken, fahne, erdhuegel, glut, halle)
+from bauteile import (gebaeude, haus, platz, holzstapel, steinblock, rad, balken, fahne, erdhuegel, glut, halle,
+                      saegeblatt, baumstamm)
 
 
 # --- raw materials ----------------------------------------------------------------------
@@ -18,7 +19,7 @@ def holzfaeller(cr, stil, k, P):
     platz(cr, P, stil, (-0.3, -0.2, 0.45, 0.45), 'erde', 0.35)
     box = (-0.28, -0.12, 0.12, 0.28)
     haus(cr, P, stil, box, 11, 12, 'dach_braun', 'holz', 'v', fw=(0.5,), tuer_an=('s', 0.5))
-    holzstapel(cr, P, stil, 0.18, 0.3)
+    holzstapel(cr, P, stil, 0.08, 0.3)
     # chopping block with an axe
     x, y = P(-0.1, 0.42)
     zylinder(cr, x, y, 4, 5, stil('stamm'), stil.t((0.85, 0.7, 0.45)))
@@ -109,8 +110,8 @@ def bergwerk_gross(cr, stil, k, P):
     erdhuegel(cr, P, stil, 0.55, 1.3, 16, 14, 'erde')
     halle(cr, P, stil, (-0.25, 0.45, 0.35, 1.15), 16, 10, 'dach_grau', 'ziegel', 'v')
     kasten(cr, P, 0.55, 0.15, 0.95, 0.55, 0, 6, stil('metall_dunkel'))
-    foerderturm(cr, P, stil, 0.75, 0.35, 66, k * math.pi / 15, stil('metall_dunkel', 0.1), True)
-    x, y = P(0.75, 0.35, 66)
+    foerderturm(cr, P, stil, 0.75, 0.35, 56, k * math.pi / 15, stil('metall_dunkel', 0.1), True)
+    x, y = P(0.75, 0.35, 56)
     balken(cr, (x, y), P(0.25, 0.8, 26), stil.t((0.15, 0.15, 0.15)), 0.7)
 
 
@@ -180,28 +181,29 @@ def bauernhof(cr, stil, k, P):
 
 @gebaeude('Saegewerk.png', 21, 100, 2, 2)
 def saegewerk(cr, stil, k, P):
-    platz(cr, P, stil, (-0.18, -0.1, 1.3, 1.4), 'erde', 0.3)
-    # open shed on posts, the saw blade under it
-    box = (0.0, 0.2, 0.9, 0.9)
-    u0, v0, u1, v1 = box
-    schatten(cr, P, u0, v0, u1, v1, 20)
-    x, y = P(0.45, 0.6)
-    kasten(cr, P, 0.2, 0.45, 0.7, 0.7, 0, 6, stil('holz_dunkel'))
-    kreis(cr, x, y - 10, 8)
-    fuelle(cr, stil('metall', 0.25))
-    for i in range(12):
-        a = i * math.pi / 6
-        vieleck(cr, [(x + 8 * math.cos(a), y - 10 + 8 * math.sin(a)),
-                     (x + 10 * math.cos(a + 0.15), y - 10 + 10 * math.sin(a + 0.15)),
-                     (x + 8 * math.cos(a + 0.3), y - 10 + 8 * math.sin(a + 0.3))])
-        fuelle(cr, stil('metall', 0.1))
-    for u, v in ((u0, v1), (u1, v1), (u0, v0 + 0.02)):
-        balken(cr, P(u, v), P(u, v, 22), stil('holz_dunkel'), 2.2)
-    dach_sattel(cr, P, u0, v0, u1, v1, 22, 12, stil('dach_braun'), 'u')
-    # logs waiting and planks cut
-    holzstapel(cr, P, stil, -0.1, 0.95, 3)
-    for i in range(4):
-        kasten(cr, P, 0.95, 0.95 + 0.01 * i, 1.35, 1.05 + 0.01 * i, 2.2 * i, 2.2 * i + 2, stil.t((0.85, 0.68, 0.42)))
+    """A shed with the log store at the back, and in front the saw bench: a log running
+    into the big circular saw, cut planks stacked beside it, a heap of sawdust."""
+    platz(cr, P, stil, (-0.3, -0.2, 1.4, 1.4), 'erde', 0.3)
+    haus(cr, P, stil, (0.35, -0.3, 1.3, 0.35), 14, 12, 'dach_braun', 'holz', 'u', fs=(0.3, 0.7),
+         tuer_an=('w', 0.5))
+    holzstapel(cr, P, stil, 0.05, -0.3, 3)
+    # the saw bench along u, the blade standing up through its middle
+    bank = (-0.25, 0.75, 1.05, 0.95)
+    schatten(cr, P, *bank, 8)
+    kasten(cr, P, *bank, 0, 7, stil('holz_dunkel'))
+    x, y = P(0.45, 0.85, 14)
+    saegeblatt(cr, x, y, 17, stil('metall', 0.15), winkel=0.3)
+    kasten(cr, P, bank[0], 0.85, bank[2], bank[3], 0, 7, stil('holz_dunkel'), oben=False)
+    # the log fed in from the left, and the plank already cut off on the right
+    lx, ly = P(-0.2, 0.85, 10)
+    baumstamm(cr, lx, ly, 30, 4, stil)
+    kasten(cr, P, 0.62, 0.78, 1.02, 0.9, 7, 9, stil.t((0.95, 0.8, 0.52)))
+    # cut planks stacked in the yard, bright against the ground, and sawdust
+    for i in range(5):
+        kasten(cr, P, 0.2, 1.1 + 0.005 * i, 1.1, 1.32 + 0.005 * i, 2 * i, 2 * i + 2, stil.t((0.93, 0.78, 0.5)))
+    x, y = P(1.2, 0.62)
+    vieleck(cr, [(x - 12, y + 2), (x - 3, y - 7), (x + 4, y - 6), (x + 12, y + 2)])
+    fuelle(cr, stil.t((0.93, 0.84, 0.6)))
 
 
 @gebaeude('Backerei.png', 35, 48, 1, 1, 6)
@@ -239,34 +241,96 @@ def munzpraegung(cr, stil, k, P):
             glut(cr, x, y, 7, 0.8)
 
 
+def hochofen(cr, stil, x, y, unten, oben, hoehe, glueht):
+    """A blast furnace: a tapering brick tower standing on the picture point (x, y), held
+    by iron bands, its tap hole at the foot glowing while it works."""
+    vieleck(cr, [(x - unten, y), (x - oben, y - hoehe), (x + oben, y - hoehe), (x + unten, y)])
+    ziegel = stil('ziegel', -0.05)
+    cr.set_source(verlauf(x - unten, 0, x + unten, 0, aufhellen(ziegel, 0.2), ziegel, aufhellen(ziegel, -0.45)))
+    cr.fill()
+    for t in (0.2, 0.45, 0.7, 0.95):
+        b = unten + (oben - unten) * t
+        balken(cr, (x - b, y - hoehe * t), (x + b, y - hoehe * t), stil('metall_dunkel'), 1.6)
+    vieleck(cr, [(x - 4, y), (x - 4, y - 6), (x + 4, y - 6), (x + 4, y)])
+    fuelle(cr, (1.0, 0.6, 0.15) if glueht else stil.t((0.12, 0.1, 0.1)))
+    if glueht:
+        glut(cr, x, y - 3, 12, 1.0)
+
+
 @gebaeude('Eisenhuette.png', 39, 89, 2, 1, 2)
 def eisenhuette(cr, stil, k, P):
+    """Red brick: the tapering blast furnace under the tall stack, the hot-blast stove
+    beside it, heaps of red ore and black coke; the tap hole glows while it works."""
     platz(cr, P, stil, (-0.3, -0.2, 1.4, 0.45), 'erde', 0.35)
-    erdhuegel(cr, P, stil, 1.2, 0.25, 12, 10, 'erde_dunkel')
-    halle(cr, P, stil, (-0.3, -0.05, 0.75, 0.42), 16, 12, 'dach_grau', 'ziegel', 'u')
-    # the blast furnace: a brick tower with the tall stack
-    schornstein(cr, 70, 7, 62, stil('ziegel', -0.1), 7, glut=bool(k), stil=stil)
-    schornstein(cr, 92, 23, 40, stil('ziegel'), 5, glut=bool(k), stil=stil)
+    erdhuegel(cr, P, stil, 1.2, 0.25, 13, 11, 'erde_dunkel')
+    x, y = P(1.05, 0.42)
+    vieleck(cr, [(x - 12, y + 2), (x - 5, y - 9), (x + 2, y - 10), (x + 11, y + 2)])
+    fuelle(cr, stil.t((0.62, 0.3, 0.22)))
+    for dx, dy in ((-5, -3), (0, -6), (4, -2), (-1, -1)):
+        kreis(cr, x + dx, y + dy, 1.4)
+        fuelle(cr, stil.t((0.8, 0.42, 0.28)))
+    # the casting shed with its small stack at the front
+    haus(cr, P, stil, (-0.35, 0.0, 0.2, 0.42), 10, 7, 'dach_grau', 'ziegel', 'u', fw=(0.5,))
     schornstein(cr, 53, 54, 14, stil('metall_dunkel'), 3.5, glut=bool(k), stil=stil)
-    if k:
-        x, y = P(0.1, 0.42, 5)
-        glut(cr, x, y, 12, 1.0)
-        x, y = P(0.5, 0.42, 5)
-        glut(cr, x, y, 9, 0.8)
+    # the hot-blast stove: a tall brick cylinder with a dome, its stack on top
+    zylinder(cr, 92, 62, 7, 30, stil('ziegel', -0.2))
+    schornstein(cr, 92, 23, 10, stil('ziegel'), 4.5, glut=bool(k), stil=stil)
+    # the blast furnace, its stack rising where the smoke leaves
+    hochofen(cr, stil, 70, 64, 15, 8, 34, bool(k))
+    schornstein(cr, 70, 7, 24, stil('ziegel', -0.1), 5.5, glut=bool(k), stil=stil)
+    balken(cr, (92, 40), (77, 36), stil('metall_dunkel'), 2.2)  # the hot-blast main
 
 
 @gebaeude('Stahlwerk.png', 31, 117, 2, 2, 2)
 def stahlwerk(cr, stil, k, P):
-    platz(cr, P, stil, (-0.25, -0.1, 1.4, 1.4), 'erde', 0.3)
-    halle(cr, P, stil, (-0.25, 0.45, 1.35, 1.3), 22, 16, 'dach_grau', 'metall', 'u')
-    kasten(cr, P, 0.2, -0.05, 0.9, 0.4, 0, 30, stil('ziegel', -0.1))
-    dach_flach(cr, P, 0.2, -0.05, 0.9, 0.4, 30, stil('metall_dunkel'))
+    """Blue-grey steel: a long hall of corrugated steel with a roof light and three steel
+    stacks, the converter in front pouring glowing steel into a ladle while it works,
+    steel girders stacked in the yard."""
+    platz(cr, P, stil, (-0.25, -0.1, 1.4, 1.4), 'strasse', 0.3)
+    stahl = stil.t((0.52, 0.6, 0.72))
+    box = (0.15, -0.05, 1.35, 0.6)
+    schatten(cr, P, *box, 30)
+    kasten(cr, P, *box, 0, 26, stahl, oben=False)
+    for i in range(13):  # corrugation on the south wall
+        u = box[0] + (box[2] - box[0]) * i / 12
+        balken(cr, P(u, box[3], 1), P(u, box[3], 25), aufhellen(stahl, -0.5), 0.6, 0.6)
+    tor = [P(0.55, box[3], 0), P(0.9, box[3], 0), P(0.9, box[3], 16), P(0.55, box[3], 16)]
+    vieleck(cr, tor)
+    fuelle(cr, (1.0, 0.62, 0.2) if k else stil.t((0.12, 0.13, 0.16)))
+    dach_sattel(cr, P, *box, 26, 10, stil.t((0.42, 0.48, 0.58)), 'u')
+    a, b = P(box[0] + 0.05, (box[1] + box[3]) / 2, 36), P(box[2] - 0.05, (box[1] + box[3]) / 2, 36)
+    balken(cr, a, b, stil.t((0.75, 0.85, 0.95)) if not stil.nacht else stil.fenster, 3)
     for x, y in ((50, 48), (75, 62), (97, 75)):
-        schornstein(cr, x, y, 26, stil('ziegel', -0.15), 5, glut=bool(k), stil=stil)
+        schornstein(cr, x, y, 34, stil('metall', -0.1), 4.5, glut=bool(k), stil=stil)
+        cr.rectangle(x - 4.5, y + 5, 9, 3)
+        fuelle(cr, stil.t((0.85, 0.2, 0.15)))
+    # the converter: a pear-shaped vessel on its trunnions, tilted toward the ladle
+    x, y = P(0.15, 1.0, 12)
+    cr.save()
+    cr.translate(x, y)
+    cr.rotate(-0.6 if k else -0.2)
+    cr.scale(1.25, 1.25)
+    cr.move_to(-9, 10)
+    cr.curve_to(-12, -2, -8, -12, -4, -14)
+    cr.line_to(4, -14)
+    cr.curve_to(8, -12, 12, -2, 9, 10)
+    cr.close_path()
+    cr.restore()
+    cr.set_source(verlauf(x - 14, 0, x + 14, 0, stil.t((0.62, 0.64, 0.7)), stil.t((0.25, 0.26, 0.3))))
+    cr.fill()
     if k:
-        for s in (0.2, 0.5, 0.8):
-            x, y = P(-0.25 + 1.6 * s, 1.3, 9)
-            glut(cr, x, y, 10, 0.9)
+        glut(cr, x + 8, y - 14, 9, 1.0)
+    for dx in (-15, 15):
+        balken(cr, (x + dx, y + 16), (x + dx, y - 2), stil('metall_dunkel'), 2.4)
+        balken(cr, (x + dx, y - 2), (x, y - 2), stil('metall_dunkel'), 1.6)
+    lx, ly = P(0.6, 1.15, 0)
+    if k:
+        balken(cr, (x + 8, y - 12), (lx, ly - 9), (1.0, 0.7, 0.2), 2.6)
+        glut(cr, lx, ly - 9, 10, 0.9)
+    zylinder(cr, lx, ly, 6, 9, stil.t((0.3, 0.3, 0.33)), (1.0, 0.6, 0.15) if k else None)
+    # girders, the steel made here
+    for i in range(3):
+        kasten(cr, P, 0.85, 1.0 + 0.1 * i, 1.35, 1.06 + 0.1 * i, 0, 3, stil.t((0.6, 0.66, 0.76)))
 
 
 @gebaeude('Fabrik.png', 33, 125, 3, 3, 2)

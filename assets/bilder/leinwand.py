@@ -14,6 +14,7 @@ TAG = {
     'erde': (0.56, 0.38, 0.22), 'erde_dunkel': (0.36, 0.23, 0.13),
     'fels': (0.56, 0.53, 0.49), 'fels_hell': (0.72, 0.70, 0.66), 'fels_dunkel': (0.36, 0.34, 0.33),
     'himmel_oben': (0.33, 0.58, 0.90), 'himmel_unten': (0.66, 0.83, 0.98), 'wolke': (1.0, 1.0, 1.0),
+    'wolke_schatten': (0.70, 0.76, 0.86),
     'dach_rot': (0.74, 0.24, 0.16), 'dach_braun': (0.52, 0.31, 0.17), 'dach_grau': (0.44, 0.47, 0.53),
     'dach_gruen': (0.30, 0.52, 0.45),
     'wand': (0.93, 0.87, 0.73), 'wand_stein': (0.70, 0.68, 0.63), 'ziegel': (0.66, 0.36, 0.26),
@@ -60,8 +61,12 @@ class Stil:
             })
         if self.nacht:
             p = {k: (v if k in LEUCHTEND else nacht(v)) for k, v in p.items()}
-            p['himmel_oben'] = (0.02, 0.04, 0.14)
-            p['himmel_unten'] = (0.08, 0.12, 0.30)
+            # a moonlit sky: light enough that the game's near-black frame-rate and clock
+            # text over it reads at a glance, dark enough for the stars
+            p['himmel_oben'] = (0.34, 0.40, 0.64)
+            p['himmel_unten'] = (0.48, 0.54, 0.78)
+            p['wolke'] = (0.82, 0.85, 0.94)
+            p['wolke_schatten'] = (0.56, 0.61, 0.77)
             p['fenster'] = (1.0, 0.84, 0.36)
         self.farben = p
 
@@ -96,17 +101,19 @@ BILDER = []
 
 
 class Eintrag:
-    def __init__(self, name, breite, hoehe, bilder, ort, zeichne):
+    def __init__(self, name, breite, hoehe, bilder, ort, zeichne, danach=None):
         self.name, self.breite, self.hoehe = name, breite, hoehe
         self.bilder, self.ort, self.zeichne = bilder, ort, zeichne
+        self.danach = danach
 
 
-def bild(name, breite, hoehe, bilder=1, ort='P'):
+def bild(name, breite, hoehe, bilder=1, ort='P', danach=None):
     """Registers a drawing function for the picture `name`: a strip of `bilder` frames,
     each breite x hoehe. ort: 'P' one per pack, 'A' the common archive, 'L' loose file.
-    The function is called per frame as f(cr, stil, k), with cr clipped to the frame."""
+    The function is called per frame as f(cr, stil, k), with cr clipped to the frame.
+    `danach`, when given, turns the finished strip into the one written (as hartes_alpha)."""
     def dekoriere(f):
-        BILDER.append(Eintrag(name, breite, hoehe, bilder, ort, f))
+        BILDER.append(Eintrag(name, breite, hoehe, bilder, ort, f, danach))
         return f
     return dekoriere
 
@@ -125,6 +132,8 @@ def zeichne_streifen(eintrag, stil):
         cr.clip()
         cr.set_line_join(cairo.LINE_JOIN_ROUND)
         eintrag.zeichne(cr, stil, k)
+    if eintrag.danach:
+        flaeche = eintrag.danach(flaeche)
     return flaeche
 
 
@@ -137,6 +146,41 @@ def pixel(flaeche):
     teiler = np.maximum(a, 1) / 255.0
     rgba = np.stack([r / teiler, g / teiler, b / teiler, a], axis=-1)
     return np.clip(rgba + 0.5, 0, 255).astype(np.uint8)
+
+
+def als_flaeche(rgba):
+    """An (h, w, 4) float array in 0..1 (straight alpha) as a cairo surface."""
+    h, w, _ = rgba.shape
+    a = rgba[..., 3:4]
+    vor = np.clip(rgba[..., :3] * a * 255 + 0.5, 0, 255).astype(np.uint8)
+    al = np.clip(rgba[..., 3] * 255 + 0.5, 0, 255).astype(np.uint8)
+    flaeche = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
+    ziel = np.ndarray((h, flaeche.get_stride() // 4, 4), np.uint8, flaeche.get_data())
+    ziel[:, :w] = np.dstack([vor[..., 2], vor[..., 1], vor[..., 0], al])
+    flaeche.mark_dirty()
+    return flaeche
+
+
+def hartes_alpha(flaeche):
+    """For pictures the game draws with the colour key: every pixel either fully there or
+    fully away (half-covered pixels decide by their cover, as the BMP writer does), so no
+    edge turns into a chequer or blends with the key colour."""
+    rgba = pixel(flaeche).astype(np.float32) / 255.0
+    rgba[..., 3] = rgba[..., 3] >= 0.5
+    return als_flaeche(rgba)
+
+
+def nur_innen(innen):
+    """For pieces pasted onto a keyed picture that keep their soft edges inside it: every
+    pixel outside the boolean (h, w) mask `innen` (the keyed picture's drawn pixels, tiled
+    along the strip) is cleared, so nothing blends with the key colour."""
+    def danach(flaeche):
+        rgba = pixel(flaeche).astype(np.float32) / 255.0
+        h, w = rgba.shape[:2]
+        maske = np.tile(innen, (1, w // innen.shape[1]))
+        rgba[..., 3] *= maske
+        return als_flaeche(rgba)
+    return danach
 
 
 def schreibe_bmp(pfad, rgb):

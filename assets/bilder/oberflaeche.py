@@ -5,7 +5,7 @@ import math
 import cairo
 
 from leinwand import (bild, Proj, vieleck, fuelle, umrande, verlauf, kreis, ellipse, aufhellen, zufall, kasten,
-                      text)
+                      text, hartes_alpha)
 from bauteile import balken, baumstamm, zahnrad
 from waren import ware_bei, _TAGSTIL
 from knoepfe import knopf
@@ -37,7 +37,7 @@ def arbeit(cr, stil, k):
         balken(cr, (15, 4.5), (15, 12), (1, 1, 1), 2.2)
 
 
-@bild('Warnung.png', 40, 40, 10, ort='A')
+@bild('Warnung.png', 40, 40, 10, ort='A', danach=hartes_alpha)
 def warnung(cr, stil, k):
     """The sign behind a warning icon: frame 0 at rest, 1-9 blinking."""
     hell = 0.5 + 0.5 * math.cos(k * 2 * math.pi / 10) if k else 1.0
@@ -58,7 +58,7 @@ def warnung(cr, stil, k):
     umrande(cr, rot, 1.2)
 
 
-@bild('Bau.png', 30, 30, ort='A')
+@bild('Bau.png', 30, 30, ort='A', danach=hartes_alpha)
 def bau_warnung(cr, stil, k):
     """Missing building-material industry: a saw over logs and a stone."""
     baumstamm(cr, 4, 24, 16, 4, _TAGSTIL)
@@ -72,7 +72,7 @@ def bau_warnung(cr, stil, k):
     fuelle(cr, (0.5, 0.3, 0.12))
 
 
-@bild('KeinHQ.png', 30, 30, ort='A')
+@bild('KeinHQ.png', 30, 30, ort='A', danach=hartes_alpha)
 def kein_hq(cr, stil, k):
     """No headquarters: a little hall with its flag, crossed out."""
     P = Proj(8, 22, 0.55)

@@ -5,6 +5,7 @@ import math
 from leinwand import (Proj, vieleck, fuelle, umrande, kreis, ellipse, kugel, schatten, kasten, dach_sattel,
                       dach_walm, zylinder, fenster, tuer)
 from bauteile import (gebaeude, haus, schnee_kante, platz, holzstapel, steinblock, rad, balken, fahne, glut)
+from figuren import luftschiff
 
 
 # --- settlement and transport ---------------------------------------------------------------
@@ -76,9 +77,9 @@ def bahnhof(cr, stil, k, P):
     """A platform under a roof on posts, beside the track, with the station house behind."""
     # the track along the platform's west side
     for u in (-0.47, -0.39):
-        balken(cr, P(u, -0.4), P(u, 0.45), stil('metall_dunkel'), 1.2)
-    for i in range(9):
-        v = -0.38 + i * 0.1
+        balken(cr, P(u, -0.32), P(u, 0.45), stil('metall_dunkel'), 1.2)
+    for i in range(8):
+        v = -0.28 + i * 0.1
         balken(cr, P(-0.5, v), P(-0.36, v), stil('holz_dunkel'), 1.4, 0.8)
     box = (-0.33, -0.35, 0.08, 0.42)
     schatten(cr, P, *box, 18)
@@ -105,7 +106,7 @@ def aufzug(cr, stil, k, P):
     farbe = stil('metall_dunkel', 0.1)
     if k < 7:
         x, y = P(0.5, 0.05)
-        hoehe = 94
+        hoehe = 88
         for dx in (-10, 10):
             balken(cr, (x + dx, y), (x + dx, y - hoehe), farbe, 2)
         for i in range(12):
@@ -155,21 +156,32 @@ def luftschiffhafen(cr, stil, k, P):
     vieleck(cr, [P(u0, v0 + (v1 - v0) * (1 - math.cos(math.pi * i / 8)) / 2, 12 + 20 * math.sin(math.pi * i / 8))
                  for i in range(9)])
     fuelle(cr, stil('metall', -0.15))
-    # the mast
+    # the mooring mast
     x, y = P(0.5, 0.05)
+    mast = 46
     for dx in (-7, 7):
-        balken(cr, (x + dx, y), (x + dx * 0.2, y - 72), stil('metall_dunkel', 0.1), 2)
-    for i in range(1, 8):
-        z = i * 9
-        w = 7 * (1 - 0.8 * z / 72)
+        balken(cr, (x + dx, y), (x + dx * 0.2, y - mast), stil('metall_dunkel', 0.1), 2)
+    for i in range(1, 6):
+        z = i * mast / 6
+        w = 7 * (1 - 0.8 * z / mast)
         balken(cr, (x - w, y - z), (x + w, y - z), stil('metall_dunkel', 0.1), 0.8)
-        balken(cr, (x - w, y - z), (x + w * 0.9, y - z - 9), stil('metall_dunkel', 0.1), 0.6)
-    kasten(cr, Proj(x, y), -0.06, -0.06, 0.06, 0.06, 70, 75, stil('metall'))
+        balken(cr, (x - w, y - z), (x + w * 0.9, y - z - mast / 6), stil('metall_dunkel', 0.1), 0.6)
+    kasten(cr, Proj(x, y), -0.06, -0.06, 0.06, 0.06, mast - 2, mast + 3, stil('metall'))
+    # the airship moored by its nose, riding the wind and bobbing over the frames, its
+    # propeller turning; the beacon on the mast blinks
+    s = 0.7
+    bob = math.sin(k * 2 * math.pi / 12) * 1.5
+    cx, cy = x - 23, y - mast + 23 + bob
+    cr.save()
+    cr.translate(cx - 60 * s, cy - 44 * s)
+    cr.scale(s, s)
+    luftschiff(cr, stil, 6 + k % 6)
+    cr.restore()
     an = (k % 6) < 3
-    kreis(cr, x, y - 78, 2.5)
+    kreis(cr, x, y - mast - 6, 2.5)
     fuelle(cr, (1.0, 0.2, 0.1) if an else stil.t((0.5, 0.15, 0.1)))
     if an:
-        glut(cr, x, y - 78, 8, 0.7)
+        glut(cr, x, y - mast - 6, 8, 0.7)
     # a windsock
     sx, sy = P(1.2, 0.2)
     balken(cr, (sx, sy), (sx, sy - 24), stil('metall_dunkel'), 1)

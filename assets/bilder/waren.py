@@ -5,7 +5,7 @@ import math
 import cairo
 
 from leinwand import (bild, Proj, vieleck, fuelle, umrande, verlauf, kreis, ellipse, kugel, aufhellen, zufall,
-                      kasten, zylinder, text, TAG)
+                      kasten, zylinder, text, TAG, hartes_alpha)
 from bauteile import balken, baumstamm
 
 
@@ -47,10 +47,20 @@ def ware(cr, g):
     if name == 'Holz':
         baumstamm(cr, 8, 22, 20, 5.5, _TAGSTIL)
     elif name == 'Brett':
+        # three sawn boards: bright cut faces, dark edges and outlines against the board
         for i in range(3):
-            vieleck(cr, [(3, 20 - 5 * i), (20, 9 - 5 * i), (27, 13 - 5 * i), (10, 24 - 5 * i)])
-            fuelle(cr, (0.88 - 0.05 * i, 0.70, 0.45))
-            umrande(cr, (0.5, 0.33, 0.16), 0.8)
+            o = 5 * i
+            vieleck(cr, [(2, 21 - o), (19, 10 - o), (27, 14 - o), (10, 25 - o)])
+            fuelle(cr, (0.99, 0.86, 0.55))
+            vieleck(cr, [(2, 21 - o), (10, 25 - o), (10, 28 - o), (2, 24 - o)])
+            fuelle(cr, (0.62, 0.36, 0.14))
+            vieleck(cr, [(10, 25 - o), (27, 14 - o), (27, 17 - o), (10, 28 - o)])
+            fuelle(cr, (0.45, 0.25, 0.1))
+            cr.move_to(6, 21 - o)
+            cr.line_to(21, 12 - o)
+            umrande(cr, (0.78, 0.56, 0.28), 0.8)
+            vieleck(cr, [(2, 21 - o), (19, 10 - o), (27, 14 - o), (27, 17 - o), (10, 28 - o), (2, 24 - o)])
+            umrande(cr, KANTE, 1.0)
     elif name == 'Kohle':
         for x, y, r in ((10, 19, 7), (20, 20, 7), (15, 12, 6)):
             klumpen(cr, (0.18, 0.18, 0.2), x, y, r, rng)
@@ -85,11 +95,22 @@ def ware(cr, g):
         cr.arc(15, 21, 3.5, 0.3, math.pi - 0.3)
         umrande(cr, (0.45, 0.2, 0.1), 1)
     elif name == 'Gold':
-        for x, y, r in ((11, 18, 7), (19, 16, 6)):
-            klumpen(cr, (0.98, 0.8, 0.15), x, y, r, rng, 8)
-        for x, y in ((9, 14), (18, 12)):
-            kreis(cr, x, y, 1.3)
-            fuelle(cr, (1, 1, 0.85))
+        # shining nuggets: bright yellow gold shading to orange, with sparkles
+        for x, y, r in ((10, 20, 7), (20, 19, 6.5), (15, 12, 6)):
+            punkte = [(x + math.cos(a) * r * rng.uniform(0.8, 1.05), y + math.sin(a) * r * rng.uniform(0.7, 0.9))
+                      for a in (i * 2 * math.pi / 8 for i in range(8))]
+            vieleck(cr, punkte)
+            g2 = cairo.LinearGradient(x - r, y - r, x + r, y + r)
+            g2.add_color_stop_rgb(0, 1.0, 0.98, 0.62)
+            g2.add_color_stop_rgb(0.45, 1.0, 0.82, 0.08)
+            g2.add_color_stop_rgb(1, 0.82, 0.48, 0.02)
+            cr.set_source(g2)
+            cr.fill_preserve()
+            umrande(cr, (0.5, 0.28, 0.02), 1.0)
+        for x, y, r in ((8, 17, 3), (17, 9, 3.5), (22, 17, 2.5)):
+            vieleck(cr, [(x - r, y), (x - r * 0.2, y - r * 0.2), (x, y - r), (x + r * 0.2, y - r * 0.2), (x + r, y),
+                         (x + r * 0.2, y + r * 0.2), (x, y + r), (x - r * 0.2, y + r * 0.2)])
+            fuelle(cr, (1, 1, 0.92))
     elif name == 'Brot':
         ellipse(cr, 15, 17, 12, 8, -0.2)
         cr.set_source(verlauf(5, 8, 25, 25, (0.92, 0.65, 0.3), (0.7, 0.4, 0.15)))
@@ -107,12 +128,21 @@ def ware(cr, g):
         cr.rectangle(11, 18, 8, 2.5)
         fuelle(cr, (0.6, 0.4, 0.15))
     elif name == 'Oel':
-        zylinder(cr, 15, 27, 9, 21, (0.2, 0.3, 0.55), (0.3, 0.4, 0.65))
-        for y in (11, 19):
-            cr.rectangle(6, y, 18, 1.5)
-            fuelle(cr, (0.12, 0.18, 0.35))
-        ellipse(cr, 15, 17, 3, 4)
-        fuelle(cr, (0.1, 0.1, 0.12))
+        # a black steel drum with ribs and its bung, a yellow label with an oil drop
+        zylinder(cr, 15, 27, 9, 20, (0.2, 0.2, 0.22), (0.3, 0.3, 0.33))
+        for y in (12, 21):
+            cr.rectangle(6, y, 18, 1.6)
+            fuelle(cr, (0.45, 0.45, 0.48))
+        kreis(cr, 18, 7, 1.6)
+        fuelle(cr, (0.55, 0.55, 0.58))
+        cr.rectangle(9, 14, 12, 6)
+        fuelle(cr, (0.98, 0.8, 0.1))
+        cr.move_to(15, 14.5)
+        cr.curve_to(17, 17, 17.5, 19.5, 15, 19.5)
+        cr.curve_to(12.5, 19.5, 13, 17, 15, 14.5)
+        fuelle(cr, (0.08, 0.07, 0.06))
+        kreis(cr, 15, 17, 9.5)
+        cr.new_path()
     elif name == 'Schwefel':
         for x, y, h in ((9, 26, 14), (16, 26, 19), (22, 26, 12), (13, 26, 9)):
             vieleck(cr, [(x - 4, y), (x - 3, y - h * 0.7), (x, y - h), (x + 3, y - h * 0.7), (x + 4, y)])
@@ -200,6 +230,6 @@ def baumaterial(cr, stil, k):
 
 
 # Cost icons: Münze, Holz, Brett, Stein, 15 x 15 each; pure black would turn transparent.
-@bild('BauKosten.png', 15, 15, 4, ort='A')
+@bild('BauKosten.png', 15, 15, 4, ort='A', danach=hartes_alpha)
 def baukosten(cr, stil, k):
     ware_bei(cr, [6, 1, 2, 15][k], 0, 0, 15)

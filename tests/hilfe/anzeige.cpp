@@ -51,6 +51,12 @@ void SchreibeTestgrafiken() {
     pixel[i] = 0x10203000u + static_cast<uint32_t>(i) * 0x10000000u + 0xFF;
     SchreibePNG(std::string("Grafik/") + stuecke[i], TESTFELD, TESTFELD, pixel);
   }
+  // The strategy screen: the map at half of 640 x 480 and its four icons.
+  SchreibeEinfarbigBMP("Grafik/StratKarte.bmp", 320, 240, 0x305020);
+  SchreibeEinfarbigPNG("Grafik/StratInsel.png", 100, 100, 0x8080FFFFu);
+  SchreibeEinfarbigPNG("Grafik/StratMuni.png", 50, 50, 0xC0C000FFu);
+  SchreibeEinfarbigPNG("Grafik/StratWaffe.png", 50, 50, 0x808080FFu);
+  SchreibeEinfarbigBMP("Grafik/StratAusbild.bmp", 40, 40, 0x604000);
   SchreibeEinfarbigBMP("Grafik/Icon.bmp", 32, 32, 0x3060C0);
   SchreibeEinfarbigBMP("Grafik/Lade.bmp", 64, 48, 0x402010);
 }

@@ -1,0 +1,10 @@
+#include "core/kriegslager.h"
+
+WARENMENGE depotlager;
+int32_t geladenekatapulte = 0;
+
+namespace {
+bool KeinKatapult(BASISOBJEKT*) { return false; }
+}  // namespace
+
+bool (*FeuereKatapult)(BASISOBJEKT* katapult) = KeinKatapult;

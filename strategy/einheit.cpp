@@ -1,0 +1,118 @@
+#include "strategy/einheit.h"
+
+#include <algorithm>
+
+#include "strategy/schlacht.h"
+#include "strategy/weltkarte.h"
+
+namespace STRATMOD {
+
+namespace {
+
+// A unit leaves the game: a battle that has it as its pending shooter or target forgets
+// the pair before the unit is gone.
+void Loesche(EINHEIT* einheit) {
+  SCHLACHT::VergissEinheit(einheit);
+  delete einheit;
+}
+
+int32_t NeuerAbstand() { return 10 + WELTKARTE::Wuerfle(26); }
+
+template <typename KLASSE>
+void Erzeuge(TRUPPEN& truppen, int32_t anzahl) {
+  for (int32_t i = 0; i < anzahl; ++i) {
+    EINHEIT* einheit = new KLASSE();
+    einheit->Abstand = NeuerAbstand();
+    truppen.Einheiten.push_back(einheit);
+    truppen.Staerke += einheit->GibKosten();
+  }
+}
+
+template <typename KLASSE>
+void NimmHeraus(TRUPPEN& truppen, int32_t& anzahl) {
+  int32_t genommen = 0;
+  while (genommen < anzahl && Entferne<KLASSE>(truppen.Einheiten)) {
+    truppen.Staerke -= KLASSE().GibKosten();
+    ++genommen;
+  }
+  anzahl = genommen;
+}
+
+}  // namespace
+
+TRUPPEN::~TRUPPEN() {
+  for (EINHEIT* einheit : Einheiten) Loesche(einheit);
+}
+
+void PROVINZ::SetzeNachbarn(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e) {
+  Nachbarn.clear();
+  for (int32_t id : {a, b, c, d, e})
+    if (id != -1) Nachbarn.push_back(id);
+}
+
+bool PROVINZ::PruefeNachbar(int32_t id) const {
+  return std::find(Nachbarn.begin(), Nachbarn.end(), id) != Nachbarn.end();
+}
+
+template <typename KLASSE>
+bool Entferne(EINHEITEN& einheiten) {
+  for (auto platz = einheiten.begin(); platz != einheiten.end(); ++platz) {
+    if (dynamic_cast<KLASSE*>(*platz)) {
+      EINHEIT* einheit = *platz;
+      einheiten.erase(platz);
+      Loesche(einheit);
+      return true;
+    }
+  }
+  return false;
+}
+
+template <typename KLASSE>
+int32_t Zaehle(const EINHEITEN& einheiten) {
+  int32_t anzahl = 0;
+  for (const EINHEIT* einheit : einheiten)
+    if (dynamic_cast<const KLASSE*>(einheit)) ++anzahl;
+  return anzahl;
+}
+
+template bool Entferne<ARTILLERIE>(EINHEITEN&);
+template bool Entferne<PANZER>(EINHEITEN&);
+template bool Entferne<INFANTERIE>(EINHEITEN&);
+template int32_t Zaehle<ARTILLERIE>(const EINHEITEN&);
+template int32_t Zaehle<PANZER>(const EINHEITEN&);
+template int32_t Zaehle<INFANTERIE>(const EINHEITEN&);
+
+void Toete(TRUPPEN& truppen, EINHEITEN::iterator platz) {
+  EINHEIT* einheit = *platz;
+  truppen.Staerke -= einheit->GibKosten();
+  truppen.Einheiten.erase(platz);
+  Loesche(einheit);
+}
+
+void StelleAuf(EINHEITEN& einheiten) {
+  for (EINHEIT* einheit : einheiten) {
+    einheit->Schaden = 0;
+    einheit->Abstand = NeuerAbstand();
+  }
+}
+
+void Entnimm(TRUPPEN& truppen, int32_t& artillerie, int32_t& panzer, int32_t& infanterie) {
+  NimmHeraus<ARTILLERIE>(truppen, artillerie);
+  NimmHeraus<PANZER>(truppen, panzer);
+  NimmHeraus<INFANTERIE>(truppen, infanterie);
+}
+
+void Verlege(TRUPPEN& quelle, TRUPPEN& ziel, int32_t artillerie, int32_t panzer, int32_t infanterie) {
+  if (&quelle != &ziel) Entnimm(quelle, artillerie, panzer, infanterie);
+  Erzeuge<ARTILLERIE>(ziel, artillerie);
+  Erzeuge<PANZER>(ziel, panzer);
+  Erzeuge<INFANTERIE>(ziel, infanterie);
+}
+
+int32_t RechneStaerke(const EINHEITEN& einheiten) {
+  int32_t staerke = 0;
+  for (const EINHEIT* einheit : einheiten) staerke += einheit->GibKosten();
+  return staerke;
+}
+
+}  // namespace STRATMOD
