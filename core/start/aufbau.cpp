@@ -6,10 +6,16 @@
 #include "core/objektliste.h"
 #include "display/anzeige.h"
 #include "display/musik.h"
+#include "economy/aufzug.h"
+#include "economy/bahnhof.h"
 #include "economy/baum.h"
 #include "economy/hauptq.h"
 #include "economy/holzf.h"
+#include "economy/lhafen.h"
+#include "economy/lschiff.h"
+#include "economy/waggon.h"
 #include "economy/zalp.h"
+#include "economy/zug.h"
 #include "menus/menueliste.h"
 #include "savegame/spielstand.h"
 #include "strategy/weltkarte.h"
@@ -38,6 +44,12 @@ void MeldeKlassenAn() {
   SetzeErzeuger(TYP_ZALP, Neu<ZALP>);
   SetzeErzeuger(TYP_HOLZF, Neu<HOLZF>);
   SetzeErzeuger(TYP_STEINMTZ, Neu<STEINMTZ>);
+  SetzeErzeuger(TYP_BAHNHOF, Neu<BAHNHOF>);
+  SetzeErzeuger(TYP_ZUG, Neu<ZUG>);
+  SetzeErzeuger(TYP_AUFZUG, Neu<AUFZUG>);
+  SetzeErzeuger(TYP_LHAFEN, Neu<LHAFEN>);
+  SetzeErzeuger(TYP_LSCHIFF, Neu<LSCHIFF>);
+  SetzeErzeuger(TYP_WAGGON, Neu<WAGGON>);
 }
 
 void ErzeugeGlobaleObjekte() {

@@ -49,17 +49,17 @@ int WirtschaftTest::ZaehleZalpe() {
   return n;
 }
 
-namespace {
-
-const ORT KEIN_KASTEN(-1.0, 0.0, 0.0);
-
-// The footprint is free land without road at the anchor and no object stands in its box.
 bool IstBauplatz(POSITION anker, POSITION groesse) {
+  if (!karte->IstGueltig(anker)) return false;
   if (!karte->IstFrei(anker, groesse) || karte->GibFeld(anker).IstStrasse()) return false;
   const ORT unten(anker.x, anker.y, anker.z);
   const ORT oben(anker.x + groesse.x - 0.1, anker.y + groesse.y - 0.1, anker.z);
   return objektliste->FindeAufInsel(anker, -1, unten, oben, nullptr) == nullptr;
 }
+
+namespace {
+
+const ORT KEIN_KASTEN(-1.0, 0.0, 0.0);
 
 int32_t ZaehleNahe(POSITION mitte, int32_t typ, double weite) {
   const ORT unten(mitte.x - weite, mitte.y - weite, mitte.z);
