@@ -18,6 +18,8 @@ namespace {
 
 const char* const ORDNER = "Spielstaende/";
 const char* const LISTE = "Spielstaende/liste.sav";
+// The new-game entry's sort key: the blank puts it before every name the launcher writes.
+const char* const NEUES_SPIEL = " Neues Spiel";
 // A line of the list is kept up to this length; a longer one is no name and is passed over.
 constexpr std::size_t ZEILE_MAX = 99;
 
@@ -32,13 +34,15 @@ bool IstSichererName(const std::string& name) {
 }
 
 Spielstandliste::Spielstandliste() {
-  eintraege.emplace(" Neues Spiel", "Neues Spiel");
+  eintraege.emplace(NEUES_SPIEL, "Neues Spiel");
   neuesSpiel = aktuell = eintraege.begin();
   std::ifstream ein(FindeDatei(LISTE));
   ZEILENLESER leser(ein, ZEILE_MAX);
   std::string name;
   while (leser.Lies(name)) {
-    if (leser.Abgeschnitten() || !IstSichererName(name)) {
+    // A name that would sort before the new-game entry (a blank and then less than
+    // "Neues Spiel") is none the launcher writes, and would push that entry off first place.
+    if (leser.Abgeschnitten() || !IstSichererName(name) || name < NEUES_SPIEL) {
       if (!name.empty()) Protokolliere("liste.sav: unbrauchbarer Name \xFC" "bergangen");
       continue;
     }

@@ -1,5 +1,6 @@
 #include "savegame/archiv.h"
 
+#include <strings.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -18,8 +19,14 @@ bool LiesGenau(gzFile ein, void* ziel, unsigned anzahl) {
 
 }  // namespace
 
+bool IstArchivname(const std::string& name) {
+  static const std::string ENDUNG = ".tbg";
+  return name.size() >= ENDUNG.size() &&
+         strcasecmp(name.c_str() + name.size() - ENDUNG.size(), ENDUNG.c_str()) == 0;
+}
+
 bool IstSchlichterMitgliedsname(const std::string& name) {
-  if (name.empty() || name == "." || name.find("..") != std::string::npos) return false;
+  if (name.empty() || name == "." || name.find("..") != std::string::npos || IstArchivname(name)) return false;
   for (unsigned char zeichen : name)
     if (zeichen < 0x20 || zeichen == 0x7F || zeichen == '/' || zeichen == '\\') return false;
   return true;
@@ -73,7 +80,9 @@ void ARCHIV::Packe(const std::string& name) {
     }
     std::FILE* aus = nullptr;
     if (!abgeschlossen || !IstSchlichterMitgliedsname(mitglied)) {
-      Protokolliere("Archiv " + pfad + ": Eintrag mit unzul\xE4ssigem Namen \xFC" "bersprungen");
+      Protokolliere("Archiv " + pfad +
+                    (abgeschlossen && IstArchivname(mitglied) ? ": Eintrag mit dem Namen eines Archivs \xFC" "bersprungen"
+                                                              : ": Eintrag mit unzul\xE4ssigem Namen \xFC" "bersprungen"));
     } else {
       aus = OeffneDatei(ordner + mitglied, "wb");
       if (aus) dateien.push_back(ordner + mitglied);

@@ -27,7 +27,8 @@ class ARCHIV {
   // Unpacks the archive file ordner + name into ordner. Throws a text (std::string):
   // "Packe(): ArchivName ungültig!" for an empty name, "Packe(): Kein Lesezugriff auf
   // Archiv!" when the file cannot be read. Members with names that are not plain file
-  // names are skipped; a damaged stream ends the unpacking. Each refusal logs one line.
+  // names, or that name an archive, are skipped; a damaged stream ends the unpacking.
+  // Each refusal logs one line.
   void Packe(const std::string& name);
 
   std::string ordner;               // with its trailing slash: "Grafik/"
@@ -35,5 +36,8 @@ class ARCHIV {
 };
 
 // True for a name that stays inside the archive's folder: not empty, no "/", "\",
-// "..", and no control character. Shared with the packer.
+// "..", no control character, and not the name of an archive. Shared with the packer.
 bool IstSchlichterMitgliedsname(const std::string& name);
+// True for the name of a graphics archive: any name ending in ".tbg", in any case. A
+// member so named would replace an archive and be deleted with the unpacked files.
+bool IstArchivname(const std::string& name);

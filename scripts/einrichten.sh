@@ -9,6 +9,10 @@ PAKETE=(g++ cmake make pkg-config
   zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-cairo python3-numpy vorbis-tools fonts-dejavu-core xvfb)
 
+# The fuzz targets (scripts/fuzzen.sh, FUZZ=1) need clang and its libFuzzer; the normal
+# build does not.
+if [ "${FUZZ:-0}" = 1 ]; then PAKETE+=(clang-14 libclang-rt-14-dev); fi
+
 fehlend=()
 for paket in "${PAKETE[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q "install ok installed"; then
@@ -27,6 +31,12 @@ fi
 
 # BAU names the build folder; CMAKE_OPTIONEN adds settings (the sanitizer pass of
 # scripts/testen.sh builds into its own folder with them).
+if [ "${FUZZ:-0}" = 1 ]; then
+  BAU=${BAU:-build-fuzz}
+  cmake -S . -B "$BAU" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 -DTB_FUZZ=ON >/dev/null
+  cmake --build "$BAU" -j "${JOBS:-$(nproc)}" --target fuzzziele
+  exit 0
+fi
 BAU=${BAU:-build}
 cmake -S . -B "$BAU" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${CMAKE_OPTIONEN:-} >/dev/null
 cmake --build "$BAU" -j "${JOBS:-$(nproc)}"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets everything up and runs every test headless; then builds everything once more with
 # AddressSanitizer and UndefinedBehaviorSanitizer into build-san and runs every test
-# there too, where any finding fails the test that made it.
+# there too, where any finding (a leak too, but for what the programs leave to the system
+# at exit on purpose) fails the test that made it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/einrichten.sh
@@ -10,6 +11,9 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
 echo "== Durchlauf mit AddressSanitizer und UndefinedBehaviorSanitizer"
 BAU=build-san CMAKE_OPTIONEN="-DTB_SANITIZER=ON -DTB_BENCHMARKS=OFF" bash scripts/einrichten.sh
-export ASAN_OPTIONS=detect_leaks=0
+# Leak checks on, with the slow unwinder at every allocation: the SDL libraries keep no
+# frame pointers, and only a whole stack names the owner that the suppressions forgive.
+export ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan_unterdrueckungen.txt:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-san && ctest --output-on-failure -j "${JOBS:-$(nproc)}")

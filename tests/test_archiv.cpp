@@ -90,11 +90,13 @@ TEST_F(Archiv, PackerUndPackeGebenDieDateienUnveraendertZurueck) {
   EXPECT_EQ(DateienUnter("Grafik"), std::vector<std::string>{"Tag.tbg"});
 }
 
-TEST_F(Archiv, PackerWeistPfadeAlsNamenZurueck) {
-  SchreibeDatei("a..b", "x");
-  std::string aufruf = std::string(TB_BAUORDNER) + "/assets/tbpack t.tbg a..b 2>/dev/null";
-  EXPECT_NE(std::system(aufruf.c_str()), 0);
-  EXPECT_FALSE(std::filesystem::exists("t.tbg"));
+TEST_F(Archiv, PackerWeistPfadeUndArchivnamenZurueck) {
+  for (const char* name : {"a..b", "innen.TBG"}) {
+    SchreibeDatei(name, "x");
+    std::string aufruf = std::string(TB_BAUORDNER) + "/assets/tbpack t.tbg " + name + " 2>/dev/null";
+    EXPECT_NE(std::system(aufruf.c_str()), 0) << name;
+    EXPECT_FALSE(std::filesystem::exists("t.tbg")) << name;
+  }
 }
 
 // Damaged and hostile archives: nothing is written outside "Grafik/", a damaged stream
@@ -210,4 +212,41 @@ TEST_F(Archiv, SpielstandOeffnetUndSchliesstBeideArchive) {
     EXPECT_EQ(DateienUnter("Grafik"), (std::vector<std::string>{"Allgemein.tbg", "Nacht.tbg"})) << paket;
     spielstand.SchliesseArchive();
   }
+}
+
+// A member named like an archive would replace that archive while unpacking, and closing
+// would delete it for good: such a member is refused with one log line, in any case, and
+// every archive on disk stays as it was.
+TEST_F(Archiv, MitgliedMitArchivnamenWirdAbgewiesen) {
+  const char* faelle[] = {"Tag.tbg", "Allgemein.tbg", "Nacht.tbg", "tag.TBG", "ALLGEMEIN.Tbg", "Fremd.tbg", ".tbg"};
+  for (const char* name : faelle) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove_all("Grafik");
+    EntferneProtokoll();
+    SchreibeArchiv("Grafik/Tag.tbg", Mitglied(name, "ueberschrieben") + Mitglied("Feld.bmp", "tag"));
+    SchreibeArchiv("Grafik/Allgemein.tbg", Mitglied("Icon.bmp", "i"));
+    SchreibeArchiv("Grafik/Nacht.tbg", Mitglied("Feld.bmp", "nacht"));
+    const std::vector<std::string> archive = {"Allgemein.tbg", "Nacht.tbg", "Tag.tbg"};
+    std::vector<std::string> vorher;
+    for (const std::string& a : archive) vorher.push_back(LiesDatei("Grafik/" + a));
+
+    SPIELSTAND spielstand;
+    spielstand.GrafikName = "Tag";
+    spielstand.OeffneArchive();
+    EXPECT_EQ(DateienUnter("Grafik"),
+              (std::vector<std::string>{"Allgemein.tbg", "Feld.bmp", "Icon.bmp", "Nacht.tbg", "Tag.tbg"}));
+    spielstand.SchliesseArchive();
+    EXPECT_EQ(DateienUnter("Grafik"), archive);
+    for (std::size_t i = 0; i < archive.size(); ++i) EXPECT_EQ(LiesDatei("Grafik/" + archive[i]), vorher[i]) << archive[i];
+    const std::vector<std::string> zeilen = ProtokollZeilen();
+    EXPECT_EQ(std::count_if(zeilen.begin(), zeilen.end(),
+                            [](const std::string& z) { return z.find("Namen eines Archivs") != std::string::npos; }),
+              1);
+  }
+}
+
+TEST(Archivname, EndungTbgInJederSchreibung) {
+  for (const char* name : {"Tag.tbg", "tag.TBG", "x.Tbg", ".tbg", "a.b.tbg"}) EXPECT_TRUE(IstArchivname(name)) << name;
+  for (const char* name : {"Tag.tbg.bmp", "tbg", "Tag_tbg", "Tag.tb", "Feld.bmp", ""})
+    EXPECT_FALSE(IstArchivname(name)) << name;
 }

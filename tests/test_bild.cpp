@@ -58,7 +58,9 @@ TEST_F(Bild, OhneFlaecheBleibtDerEintragLeerUndZeichnetNichts) {
   EXPECT_EQ(b.streifen, nullptr);
   EXPECT_EQ(b.anzahl, 0);
   EXPECT_EQ(b.Zeichne(POSITION(10, 10, 0), 0), -1);
-  b.SetzeEinzelbild(Streifen(1, 4, 4, {0}), 1);
+  SDL_Surface* einzeln = Streifen(1, 4, 4, {0});  // copied, not taken over
+  b.SetzeEinzelbild(einzeln, 1);
+  SDL_FreeSurface(einzeln);
   EXPECT_EQ(b.streifen, nullptr);
   EXPECT_EQ(Farbe(schirm, 10, 10), 0xFFFFFFu);
 }

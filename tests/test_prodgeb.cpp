@@ -234,3 +234,19 @@ TEST_F(ProdgebTest, AngeforderterDerKuendigtWirdGestrichen) {
   f.MeldeAenderung();
   ASSERT_GE(TickeBis([&] { return p->arbeiterDaheim == 1; }), 0);
 }
+
+// The energy balance of a producer's island: demand and supply change by what it claims
+// and gives back; (0, 0) only asks.
+TEST_F(ProdgebTest, EnergiebilanzDerInselUnterDemGebaeude) {
+  auto welt = Baue(STRASSENDORF);
+  SetzeHQ(welt['h']);
+  PROBEERZEUGER* p = SetzeProbe(TYP_GEOFORSCH, welt['v']);
+  INSEL* insel = karte->GibInsel(p->GibFeld());
+  struct SCHRITT {
+    int32_t bedarf, angebot;
+    bool gedeckt;
+  } schritte[] = {{0, 0, true}, {15, 0, false}, {0, 0, false}, {0, 20, true}, {-15, 0, true}, {0, -20, true}};
+  for (const SCHRITT& s : schritte) EXPECT_EQ(p->BilanziereEnergie(s.bedarf, s.angebot), s.gedeckt);
+  EXPECT_EQ(insel->energieBedarf, 0);
+  EXPECT_EQ(insel->energieAngebot, 0);
+}

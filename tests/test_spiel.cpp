@@ -1,5 +1,12 @@
 // The whole game headless: every global object, a generated world and the main loop.
 #include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <cstddef>
+#if defined(__SANITIZE_ADDRESS__)
+// From the sanitizer's allocator (its header does not come with gcc).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include "core/globale.h"
 #include "core/karte.h"
@@ -42,6 +49,32 @@ TEST_F(GanzesSpiel, AllesStehtUndDieHauptschleifeLaeuft) {
   EXPECT_TRUE(beenden);
   EXPECT_TRUE(zumStarter);
   EXPECT_EQ(autosaves, 1);
+}
+
+// What the program holds on the heap right now.
+std::size_t BelegterSpeicher() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
+
+// Thousands of frames with the view scrolling and the layers changing leave the heap as
+// it was after the first frames: nothing is kept per frame.
+TEST_F(GanzesSpiel, SpeicherWaechstNichtUeberTausendeBilder) {
+  auto Spiele = [this](int runden) {
+    for (int i = 0; i < runden; ++i) {
+      DrueckeTaste(i % 2 ? SDLK_RIGHT : SDLK_LEFT);
+      if (i % 50 == 0) DrueckeTaste(i % 100 ? SDLK_PAGEUP : SDLK_PAGEDOWN);
+      Laufe(10, 33);
+    }
+  };
+  Spiele(50);
+  const std::size_t vorher = BelegterSpeicher();
+  Spiele(300);
+  const std::size_t nachher = BelegterSpeicher();
+  EXPECT_LT(nachher, vorher + 64 * 1024) << vorher << " -> " << nachher;
 }
 
 }  // namespace

@@ -70,10 +70,13 @@ TEST_F(Spielstandliste_, UebergehtFeindlicheNamen) {
   const std::string lang30(30, 'L');
   SchreibeDatei("Spielstaende/" + lang30 + ".tsz", "x");
   LegeSpielAn("gut");
-  SchreibeDatei("Spielstaende/liste.sav",
-                "../aussen\nunter/x\n.versteckt\n\na\\b\na\tb\n" + lang30 + "\n" + std::string(150, 'z') + "\ngut\n");
+  LegeSpielAn(" A");  // would come before the new-game entry
+  SchreibeDatei("Spielstaende/liste.sav", "../aussen\nunter/x\n.versteckt\n\na\\b\na\tb\n" + lang30 + "\n" +
+                                              std::string(150, 'z') + "\n A\ngut\n");
   Spielstandliste l;
   EXPECT_EQ(Liste(l), "[Neues Spiel],gut");
+  l.geheAnfang();
+  EXPECT_TRUE(l.istNeuesSpiel());
 }
 
 TEST_F(Spielstandliste_, BlaettertOhneUmlauf) {

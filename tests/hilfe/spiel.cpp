@@ -14,6 +14,8 @@ namespace {
 // The generated game folder of the build (pictures, archives, font).
 const std::filesystem::path SPIELORDNER = std::filesystem::path(TB_BAUORDNER) / "spiel";
 
+}  // namespace
+
 void KopiereSpielordner() {
   namespace fs = std::filesystem;
   fs::create_directories("Grafik");
@@ -25,7 +27,6 @@ void KopiereSpielordner() {
   fs::copy_file(SPIELORDNER / "HATTEN.TTF", "HATTEN.TTF", fs::copy_options::overwrite_existing);
 }
 
-}  // namespace
 
 void SpielTest::Starte(const SPIELEINSTELLUNGEN& e) {
   LeererOrdnerTest::SetUp();

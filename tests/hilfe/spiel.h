@@ -14,6 +14,10 @@ struct SPIELEINSTELLUNGEN {
   unsigned int saat = 7;
 };
 
+// Copies the generated game folder's pictures and font into the working folder and makes
+// an empty "Spielstaende/".
+void KopiereSpielordner();
+
 class SpielTest : public LeererOrdnerTest {
  protected:
   void SetUp() override { Starte(SPIELEINSTELLUNGEN()); }

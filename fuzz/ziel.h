@@ -1,0 +1,25 @@
+#pragma once
+// The body of every fuzz target: runs one check in a scratch folder of its own (made at the
+// first input, so paths handed to the target must be absolute) and stops the run with the
+// check's finding, so libFuzzer keeps the input.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "fuzz/pruefungen.h"
+
+inline int Fuzze(PRUEFUNG pruefe, const uint8_t* daten, std::size_t groesse) {
+  static bool bereit = [] {
+    char ordner[] = "/tmp/tb-fuzz-XXXXXX";
+    return mkdtemp(ordner) && chdir(ordner) == 0;
+  }();
+  if (!bereit) std::abort();
+  const std::string fehler = pruefe(daten, groesse);
+  if (!fehler.empty()) {
+    std::fprintf(stderr, "Versprechen gebrochen: %s\n", fehler.c_str());
+    std::abort();
+  }
+  return 0;
+}
