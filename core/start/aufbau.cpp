@@ -1,13 +1,15 @@
 #include "core/start/aufbau.h"
 
 #include "core/globale.h"
+#include "core/kriegslager.h"
 #include "core/karte.h"
 #include "core/objektfabrik.h"
 #include "core/objektliste.h"
 #include "display/anzeige.h"
 #include "display/musik.h"
-#include "core/kriegslager.h"
+#include "economy/aufzug.h"
 #include "economy/back.h"
+#include "economy/bahnhof.h"
 #include "economy/baum.h"
 #include "economy/dorf.h"
 #include "economy/eisenh.h"
@@ -19,11 +21,15 @@
 #include "economy/kaserne.h"
 #include "economy/kata.h"
 #include "economy/kohlekr.h"
+#include "economy/lhafen.h"
+#include "economy/lschiff.h"
 #include "economy/minel.h"
 #include "economy/saege.h"
+#include "economy/waggon.h"
 #include "economy/zalp.h"
 #include "economy/zeitkr.h"
 #include "economy/zkloster.h"
+#include "economy/zug.h"
 #include "menus/menueliste.h"
 #include "savegame/spielstand.h"
 #include "strategy/weltkarte.h"
@@ -73,6 +79,12 @@ void MeldeKlassenAn() {
   SetzeErzeuger(TYP_KATA, Neu<KATA>);
   // The strategy map fires the catapults through this hook.
   FeuereKatapult = KATA::Feuere;
+  SetzeErzeuger(TYP_BAHNHOF, Neu<BAHNHOF>);
+  SetzeErzeuger(TYP_ZUG, Neu<ZUG>);
+  SetzeErzeuger(TYP_AUFZUG, Neu<AUFZUG>);
+  SetzeErzeuger(TYP_LHAFEN, Neu<LHAFEN>);
+  SetzeErzeuger(TYP_LSCHIFF, Neu<LSCHIFF>);
+  SetzeErzeuger(TYP_WAGGON, Neu<WAGGON>);
 }
 
 void ErzeugeGlobaleObjekte() {

@@ -50,12 +50,8 @@ int WirtschaftTest::ZaehleZalpe() {
   return n;
 }
 
-namespace {
-
-const ORT KEIN_KASTEN(-1.0, 0.0, 0.0);
-
-// The footprint is free land without road at the anchor and no object stands in its box.
 bool IstBauplatz(POSITION anker, POSITION groesse) {
+  if (!karte->IstGueltig(anker)) return false;
   if (!karte->IstFrei(anker, groesse) || karte->GibFeld(anker).IstStrasse()) return false;
   const ORT unten(anker.x, anker.y, anker.z);
   const ORT oben(anker.x + groesse.x - 0.1, anker.y + groesse.y - 0.1, anker.z);
@@ -68,6 +64,10 @@ bool IstFreiesLand(POSITION f, const INSEL* insel) {
   const FELD& feld = karte->GibFeld(f);
   return feld.IstLand() && !feld.IstBelegt() && !feld.IstStrasse() && feld.insel == insel;
 }
+
+namespace {
+
+const ORT KEIN_KASTEN(-1.0, 0.0, 0.0);
 
 int32_t ZaehleNahe(POSITION mitte, int32_t typ, double weite) {
   const ORT unten(mitte.x - weite, mitte.y - weite, mitte.z);

@@ -57,6 +57,9 @@ struct SIEDLUNG {
 // through the factory. All members none when no place fits.
 SIEDLUNG BaueSiedlung(int32_t laenge = 8, int32_t baeume = 6, int32_t felsen = 2);
 
+// The footprint is free land without road at the anchor and no object stands in its box.
+bool IstBauplatz(POSITION anker, POSITION groesse);
+
 // The first field (layers, rows, columns in order) where a building of that footprint
 // could be set down, on the island of `insel` (or, with anderswo, on any other island but
 // the sky), that is not one of the fields to avoid; x = -1 when there is none.
