@@ -3,14 +3,18 @@
 # road and a woodcutter coming back from a felled tree. Builds the game folder and the
 # showcase program (tests/wirtschaftsbild.cpp), runs it in a virtual X server (Xvfb) with
 # a 1024 x 768 window and saves the screen as docs/wirtschaft.png (or the file given).
+# With the program tb_transportbild (tests/transportbild.cpp) it shows a train on a bridge
+# and an airship in flight instead; WARTE sets the seconds between "bereit" and the shot:
 #
-#   bash scripts/bildschirmfoto_wirtschaft.sh [ziel.png] [build folder]
+#   bash scripts/bildschirmfoto_wirtschaft.sh [ziel.png] [build folder] [program]
+#   WARTE=1 bash scripts/bildschirmfoto_wirtschaft.sh docs/transport.png build tb_transportbild
 #
 # Needs Xvfb and ImageMagick's import; installs them with apt-get when missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ZIELBILD=${1:-docs/wirtschaft.png}
 BAU=${2:-build}
+PROGRAMMNAME=${3:-tb_wirtschaftsbild}
 ANZEIGE_NR=${ANZEIGE_NR:-87}
 
 fehlend=()
@@ -20,9 +24,9 @@ if [ ${#fehlend[@]} -gt 0 ]; then
   apt-get install -y -q "${fehlend[@]}"
 fi
 
-if [ ! -x "$BAU/TB" ] || [ ! -x "$BAU/tests/tb_wirtschaftsbild" ]; then
+if [ ! -x "$BAU/TB" ] || [ ! -x "$BAU/tests/$PROGRAMMNAME" ]; then
   cmake -S . -B "$BAU" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  cmake --build "$BAU" -j3 --target TB tb_wirtschaftsbild
+  cmake --build "$BAU" -j3 --target TB "$PROGRAMMNAME"
 fi
 bash scripts/spielordner.sh "$BAU" >/dev/null
 
@@ -48,7 +52,7 @@ trap aufraeumen EXIT
 export DISPLAY=":$ANZEIGE_NR"
 sleep 1
 
-PROGRAMM=$(realpath "$BAU/tests/tb_wirtschaftsbild")
+PROGRAMM=$(realpath "$BAU/tests/$PROGRAMMNAME")
 (cd "$FOTO" && SDL_AUDIODRIVER=dummy exec "$PROGRAMM" 10 > ausgabe.txt) &
 SPID=$!
 for _ in $(seq 300); do
@@ -56,7 +60,7 @@ for _ in $(seq 300); do
   sleep 0.2
 done
 cat "$FOTO/ausgabe.txt"
-sleep 2
+sleep "${WARTE:-2}"
 mkdir -p "$(dirname "$ZIELBILD")"
 import -window root -crop 1024x768+0+0 +repage "$ZIELBILD"
 echo "Bildschirmfoto: $ZIELBILD"

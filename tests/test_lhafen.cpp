@@ -164,12 +164,7 @@ TEST_F(LhafenTest, RundflugLiefertUndLoeschtDasLuftschiffDaheim) {
   p->SetzeModus(OEL, MODUS_BEDARF_IMPORT, false);
   hq->lager[OEL] = 5;
   Treibstoff = 89.95;
-  auto ohneOel = [] {
-    WARENMENGE m = ZaehleAlleWaren();
-    m[OEL] = 0;
-    return m;
-  };
-  const WARENMENGE summe = ohneOel();
+  const WARENMENGE summe = ZaehleAlleWarenAusser(OEL);
   p->Disponiere();
   VERWEIS<LSCHIFF> schiff(dynamic_cast<LSCHIFF*>(q->luftschiffe.front().Gib()));
   ASSERT_TRUE(schiff.IstLebendig());
@@ -177,7 +172,7 @@ TEST_F(LhafenTest, RundflugLiefertUndLoeschtDasLuftschiffDaheim) {
   EXPECT_EQ(schiff.Gib()->ladung[GOLD], 6);
   bool abgeliefert = false;
   ASSERT_GE(TickeBis([&] {
-              EXPECT_EQ(ohneOel(), summe);
+              EXPECT_EQ(ZaehleAlleWarenAusser(OEL), summe);
               if (LSCHIFF* l = schiff.Gib(); l && !l->beladen && !abgeliefert) {
                 abgeliefert = true;
                 EXPECT_EQ(l->GibFeld(), welt['p'] + POSITION(1, 1, 0));

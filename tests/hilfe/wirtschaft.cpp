@@ -3,7 +3,11 @@
 #include "core/globale.h"
 #include "core/karte.h"
 #include "core/start/aufbau.h"
+#include "core/start/hauptprogramm.h"
+#include "display/anzeige.h"
+#include "platform/uhr.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 void WirtschaftTest::SetUp() {
@@ -139,4 +143,45 @@ WARENMENGE ZaehleWaren() {
         for (int32_t w = 0; w < WARENANZAHL; ++w) summe[w] += (*m)[w];
     }
   return summe;
+}
+
+void StarteSchaubild() {
+  ErzeugeGlobaleObjekte();
+  SetzeKuenstlicheUhr(10000);
+  StarteSpiel(4711);
+}
+
+int LaufeBisBildSteht(const std::function<bool()>& bedingung) {
+  int bild = 0;
+  while (bild < 40000 && !bedingung()) {
+    StelleUhrVor(20);
+    Durchlauf();
+    ++bild;
+  }
+  return bild;
+}
+
+int GibAuf(const char* grund) {
+  std::puts(grund);
+  ZerstoereGlobaleObjekte();
+  return 1;
+}
+
+void ZentriereAnsicht(double x, double y, int32_t z) {
+  anzeige->ansicht = POSITION(static_cast<int32_t>(50 * (x + y)) - 512,
+                              static_cast<int32_t>(50 * (y - x)) - 384 + 50, z);
+}
+
+int ZeigeStehendesBild(int bilder, int sekunden) {
+  spielpause = true;
+  std::printf("bereit nach %d Bildern\n", bilder);
+  std::fflush(stdout);
+  SetzeEchteUhr();
+  SetzeHauptschleifeZurueck();  // the marks of the artificial clock mean nothing now
+  const uint32_t ende = Jetzt() + static_cast<uint32_t>(sekunden) * 1000;
+  while (Jetzt() < ende && Durchlauf()) {
+  }
+  Herunterfahren();
+  ZerstoereGlobaleObjekte();
+  return 0;
 }
