@@ -226,3 +226,8 @@ TEST_F(LhafenTest, EntfernenEinesHafensWaehrendDesFluges) {
     }
   }
 }
+
+// The port's picture runs through its twelve frames, each for three drawn frames.
+TEST_F(LhafenTest, HafenbildLaeuftImKreis) {
+  for (int32_t aufruf = 1; aufruf <= 80; ++aufruf) ASSERT_EQ(p->GibBild(), (aufruf / 3) % 12) << aufruf;
+}
