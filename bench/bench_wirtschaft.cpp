@@ -1,13 +1,21 @@
 // One world tick of the largest world (150 x 150 fields, three layers, island size 600,
 // raw materials 150) with the economy running on ten islands: a headquarters each (the
 // first finished at once, the nine others finished by supplying what they owe), 10
-// woodcutters and 10 stonemasons along a road, and 100 settlers walking the road with
-// goods. Measured against the bare screen of a frame (a 1024 x 768 fill and flip on the
-// dummy video driver) and against the same world's tick without any building or settler.
+// woodcutters and 10 stonemasons along a road, about 100 settlers walking the road with
+// goods, and on every island where there is room a works yard with one building of every
+// other producing kind (mines, drilling tower, farm, sawmill, bakery, village, ironworks,
+// mint, steelworks, factory, coal, nuclear and time power plants, time monastery,
+// geologist, depot, catapult) on a road of its own joined to the headquarters' road; the
+// headquarters hold plenty of every good, so every chain runs. The world step includes the
+// smoke step the display makes once per frame. Measured against the bare screen of a frame
+// (a 1024 x 768 fill and flip on the dummy video driver) and against the same world's tick
+// without any building or settler.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include "core/globale.h"
@@ -18,6 +26,7 @@
 #include "economy/hauptq.h"
 #include "economy/holzf.h"
 #include "economy/zalp.h"
+#include "hilfe/wirtschaft.h"
 #include "platform/zufall.h"
 #include "savegame/spielstand.h"
 
@@ -30,12 +39,21 @@ constexpr int32_t STRASSE = ERZEUGER + 2;  // road length: headquarters and ten 
 
 const ORT KEIN_KASTEN(-1.0, 0.0, 0.0);
 
-struct SIEDLUNG {
+struct ORTSCHAFT {
   HAUPTQ* hq;
   std::vector<PRODGEB*> erzeuger;
   std::vector<WEG> wege;  // from the headquarters to each producer
+  bool werkhof = false;   // the works yard with every other kind stands
 };
-std::vector<SIEDLUNG> siedlungen;
+
+// The kinds of the works yard, in the order they are set down: the large ones first.
+constexpr int32_t WERKHOF[] = {
+    TYP_DORF, TYP_FABRIK, TYP_ZEITKR, TYP_SAEGE, TYP_KOHLEKR, TYP_MUNZPR, TYP_FARM,
+    TYP_MINEG, TYP_STAHLW, TYP_ZKLOSTER, TYP_AKW, TYP_KASERNE, TYP_EISENH, TYP_MINEL,
+    TYP_GEOFORSCH, TYP_MINEM, TYP_BACK, TYP_BOHRTURM, TYP_KATA,
+};
+constexpr int32_t WERKHOF_WEITE = 20;  // how far from the road's end they may stand
+std::vector<ORTSCHAFT> siedlungen;
 std::vector<VERWEIS<ZALP>> laeufer;
 
 // Rows y - 1 (producers), y (road) and y + 1 (producers, headquarters from x with its 2 x 2
@@ -51,14 +69,14 @@ bool PasstSiedlung(POSITION p) {
       const FELD& f = karte->GibFeld(q);
       if (!f.IstLand() || f.IstBelegt() || f.insel != insel) return false;
     }
-  for (const SIEDLUNG& s : siedlungen)
+  for (const ORTSCHAFT& s : siedlungen)
     if (karte->GibInsel(s.hq->GibFeld()) == insel) return false;
   return true;
 }
 
 // Clears trees and rocks off the settlement's fields, lays the road and sets the buildings
 // down through the factory.
-SIEDLUNG Siedle(POSITION p) {
+ORTSCHAFT Siedle(POSITION p) {
   const ORT unten(p.x - 0.01, p.y - 1.01, p.z), oben(p.x + STRASSE, p.y + 3, p.z);
   std::vector<BASISOBJEKT*> weg;
   for (BASISOBJEKT* o = objektliste->FindeAufInsel(p, -1, unten, oben, nullptr); o;
@@ -71,14 +89,14 @@ SIEDLUNG Siedle(POSITION p) {
     f.MeldeAenderung();
   }
   objektliste->kosten.clear();
-  SIEDLUNG s;
+  ORTSCHAFT s;
   s.hq = static_cast<HAUPTQ*>(objektliste->Erzeuge(TYP_HAUPTQ, p.x, p.y + 1, p.z, PLATZIERUNG::BAUEN));
   if (!s.hq->IstFertig()) {  // the benchmark supplies what a site owes
     for (int32_t w : {HOLZ, BRETT, MUENZE, STEIN}) s.hq->lager[w] = 0;
     s.hq->Ticke();
   }
+  for (int32_t ware = 1; ware < WARENANZAHL; ++ware) s.hq->lager[ware] = 1000000;
   s.hq->lager[ZALP_WARE] = 1000;
-  s.hq->lager[KOHLE] = 1000000;
   for (int32_t i = 0; i < ERZEUGER; ++i) {
     const int32_t x = p.x + 2 + i;
     s.erzeuger.push_back(static_cast<PRODGEB*>(
@@ -91,11 +109,17 @@ SIEDLUNG Siedle(POSITION p) {
   return s;
 }
 
+// Every other kind near the end of the headquarters' road, each joined to it by a road.
+void BaueWerkhof(ORTSCHAFT& s, POSITION strassenende) {
+  const std::vector<int32_t> arten(std::begin(WERKHOF), std::end(WERKHOF));
+  s.werkhof = SetzeWerkhof(s.hq, strassenende, arten, WERKHOF_WEITE) == arten.size();
+}
+
 // Keeps 100 settlers per island on the road: a carrier of the headquarters with one unit
 // of Kohle to one producer after the other.
 void FuelleLaeufer() {
   size_t i = 0;
-  for (SIEDLUNG& s : siedlungen)
+  for (ORTSCHAFT& s : siedlungen)
     for (int32_t n = 0; n < LAEUFER; ++n, ++i) {
       if (i < laeufer.size() && laeufer[i].IstLebendig()) continue;
       const size_t ziel = (i + Zufall()) % s.erzeuger.size();
@@ -127,9 +151,15 @@ void BaueWelt(bool wirtschaft) {
   for (int32_t z = 0; z < 3; ++z)
     for (int32_t y = 1; y + 2 < karte->hoehe && siedlungen.size() < INSELN; ++y)
       for (int32_t x = 0; x + STRASSE <= karte->breite && siedlungen.size() < INSELN; ++x)
-        if (PasstSiedlung(POSITION(x, y, z))) siedlungen.push_back(Siedle(POSITION(x, y, z)));
+        if (PasstSiedlung(POSITION(x, y, z))) {
+          siedlungen.push_back(Siedle(POSITION(x, y, z)));
+          BaueWerkhof(siedlungen.back(), POSITION(x + STRASSE - 1, y, z));
+        }
   // Let the producers take on their workers and carriers first.
-  for (int i = 0; i < 3000; ++i) objektliste->Ticke();
+  for (int i = 0; i < 8000; ++i) {
+    objektliste->Ticke();
+    objektliste->rauch.Bewege();
+  }
   FuelleLaeufer();
 }
 
@@ -145,6 +175,18 @@ void Zaehler(benchmark::State& state) {
   state.counters["HQ"] = Zaehle(TYP_HAUPTQ);
   state.counters["Erzeuger"] = Zaehle(TYP_HOLZF) + Zaehle(TYP_STEINMTZ);
   state.counters["Zalpe"] = Zaehle(TYP_ZALP);
+  int32_t werke = 0, arten = 0;
+  for (int32_t typ : WERKHOF) {
+    werke += Zaehle(typ);
+    arten += Zaehle(typ) > 0 ? 1 : 0;
+  }
+  state.counters["Werke"] = werke;
+  state.counters["Arten"] = arten + (Zaehle(TYP_HOLZF) > 0) + (Zaehle(TYP_STEINMTZ) > 0);
+  int32_t arbeiten = 0;
+  for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
+    for (BASISOBJEKT* o : objektliste->GibSortierteListe(z))
+      arbeiten += o->IstGebaeude() && o->IstInBetrieb() ? 1 : 0;
+  state.counters["InBetrieb"] = arbeiten;
 }
 
 // The yardstick: clearing and showing an empty 1024 x 768 screen.
@@ -166,7 +208,10 @@ BENCHMARK(BM_LeererSchirm)->Unit(benchmark::kMicrosecond);
 // The bare world: trees and rocks only (run first, before the economy is set down).
 void BM_WeltOhneWirtschaft(benchmark::State& state) {
   BaueWelt(false);
-  for (auto _ : state) objektliste->Ticke();
+  for (auto _ : state) {
+    objektliste->Ticke();
+    objektliste->rauch.Bewege();
+  }
   Zaehler(state);
 }
 BENCHMARK(BM_WeltOhneWirtschaft)->Unit(benchmark::kMicrosecond);
@@ -178,6 +223,7 @@ void BM_WeltMitWirtschaft(benchmark::State& state) {
   int32_t bild = 0;
   for (auto _ : state) {
     objektliste->Ticke();
+    objektliste->rauch.Bewege();
     if (++bild % 100 == 0) {
       state.PauseTiming();
       FuelleLaeufer();
@@ -186,6 +232,9 @@ void BM_WeltMitWirtschaft(benchmark::State& state) {
   }
   Zaehler(state);
   state.counters["Inseln"] = static_cast<double>(siedlungen.size());
+  int32_t hoefe = 0;
+  for (const ORTSCHAFT& s : siedlungen) hoefe += s.werkhof ? 1 : 0;
+  state.counters["Werkhoefe"] = hoefe;
 }
 BENCHMARK(BM_WeltMitWirtschaft)->Unit(benchmark::kMicrosecond);
 

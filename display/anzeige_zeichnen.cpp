@@ -97,7 +97,7 @@ void ANZEIGE::ZeichneWelt() {
                      0);
   // Warnings of the island under the pointer (come with the warnings) follow here.
   if (menueliste) menueliste->Zeichne();
-  // One step of the smoke of every layer per drawn frame.
+  // One step of the smoke: the puffs rise, drift and fade.
   if (objektliste) objektliste->rauch.Bewege();
 }
 

@@ -1,5 +1,7 @@
 #include "economy/prodgeb.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/globale.h"
@@ -61,6 +63,34 @@ PRODGEB::~PRODGEB() {
 int32_t PRODGEB::GibArbeiterbedarf() const { return GibTypdaten(klasse).arbeiter; }
 
 int32_t PRODGEB::GibTraegerbedarf() const { return GibTypdaten(klasse).traeger; }
+
+int32_t PRODGEB::GibStrombedarf() const { return std::max(0, -GibTypdaten(klasse).energie); }
+
+int32_t PRODGEB::GibLeistung() const { return std::max(0, GibTypdaten(klasse).energie); }
+
+bool PRODGEB::IstOhneEnergie() { return GibStrombedarf() > 0 && !HatEnergie(); }
+
+void PRODGEB::Beginne() {
+  if (arbeitet) return;
+  arbeitet = true;
+  BilanziereEnergie(GibStrombedarf(), GibLeistung());
+}
+
+void PRODGEB::Beende() {
+  if (!arbeitet) return;
+  arbeitet = false;
+  BilanziereEnergie(-GibStrombedarf(), -GibLeistung());
+}
+
+void PRODGEB::Rauche(const RAUCHSTELLE* stellen, int32_t anzahl) {
+  for (int32_t i = 0; i < anzahl; ++i)
+    objektliste->rauch.Stosse(x, y, z, stellen[i].x, stellen[i].y);
+}
+
+int32_t Animationsbild(double uhr, int32_t bilder) {
+  if (bilder <= 1 || !(uhr > 0.0)) return 0;
+  return static_cast<int32_t>(std::fmod(uhr, static_cast<double>(bilder)));
+}
 
 int32_t PRODGEB::ZaehleArbeiter() const { return arbeiterDaheim + Lebende(arbeiterWeg); }
 

@@ -8,6 +8,12 @@
 
 #include "economy/gebaeude.h"
 
+// A chimney: where a puff of smoke leaves the building's picture, in pixels from its place.
+struct RAUCHSTELLE {
+  double x;
+  double y;
+};
+
 class PRODGEB : public GEBAUDE {
  public:
   explicit PRODGEB(int32_t klasse);
@@ -17,6 +23,8 @@ class PRODGEB : public GEBAUDE {
 
   bool IstAngehalten() override { return angehalten; }
   bool IstInBetrieb() override { return arbeitet; }
+  // A building that needs power while its island's supply falls short of the demand.
+  bool IstOhneEnergie() override;
   void NimmAuf(ZALP* zalp, bool behalten) override;
   // Spends one of the carriers at home; none without one.
   ZALP* SendeWare(GEBAUDE* ziel, int32_t ware, int32_t menge, const WEG* weg) override;
@@ -44,6 +52,11 @@ class PRODGEB : public GEBAUDE {
   int32_t ZaehleArbeiter() const;
   int32_t ZaehleTraeger() const;
 
+  // The power a running cycle holds, and the supply a running power plant gives, from the
+  // type table row of the building's own class (so also right in a base's destructor).
+  int32_t GibStrombedarf() const;
+  int32_t GibLeistung() const;
+
   bool angehalten = false;      // the player's switch
   double fortschritt = 0.0;     // work done in the current cycle
   bool arbeitet = false;        // a cycle runs (and holds its power)
@@ -55,4 +68,31 @@ class PRODGEB : public GEBAUDE {
  protected:
   // Drops entries of settlers that no longer exist from the three lists.
   void BereinigeListen();
+  // A cycle starts: the working flag is set and the building's demand (a power plant: its
+  // supply) booked on the island. Nothing is booked twice.
+  void Beginne();
+  // A cycle ends (finished, switched off, removed): the flag is cleared and exactly what
+  // Beginne booked is taken back.
+  void Beende();
+  // The island's time factor, and whether its supply covers its demand.
+  double Zeitfaktor() { return VerbraucheZeit(0); }
+  bool HatEnergie() { return BilanziereEnergie(0, 0); }
+  // One puff of smoke from each chimney.
+  void Rauche(const RAUCHSTELLE* stellen, int32_t anzahl);
+  template <int32_t N>
+  void Rauche(const RAUCHSTELLE (&stellen)[N]) {
+    Rauche(stellen, N);
+  }
 };
+
+// The frame of an animation strip of `bilder` frames for a clock counting frames.
+int32_t Animationsbild(double uhr, int32_t bilder);
+
+// The row of a table of per-class figures that belongs to a type code (rows name their
+// class in `klasse`); the first row for a code the table does not name.
+template <class ZEILE, int32_t N>
+const ZEILE& ZeileDerKlasse(const ZEILE (&tabelle)[N], int32_t klasse) {
+  for (const ZEILE& zeile : tabelle)
+    if (zeile.klasse == klasse) return zeile;
+  return tabelle[0];
+}

@@ -6,15 +6,29 @@
 #include "core/objektliste.h"
 #include "display/anzeige.h"
 #include "display/musik.h"
+#include "core/kriegslager.h"
 #include "economy/aufzug.h"
+#include "economy/back.h"
 #include "economy/bahnhof.h"
 #include "economy/baum.h"
+#include "economy/dorf.h"
+#include "economy/eisenh.h"
+#include "economy/fabrik.h"
+#include "economy/farm.h"
+#include "economy/geoforsch.h"
 #include "economy/hauptq.h"
 #include "economy/holzf.h"
+#include "economy/kaserne.h"
+#include "economy/kata.h"
+#include "economy/kohlekr.h"
 #include "economy/lhafen.h"
 #include "economy/lschiff.h"
+#include "economy/minel.h"
+#include "economy/saege.h"
 #include "economy/waggon.h"
 #include "economy/zalp.h"
+#include "economy/zeitkr.h"
+#include "economy/zkloster.h"
 #include "economy/zug.h"
 #include "menus/menueliste.h"
 #include "savegame/spielstand.h"
@@ -50,6 +64,27 @@ void MeldeKlassenAn() {
   SetzeErzeuger(TYP_LHAFEN, Neu<LHAFEN>);
   SetzeErzeuger(TYP_LSCHIFF, Neu<LSCHIFF>);
   SetzeErzeuger(TYP_WAGGON, Neu<WAGGON>);
+  SetzeErzeuger(TYP_ZEITKR, Neu<ZEITKR>);
+  SetzeErzeuger(TYP_SAEGE, Neu<SAEGE>);
+  SetzeErzeuger(TYP_MINEL, Neu<MINEL>);
+  SetzeErzeuger(TYP_EISENH, Neu<EISENH>);
+  SetzeErzeuger(TYP_KOHLEKR, Neu<KOHLEKR>);
+  SetzeErzeuger(TYP_GEOFORSCH, Neu<GEOFORSCH>);
+  SetzeErzeuger(TYP_MUNZPR, Neu<MUNZPR>);
+  SetzeErzeuger(TYP_MINEM, Neu<MINEM>);
+  SetzeErzeuger(TYP_DORF, Neu<DORF>);
+  SetzeErzeuger(TYP_FARM, Neu<FARM>);
+  SetzeErzeuger(TYP_BACK, Neu<BACK>);
+  SetzeErzeuger(TYP_MINEG, Neu<MINEG>);
+  SetzeErzeuger(TYP_STAHLW, Neu<STAHLW>);
+  SetzeErzeuger(TYP_BOHRTURM, Neu<BOHRTURM>);
+  SetzeErzeuger(TYP_ZKLOSTER, Neu<ZKLOSTER>);
+  SetzeErzeuger(TYP_FABRIK, Neu<FABRIK>);
+  SetzeErzeuger(TYP_AKW, Neu<AKW>);
+  SetzeErzeuger(TYP_KASERNE, Neu<KASERNE>);
+  SetzeErzeuger(TYP_KATA, Neu<KATA>);
+  // The strategy map fires the catapults through this hook.
+  FeuereKatapult = KATA::Feuere;
 }
 
 void ErzeugeGlobaleObjekte() {
