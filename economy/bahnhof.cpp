@@ -37,7 +37,7 @@ BAHNHOF::BAHNHOF(int32_t klasse) : GEBAUDE(klasse), modi(WARENANZAHL, MODUS_IGNO
 
 BAHNHOF::~BAHNHOF() {
   // While the whole world is cleared the map goes with it: only the lists are left.
-  const bool welt = !objektliste->WirdGeleert();
+  const bool welt = objektliste != nullptr && !objektliste->WirdGeleert() && karte != nullptr;
   for (const VERWEIS<BAHNHOF>& v : verbunden) {
     BAHNHOF* partner = v.Gib();
     if (partner == nullptr) continue;

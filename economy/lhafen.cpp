@@ -35,7 +35,11 @@ LHAFEN::~LHAFEN() {
   for (LHAFEN* anderer : GibPartner()) anderer->Trenne(this);
 }
 
-int32_t LHAFEN::GibBild() { return (++animation / ZAEHLER_JE_BILD) % BILDER; }
+// The counter runs round with the twelve frames, so it never overflows.
+int32_t LHAFEN::GibBild() {
+  animation = (animation + 1) % (BILDER * ZAEHLER_JE_BILD);
+  return animation / ZAEHLER_JE_BILD;
+}
 
 void LHAFEN::Trenne(const LHAFEN* hafen) { StreicheVerweis(partner, hafen); }
 

@@ -7,7 +7,10 @@
 #   bash scripts/bildschirmfoto_wirtschaft.sh [ziel.png] [build folder] [showcase program]
 #
 # The showcase program (a target of tests/) defaults to tb_wirtschaftsbild; the production
-# chains use tb_produktionsbild (scripts/bildschirmfoto_produktion.sh).
+# chains use tb_produktionsbild (scripts/bildschirmfoto_produktion.sh); transport uses
+# tb_transportbild, a train on a bridge and an airship in flight (docs/transport.png).
+# WARTE sets the seconds between "bereit" and the shot (2):
+#   WARTE=1 bash scripts/bildschirmfoto_wirtschaft.sh docs/transport.png build tb_transportbild
 # Needs Xvfb and ImageMagick's import; installs them with apt-get when missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -59,7 +62,7 @@ for _ in $(seq 300); do
   sleep 0.2
 done
 cat "$FOTO/ausgabe.txt"
-sleep 2
+sleep "${WARTE:-2}"
 mkdir -p "$(dirname "$ZIELBILD")"
 import -window root -crop 1024x768+0+0 +repage "$ZIELBILD"
 echo "Bildschirmfoto: $ZIELBILD"

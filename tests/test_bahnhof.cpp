@@ -397,3 +397,23 @@ TEST_F(BahnhofTest, LeereUndToteEintraegeWerdenNieBenutzt) {
   Ticke(300);
   EXPECT_TRUE(AlleZuege().empty());
 }
+
+// A bridge from north to south: removing the far end clears its road field by field up to
+// the near station's land.
+TEST_F(BahnhofTest, SenkrechteBrueckeWirdVomFernenEndeGeraeumt) {
+  NeueWelt();
+  welt = Baue({"#s#", "...", "...", "#t#"});
+  auto* a = dynamic_cast<BAHNHOF*>(Neu(TYP_BAHNHOF, welt['s'].x, welt['s'].y));
+  ASSERT_NE(a, nullptr);
+  BAHNHOF* b = BaueBrueckeUndVerbinde(a, 2);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->GibFeld(), welt['t']);
+  ASSERT_TRUE(karte->GibFeld(1, 1, 0).IstBruecke());
+  ASSERT_TRUE(karte->GibFeld(1, 2, 0).IstBruecke());
+  objektliste->Entferne(b);
+  EXPECT_FALSE(karte->GibFeld(1, 1, 0).IstStrasse());
+  EXPECT_FALSE(karte->GibFeld(1, 2, 0).IstStrasse());
+  EXPECT_TRUE(a->verbunden.empty());
+  // A new bridge can be built again from the same station.
+  EXPECT_NE(karte->SucheBrueckenziele(a->GibFeld()) & 4, 0);
+}

@@ -164,12 +164,7 @@ TEST_F(LhafenTest, RundflugLiefertUndLoeschtDasLuftschiffDaheim) {
   p->SetzeModus(OEL, MODUS_BEDARF_IMPORT, false);
   hq->lager[OEL] = 5;
   Treibstoff = 89.95;
-  auto ohneOel = [] {
-    WARENMENGE m = ZaehleAlleWaren();
-    m[OEL] = 0;
-    return m;
-  };
-  const WARENMENGE summe = ohneOel();
+  const WARENMENGE summe = ZaehleAlleWarenAusser(OEL);
   p->Disponiere();
   VERWEIS<LSCHIFF> schiff(dynamic_cast<LSCHIFF*>(q->luftschiffe.front().Gib()));
   ASSERT_TRUE(schiff.IstLebendig());
@@ -177,7 +172,7 @@ TEST_F(LhafenTest, RundflugLiefertUndLoeschtDasLuftschiffDaheim) {
   EXPECT_EQ(schiff.Gib()->ladung[GOLD], 6);
   bool abgeliefert = false;
   ASSERT_GE(TickeBis([&] {
-              EXPECT_EQ(ohneOel(), summe);
+              EXPECT_EQ(ZaehleAlleWarenAusser(OEL), summe);
               if (LSCHIFF* l = schiff.Gib(); l && !l->beladen && !abgeliefert) {
                 abgeliefert = true;
                 EXPECT_EQ(l->GibFeld(), welt['p'] + POSITION(1, 1, 0));
@@ -230,4 +225,9 @@ TEST_F(LhafenTest, EntfernenEinesHafensWaehrendDesFluges) {
       q->luftschiffe.clear();
     }
   }
+}
+
+// The port's picture runs through its twelve frames, each for three drawn frames.
+TEST_F(LhafenTest, HafenbildLaeuftImKreis) {
+  for (int32_t aufruf = 1; aufruf <= 80; ++aufruf) ASSERT_EQ(p->GibBild(), (aufruf / 3) % 12) << aufruf;
 }

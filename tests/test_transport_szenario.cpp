@@ -107,18 +107,15 @@ TEST_F(TransportSzenario, LuftschiffeFliegenFrachtUndTankenOel) {
   HAUPTQ* hqB = paar.strecke.hqB;
   hqA->lager[OEL] = 3;
   Treibstoff = 60.0;
-  auto ohneOel = [] {
-    WARENMENGE m = ZaehleAlleWaren();
-    m[OEL] = 0;
-    return m;
-  };
-  const WARENMENGE summe = ohneOel();
+  const WARENMENGE summe = ZaehleAlleWarenAusser(OEL);
   int32_t imFlug = 0, hoechstensZugleich = 0;
-  double tiefstand = Treibstoff;
+  int32_t nachgetankt = 0;
   int bild = 0;
   for (; bild < 8000 && (hqB->lager[KOHLE] < 10 || hqB->lager[BROT] < 5); ++bild) {
+    const double vorher = Treibstoff;
     Laufe(1, 20);
-    ASSERT_EQ(ohneOel(), summe) << "Bild " << bild;
+    nachgetankt += Treibstoff > vorher ? 1 : 0;
+    ASSERT_EQ(ZaehleAlleWarenAusser(OEL), summe) << "Bild " << bild;
     int32_t jetzt = 0;
     for (ZUG* zug : AlleZuege()) {
       if (zug->GibTyp() != TYP_LSCHIFF) continue;
@@ -127,14 +124,13 @@ TEST_F(TransportSzenario, LuftschiffeFliegenFrachtUndTankenOel) {
     }
     hoechstensZugleich = std::max(hoechstensZugleich, jetzt);
     ASSERT_LE(a->ZaehleLuftschiffe(), 3) << "Bild " << bild;
-    tiefstand = std::min(tiefstand, Treibstoff);
   }
   EXPECT_GE(hqB->lager[KOHLE], 10) << "nach " << bild << " Bildern";
   EXPECT_GE(hqB->lager[BROT], 5);
   EXPECT_GT(imFlug, 0);
   EXPECT_GE(hoechstensZugleich, 1);
   EXPECT_LE(hoechstensZugleich, 3);
-  // Refuelled from Öl of A's headquarters: more fuel than the start less what was burnt.
-  EXPECT_LT(ZaehleAlleWaren()[OEL], 3);
-  EXPECT_GT(Treibstoff, tiefstand);
+  // Refuelled from the Öl of A's headquarters, one unit at a time.
+  EXPECT_GE(nachgetankt, 1);
+  EXPECT_EQ(ZaehleAlleWaren()[OEL], 3 - nachgetankt);
 }

@@ -1,12 +1,12 @@
 #include "core/start/aufbau.h"
 
 #include "core/globale.h"
-#include "core/kriegslager.h"
 #include "core/karte.h"
 #include "core/objektfabrik.h"
 #include "core/objektliste.h"
 #include "display/anzeige.h"
 #include "display/musik.h"
+#include "core/kriegslager.h"
 #include "economy/aufzug.h"
 #include "economy/back.h"
 #include "economy/bahnhof.h"
@@ -58,6 +58,12 @@ void MeldeKlassenAn() {
   SetzeErzeuger(TYP_ZALP, Neu<ZALP>);
   SetzeErzeuger(TYP_HOLZF, Neu<HOLZF>);
   SetzeErzeuger(TYP_STEINMTZ, Neu<STEINMTZ>);
+  SetzeErzeuger(TYP_BAHNHOF, Neu<BAHNHOF>);
+  SetzeErzeuger(TYP_ZUG, Neu<ZUG>);
+  SetzeErzeuger(TYP_AUFZUG, Neu<AUFZUG>);
+  SetzeErzeuger(TYP_LHAFEN, Neu<LHAFEN>);
+  SetzeErzeuger(TYP_LSCHIFF, Neu<LSCHIFF>);
+  SetzeErzeuger(TYP_WAGGON, Neu<WAGGON>);
   SetzeErzeuger(TYP_ZEITKR, Neu<ZEITKR>);
   SetzeErzeuger(TYP_SAEGE, Neu<SAEGE>);
   SetzeErzeuger(TYP_MINEL, Neu<MINEL>);
@@ -79,12 +85,6 @@ void MeldeKlassenAn() {
   SetzeErzeuger(TYP_KATA, Neu<KATA>);
   // The strategy map fires the catapults through this hook.
   FeuereKatapult = KATA::Feuere;
-  SetzeErzeuger(TYP_BAHNHOF, Neu<BAHNHOF>);
-  SetzeErzeuger(TYP_ZUG, Neu<ZUG>);
-  SetzeErzeuger(TYP_AUFZUG, Neu<AUFZUG>);
-  SetzeErzeuger(TYP_LHAFEN, Neu<LHAFEN>);
-  SetzeErzeuger(TYP_LSCHIFF, Neu<LSCHIFF>);
-  SetzeErzeuger(TYP_WAGGON, Neu<WAGGON>);
 }
 
 void ErzeugeGlobaleObjekte() {

@@ -43,6 +43,12 @@ std::vector<ZUG*> AlleZuege() {
   return zuege;
 }
 
+WARENMENGE ZaehleAlleWarenAusser(int32_t ware) {
+  WARENMENGE summe = ZaehleAlleWaren();
+  summe[ware] = 0;
+  return summe;
+}
+
 WARENMENGE ZaehleAlleWaren() {
   WARENMENGE summe = ZaehleWaren();
   for (ZUG* zug : AlleZuege())

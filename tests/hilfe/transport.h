@@ -33,6 +33,8 @@ BAHNHOF* BaueBrueckeUndVerbinde(BAHNHOF* a, int32_t richtung);
 // Goods in the world, vehicles' cargo included: every building's stock, every settler's
 // and every train's and airship's cargo.
 WARENMENGE ZaehleAlleWaren();
+// The same with one good left out (one that is used up, as Öl burnt for fuel).
+WARENMENGE ZaehleAlleWarenAusser(int32_t ware);
 
 // The trains and airships in the world.
 std::vector<ZUG*> AlleZuege();

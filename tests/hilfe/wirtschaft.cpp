@@ -3,8 +3,12 @@
 #include "core/globale.h"
 #include "core/karte.h"
 #include "core/start/aufbau.h"
+#include "core/start/hauptprogramm.h"
+#include "display/anzeige.h"
+#include "platform/uhr.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 void WirtschaftTest::SetUp() {
@@ -58,16 +62,16 @@ bool IstBauplatz(POSITION anker, POSITION groesse) {
   return objektliste->FindeAufInsel(anker, -1, unten, oben, nullptr) == nullptr;
 }
 
+namespace {
+
+const ORT KEIN_KASTEN(-1.0, 0.0, 0.0);
+
 // Free land of the island without road or building.
 bool IstFreiesLand(POSITION f, const INSEL* insel) {
   if (!karte->IstGueltig(f)) return false;
   const FELD& feld = karte->GibFeld(f);
   return feld.IstLand() && !feld.IstBelegt() && !feld.IstStrasse() && feld.insel == insel;
 }
-
-namespace {
-
-const ORT KEIN_KASTEN(-1.0, 0.0, 0.0);
 
 int32_t ZaehleNahe(POSITION mitte, int32_t typ, double weite) {
   const ORT unten(mitte.x - weite, mitte.y - weite, mitte.z);
@@ -191,4 +195,45 @@ WARENMENGE ZaehleWaren() {
         for (int32_t w = 0; w < WARENANZAHL; ++w) summe[w] += (*m)[w];
     }
   return summe;
+}
+
+void StarteSchaubild() {
+  ErzeugeGlobaleObjekte();
+  SetzeKuenstlicheUhr(10000);
+  StarteSpiel(4711);
+}
+
+int LaufeBisBildSteht(const std::function<bool()>& bedingung) {
+  int bild = 0;
+  while (bild < 40000 && !bedingung()) {
+    StelleUhrVor(20);
+    Durchlauf();
+    ++bild;
+  }
+  return bild;
+}
+
+int GibAuf(const char* grund) {
+  std::puts(grund);
+  ZerstoereGlobaleObjekte();
+  return 1;
+}
+
+void ZentriereAnsicht(double x, double y, int32_t z) {
+  anzeige->ansicht = POSITION(static_cast<int32_t>(50 * (x + y)) - 512,
+                              static_cast<int32_t>(50 * (y - x)) - 384 + 50, z);
+}
+
+int ZeigeStehendesBild(int bilder, int sekunden) {
+  spielpause = true;
+  std::printf("bereit nach %d Bildern\n", bilder);
+  std::fflush(stdout);
+  SetzeEchteUhr();
+  SetzeHauptschleifeZurueck();  // the marks of the artificial clock mean nothing now
+  const uint32_t ende = Jetzt() + static_cast<uint32_t>(sekunden) * 1000;
+  while (Jetzt() < ende && Durchlauf()) {
+  }
+  Herunterfahren();
+  ZerstoereGlobaleObjekte();
+  return 0;
 }

@@ -4,6 +4,7 @@
 // the world and count settlers.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,3 +76,16 @@ size_t SetzeWerkhof(HAUPTQ* hq, POSITION strassenende, const std::vector<int32_t
 
 // Goods in the world: every building's stock and every settler's cargo.
 WARENMENGE ZaehleWaren();
+
+// For the showcase programs in a 1024 x 768 window. Builds the game on the artificial
+// clock with the world generated from seed 4711.
+void StarteSchaubild();
+// Runs frames of 20 ms until the condition holds, at most 40000; the frames run.
+int LaufeBisBildSteht(const std::function<bool()>& bedingung);
+// Prints why there is no picture and tears the game down; the program's exit code.
+int GibAuf(const char* grund);
+// Centres the view on the map point (x, y) of layer z.
+void ZentriereAnsicht(double x, double y, int32_t z);
+// Pauses the world, prints "bereit nach N Bildern", keeps drawing on the real clock for
+// the seconds given, shuts down and tears the game down; the program's exit code.
+int ZeigeStehendesBild(int bilder, int sekunden);
