@@ -432,3 +432,34 @@ TEST_F(ErzeugerTest, ZeitklosterZiehtAufUndAb) {
   objektliste->Entferne(kloster);
   EXPECT_EQ(insel->vorrat[0][ZEITSPULE], reserve);
 }
+
+// With its wood reserve on, the sawmill fetches Holz only while the headquarters holds at
+// least twice as much Holz as Brett.
+TEST_F(ErzeugerTest, SaegewerkMitHolzreserve) {
+  const struct {
+    bool reserve;
+    int32_t holz, brett;
+    bool holt;
+  } faelle[] = {
+      {true, 10, 5, true}, {true, 9, 5, false}, {false, 9, 5, true}, {true, 0, 0, false},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.reserve << " " << f.holz << "/" << f.brett);
+    objektliste->Leere();
+    auto welt = Baue({
+        "==========",
+        "#h##s#####",
+        "##########",
+    });
+    HAUPTQ* hq = SetzeHQ(welt['h']);
+    auto* saege = dynamic_cast<SAEGE*>(Setze(TYP_SAEGE, welt['s']));
+    ASSERT_TRUE(hq && saege);
+    saege->reserve = f.reserve;
+    saege->arbeiterDaheim = saege->traegerDaheim = 1;
+    hq->lager[HOLZ] = f.holz;
+    hq->lager[BRETT] = f.brett;
+    Ticke(30);
+    EXPECT_EQ(hq->traegerUnterwegs.size(), f.holt ? 1u : 0u);
+    EXPECT_EQ(hq->lager[HOLZ], f.holt ? f.holz - 1 : f.holz);
+  }
+}
