@@ -2,10 +2,11 @@
 // raw materials 150) with the economy running on ten islands: a headquarters each (the
 // first finished at once, the nine others finished by supplying what they owe), 10
 // woodcutters and 10 stonemasons along a road, about 100 settlers walking the road with
-// goods, and on every island where there is room a works yard with one building of every
-// other producing kind (mines, drilling tower, farm, sawmill, bakery, village, ironworks,
-// mint, steelworks, factory, coal, nuclear and time power plants, time monastery,
-// geologist, depot, catapult) on a road of its own joined to the headquarters' road; the
+// goods, and near the end of that road as many of the other producing kinds (mines,
+// drilling tower, farm, sawmill, bakery, village, ironworks, mint, steelworks, factory,
+// coal, nuclear and time power plants, time monastery, geologist, depot, catapult) as find
+// room within 20 fields, each joined to the road by a road of its own: about 96 of them,
+// every kind present (the counters say how many stand and how many are at work). The
 // headquarters hold plenty of every good, so every chain runs. The world step includes the
 // smoke step the display makes once per frame. Measured against the bare screen of a frame
 // (a 1024 x 768 fill and flip on the dummy video driver) and against the same world's tick
