@@ -63,5 +63,12 @@ SIEDLUNG BaueSiedlung(int32_t laenge = 8, int32_t baeume = 6, int32_t felsen = 2
 POSITION SucheBauplatz(POSITION insel, POSITION groesse, bool anderswo = false,
                        const std::vector<POSITION>& ausser = {});
 
+// Sets the kinds down on the headquarters' island in the given order, each as near the
+// road field `strassenende` as it fits (within `weite` fields) with a free field north of
+// it, clears the trees and rocks there and lays a road over land from `strassenende` to
+// that field. The number set down.
+size_t SetzeWerkhof(HAUPTQ* hq, POSITION strassenende, const std::vector<int32_t>& arten,
+                    int32_t weite);
+
 // Goods in the world: every building's stock and every settler's cargo.
 WARENMENGE ZaehleWaren();
