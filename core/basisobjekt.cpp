@@ -78,4 +78,11 @@ double BASISOBJEKT::VerbraucheBoden(int32_t n) {
   return karte->GibInsel(feld)->VerbraucheBoden(n);
 }
 
+// Off the map there is no island and nothing to balance.
+bool BASISOBJEKT::BilanziereEnergie(int32_t bedarf, int32_t angebot) {
+  POSITION feld = GibFeld();
+  if (!karte->IstGueltig(feld)) return true;
+  return karte->GibInsel(feld)->BilanziereEnergie(bedarf, angebot);
+}
+
 int32_t TICKOBJ::GibTakt() const { return 1; }

@@ -83,6 +83,9 @@ class BASISOBJEKT {
   // Time factor and soil quality of the island under the object; n is added to the reserve.
   double VerbraucheZeit(int32_t n);
   double VerbraucheBoden(int32_t n);
+  // Changes the energy demand and supply of the island under the object by the two
+  // numbers; true when the supply covers the demand afterwards. (0, 0) only asks.
+  bool BilanziereEnergie(int32_t bedarf, int32_t angebot);
 
   ORT GibOrt() const { return ORT(x, y, z); }
   POSITION GibFeld() const { return GibOrt().Feld(); }

@@ -183,10 +183,11 @@ void OBJEKTLISTE::Entferne(BASISOBJEKT* objekt) {
 
 void OBJEKTLISTE::Leere() {
   ++leerungen;
+  leerend = true;
   rauch.Leere();
-  // Destructors may make objects (a producer's workers come out as free settlers) or
-  // remove others; every object is unlinked before it goes, and the loop runs until no
-  // layer holds anything.
+  // Destructors make no new objects meanwhile (see WirdGeleert) but may remove others;
+  // every object is unlinked before it goes, and the loop runs until no layer holds
+  // anything.
   for (size_t ebene = 0; ebene < sortiert.size();) {
     if (sortiert[ebene]->IstLeer()) {
       ++ebene;
@@ -198,6 +199,7 @@ void OBJEKTLISTE::Leere() {
     Loesche(objekt);
     ebene = 0;
   }
+  leerend = false;
   for (auto& liste : zeichen) liste->Leere();
   taktgruppen.clear();
   leereTakteintraege = 0;

@@ -41,6 +41,8 @@ class OBJEKTLISTE {
   void Entferne(BASISOBJEKT* objekt);
   // Deletes every object and empties the lists (islands must be built anew afterwards).
   void Leere();
+  // True while Leere deletes the objects: destructors then make no new objects.
+  bool WirdGeleert() const { return leerend; }
   // Moves the index entries of an object from its old place to its new one.
   void Versetze(BASISOBJEKT* objekt, ORT alt, ORT neu);
 
@@ -110,6 +112,7 @@ class OBJEKTLISTE {
   int32_t sortierzeiger = 0;        // the layer re-sorted last
   int32_t taktzaehler = 0;
   uint32_t leerungen = 0;           // counts Leere, so a step notices the world was cleared
+  bool leerend = false;             // Leere is deleting the objects
 };
 
 // The strict orders of the two per-layer lists.

@@ -7,6 +7,7 @@
 
 #include "core/globale.h"
 #include "core/karte.h"
+#include "core/objektliste.h"
 #include "display/anzeige.h"
 #include "menus/menueliste.h"
 #include "savegame/spielstand.h"
@@ -96,7 +97,8 @@ void ANZEIGE::ZeichneWelt() {
                      0);
   // Warnings of the island under the pointer (come with the warnings) follow here.
   if (menueliste) menueliste->Zeichne();
-  // One step of the smoke (comes with the smoke) follows here.
+  // One step of the smoke: the puffs rise, drift and fade.
+  if (objektliste) objektliste->rauch.Bewege();
 }
 
 std::string ANZEIGE::FormatiereSpielzeit() {

@@ -74,11 +74,17 @@ void ANZEIGE::ZeichneBoden(int32_t ebene) {
 
 namespace {
 
-// How far a ground picture reaches from its anchor, in any direction.
-int32_t Reichweite(const BILD& bild) {
-  if (!bild.streifen) return 0;
-  return std::max({bild.hotX, bild.bild.w - bild.hotX, bild.hotY, bild.bild.h - bild.hotY, 0});
-}
+// How far the ground pictures reach from their anchors: to the left, right, up and down.
+struct REICHWEITE {
+  int32_t links = 0, rechts = 0, oben = 0, unten = 0;
+  void Nimm(const BILD& bild) {
+    if (!bild.streifen) return;
+    links = std::max(links, bild.hotX);
+    rechts = std::max(rechts, bild.bild.w - bild.hotX);
+    oben = std::max(oben, bild.hotY);
+    unten = std::max(unten, bild.bild.h - bild.hotY);
+  }
+};
 
 // Moves the pixels of the surface by (sx, sy); what moves out is lost, what comes in is
 // left as it was.
@@ -112,21 +118,22 @@ void ANZEIGE::VerschiebeBoden(int32_t ebene) {
 
   // A pixel far enough from the edges shows the same fields whatever the view: every field
   // whose picture covers it has its anchor inside the view, and the loops of the visible
-  // fields take all of those. Near the edges the loops decide, so there (before and after
-  // the move) and where the move uncovered the cache the ground is drawn anew.
-  int32_t rand = 50;
-  for (int32_t id : {BILD_FELD, BILD_FELDRAHMEN, BILD_FELDBRUECKE, BILD_BAHN})
-    rand = std::max(rand, Reichweite(bilder[id]));
-  rand += 50;
+  // fields take all of those (with 50 pixels to spare for their rounding). Near the edges
+  // the loops decide, so there (before and after the move) and where the move uncovered
+  // the cache the ground is drawn anew. A picture reaching far down from its anchor makes
+  // the band at the top wide, and so on.
+  REICHWEITE weite;
+  for (int32_t id : {BILD_FELD, BILD_FELDRAHMEN, BILD_FELDBRUECKE, BILD_BAHN}) weite.Nimm(bilder[id]);
+  const int32_t reserve = 50;
   const int32_t w = cache->w, h = cache->h;
   auto band = [](int32_t x, int32_t y, int32_t bw, int32_t bh) {
     return SDL_Rect{static_cast<Sint16>(x), static_cast<Sint16>(y),
                     static_cast<Uint16>(std::max(bw, 0)), static_cast<Uint16>(std::max(bh, 0))};
   };
-  const int32_t links = std::min(w, rand + std::max(sx, 0));
-  const int32_t rechts = std::min(w, rand + std::max(-sx, 0));
-  const int32_t oben = std::min(h, rand + std::max(sy, 0));
-  const int32_t unten = std::min(h, rand + std::max(-sy, 0));
+  const int32_t links = std::min(w, weite.rechts + reserve + std::max(sx, 0));
+  const int32_t rechts = std::min(w, weite.links + reserve + std::max(-sx, 0));
+  const int32_t oben = std::min(h, weite.unten + reserve + std::max(sy, 0));
+  const int32_t unten = std::min(h, weite.oben + reserve + std::max(-sy, 0));
   const SDL_Rect baender[4] = {
       band(0, 0, w, oben), band(0, h - unten, w, unten),
       band(0, oben, links, h - oben - unten), band(w - rechts, oben, rechts, h - oben - unten)};
@@ -144,7 +151,8 @@ void ANZEIGE::VerschiebeBoden(int32_t ebene) {
     for (int32_t y = a.y; y <= b.y; ++y)
       for (int32_t x = c.x; x >= d.x; --x) {
         int32_t ax = 50 * (x + y) - ansicht.x, ay = 50 * (y - x) - ansicht.y - 100;
-        if (ax + rand < r.x || ax - rand > r.x + r.w || ay + rand < r.y || ay - rand > r.y + r.h)
+        if (ax + weite.rechts <= r.x || ax - weite.links >= r.x + r.w ||
+            ay + weite.unten <= r.y || ay - weite.oben >= r.y + r.h)
           continue;
         if (karte->IstGueltig(POSITION(x, y, ebene))) ZeichneFeld(POSITION(x, y, ebene));
       }

@@ -37,7 +37,8 @@ void ANZEIGE::ZeichneHimmel() {
   // Once the first layer is drawn without its key (from the second two-layer frame on),
   // both layers go through one composed tile: every pixel of the view is written once.
   bool kachel = himmel != 1 && !stand.schlicht && !(wolke.streifen->flags & SDL_SRCCOLORKEY) &&
-                wolke.bild.w == KACHEL && wolke.bild.h == KACHEL;
+                wolke.bild.w == KACHEL && wolke.bild.h == KACHEL &&
+                wolke.streifen->format->BytesPerPixel >= 2;  // a palette would be mapped anew
   if (!kachel) ZeichneWolken(erste.faktor, 0, 0, erste.bild);
   if (himmel == 1) return;
   // The second layer is keyed over the first, which is drawn whole from then on. Switching

@@ -74,20 +74,15 @@ MENU_INFRABAU::MENU_INFRABAU(int32_t x, int32_t y) : MENU_HAUPT(x, y, 200, 165, 
 }
 
 bool MENU_INFRABAU::RuesteWerkzeug() {
+  if (gewaehlt != STRASSE && gewaehlt != ABRISS && gewaehlt != UFER) return false;
+  // Road and demolish are free and ignore passers-by; the shore costs 2 Stein.
   std::map<int32_t, int32_t> kosten;
-  if (!anzeige) return gewaehlt == STRASSE || gewaehlt == ABRISS || gewaehlt == UFER;
-  switch (gewaehlt) {
-    case STRASSE:
-    case ABRISS:
-      anzeige->SetzeBaucursor(POSITION(1, 1, 0), false, kosten, false, true, false, false, false);
-      return true;
-    case UFER:
-      kosten[STEIN] = UFERSTEINE;
-      anzeige->SetzeBaucursor(POSITION(1, 1, 0), false, kosten, false, false, false, false, true);
-      return true;
-    default:
-      return false;
+  if (gewaehlt == UFER) kosten[STEIN] = UFERSTEINE;
+  if (anzeige) {
+    anzeige->SetzeBaucursor(POSITION(1, 1, 0), false, kosten, false, gewaehlt != UFER, false,
+                            false, gewaehlt == UFER);
   }
+  return true;
 }
 
 void MENU_INFRABAU::Reagiere() {

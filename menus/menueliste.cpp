@@ -1,6 +1,7 @@
 #include "menus/menueliste.h"
 
 #include <map>
+#include <memory>
 
 #include "core/basisobjekt.h"
 #include "core/globale.h"
@@ -32,6 +33,13 @@ MENULISTE::~MENULISTE() {
   for (MENU* menu : menues) delete menu;
   menues.clear();
   hauptmenue = nullptr;
+}
+
+void MENULISTE::Nimm(MENU* menu) {
+  if (!menu) return;
+  std::unique_ptr<MENU> neu(menu);  // released again when the list cannot take it
+  menues.push_back(neu.get());
+  neu.release();
 }
 
 void MENULISTE::OeffneBaumenue() {

@@ -48,6 +48,9 @@ class MENULISTE {
   // type belongs to one. Nothing happens when a panel of the type is open already or the
   // type is unknown.
   void Oeffne(int32_t menutyp, int32_t x, int32_t y, GEBAUDE* gebaeude);
+  // Appends a panel built elsewhere as the new top panel; the list owns it from now on.
+  // The factory hands every panel it builds in here.
+  void Nimm(MENU* menu);
   // Whether a panel of the type (by its class, derived classes included) is open.
   bool Suche(int32_t menutyp) const;
   // The build menu at (100, 100), unless the game is over or the strategy map is shown.

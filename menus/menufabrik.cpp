@@ -1,10 +1,10 @@
 // The menu factory: one panel class per menu type, and the menu each kind of building
 // opens when it is clicked.
 #include <array>
-#include <memory>
 
 #include "core/basisobjekt.h"
 #include "core/objekttyp.h"
+#include "economy/gebaeude.h"
 #include "menus/baumenue.h"
 #include "menus/menu.h"
 #include "menus/menueliste.h"
@@ -12,7 +12,8 @@
 namespace {
 
 // One row per menu type: whether an open panel is of the type's class (or derives from
-// it), and how a new one is built. A type whose class is still to come opens nothing.
+// it), and how a new one is built. A type whose class is still to come opens nothing; a
+// building menu is built with its building (MENU_GEBAUDE).
 struct MENUKLASSE {
   bool (*ist)(const MENU* menu);
   MENU* (*baue)(int32_t x, int32_t y, GEBAUDE* gebaeude);
@@ -83,9 +84,7 @@ bool MENULISTE::Suche(int32_t menutyp) const {
 void MENULISTE::Oeffne(int32_t menutyp, int32_t x, int32_t y, GEBAUDE* gebaeude) {
   if (Suche(menutyp)) return;
   if (!IstMenutyp(menutyp) || !MENUKLASSEN[menutyp].baue) return;
-  std::unique_ptr<MENU> menu(MENUKLASSEN[menutyp].baue(x, y, gebaeude));
-  menues.push_back(menu.get());
-  menu.release();  // the list owns it now
+  Nimm(MENUKLASSEN[menutyp].baue(x, y, gebaeude));
 }
 
 bool MENULISTE::OeffneGebaeudemenue(BASISOBJEKT* objekt) {
@@ -93,8 +92,10 @@ bool MENULISTE::OeffneGebaeudemenue(BASISOBJEKT* objekt) {
   const int32_t typ = objekt->GibTyp();
   for (const GEBAEUDEMENUE& eintrag : GEBAEUDEMENUES) {
     if (eintrag.objekttyp != typ) continue;
-    // The building menus come with the economy's buildings; until then none opens.
-    Oeffne(eintrag.menutyp, 150, 150, nullptr);
+    // A building menu needs its building; anything else of the type opens nothing.
+    if (auto* gebaeude = dynamic_cast<GEBAUDE*>(objekt)) {
+      Oeffne(eintrag.menutyp, 150, 150, gebaeude);
+    }
     return true;
   }
   return false;

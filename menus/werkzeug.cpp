@@ -4,6 +4,8 @@
 #include "core/globale.h"
 #include "core/karte.h"
 #include "core/objektliste.h"
+#include "economy/gebaeude.h"
+#include "economy/prodgeb.h"
 
 namespace {
 
@@ -12,9 +14,10 @@ FELD* GibFeld(POSITION feld) {
   return &karte->GibFeld(feld);
 }
 
-// Only a finished headquarters withstands the demolish tool.
-bool IstGeschuetzt(const BASISOBJEKT* gebaeude) {
-  return gebaeude->GibTyp() == TYP_HAUPTQ && gebaeude->IstFertig();
+// The building says whether it withstands the demolish tool (a finished headquarters).
+bool IstGeschuetzt(const BASISOBJEKT* objekt) {
+  const auto* gebaeude = dynamic_cast<const GEBAUDE*>(objekt);
+  return gebaeude != nullptr && gebaeude->IstGeschuetzt();
 }
 
 }  // namespace
@@ -39,7 +42,8 @@ void ReisseAb(POSITION p) {
 
 void SchalteBetriebUm(POSITION p) {
   FELD* feld = GibFeld(p);
-  if (!feld || !feld->objekt) return;
-  // Production buildings come with the economy; then their switched-off flag is flipped
-  // here (the on/off menu and the middle mouse button both come here).
+  if (!feld) return;
+  // The on/off menu and the middle mouse button both come here.
+  if (auto* gebaeude = dynamic_cast<PRODGEB*>(feld->objekt))
+    gebaeude->angehalten = !gebaeude->IstAngehalten();
 }

@@ -9,6 +9,15 @@
 # PAKET (Tag, Nacht, Winter), BPP (16, 32), BREITE x HOEHE (1024 x 768), HIMMEL and FENSTER
 # choose the settings. SCHAU="30:0 41:2 ..." shows those pictures (id:frame) through the
 # game's display in the picture show (build/bildschau) in place of the game.
+# SCHRITTE may hold steps played after the centring, one per line:
+#   klick [X Y [KNOPF]] a click at the window point (button 1 unless given; without a
+#                       point where the pointer is)
+#   zeige X Y           the pointer moved there
+#   zeigeland           the pointer moved onto grass near the middle of the view (the
+#                       world is new each run)
+#   klickland [N]       a click on each of N such places (3 unless given)
+#   taste NAME          a key, as xdotool names it (b, Escape, ...)
+#   warte SEKUNDEN
 #
 # Needs Xvfb, xdotool and ImageMagick's import; installs them with apt-get when missing.
 set -euo pipefail
@@ -51,7 +60,10 @@ printf '%s\n' "AufloesungX:$BREITE" "AufloesungY:$HOEHE" "AufloesungBPP:$BPP" Al
 
 # A display number no other X server holds.
 while [ -e "/tmp/.X$ANZEIGE_NR-lock" ]; do ANZEIGE_NR=$((ANZEIGE_NR + 1)); done
-Xvfb ":$ANZEIGE_NR" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# In full screen (FENSTER=0) the screen is the game's size, so the game fills it from (0, 0).
+SCHIRM=1280x1024x24
+[ "${FENSTER:-1}" = 0 ] && SCHIRM="${BREITE}x${HOEHE}x24"
+Xvfb ":$ANZEIGE_NR" -screen 0 "$SCHIRM" -nolisten tcp >/dev/null 2>&1 &
 XPID=$!
 SPID=
 aufraeumen() {
@@ -60,6 +72,7 @@ aufraeumen() {
 }
 trap aufraeumen EXIT
 export DISPLAY=":$ANZEIGE_NR"
+export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-x11}  # never a text-mode fallback
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 if [ -n "${SCHAU:-}" ]; then
@@ -79,8 +92,8 @@ fi
 (cd "$FOTO" && SDL_AUDIODRIVER=dummy exec ./TB) &
 SPID=$!
 # Wait for the window and the first frames; then find a point on an island's edge on the
-# minimap (pure green with sky around it) near the middle and right-click there: the view
-# centres on that field.
+# minimap (pure green, #00FC00 in 16-bit modes, with sky around it) near the middle and
+# right-click there: the view centres on that field.
 for _ in $(seq 100); do
   FID=$(xdotool search --name Trebolandium 2>/dev/null | head -1 || true)
   [ -n "$FID" ] && break
@@ -93,7 +106,7 @@ done
 sleep 1
 import -window root -crop 100x100+0+0 +repage "$FOTO/minikarte.png"
 ZIEL=$(convert "$FOTO/minikarte.png" txt:- | awk -F'[,: ]+' '
-  /#00FF00/ { gruen[$1 "," $2] = 1; x[n] = $1; y[n] = $2; n++ }
+  /#00F[C-F]00/ { gruen[$1 "," $2] = 1; x[n] = $1; y[n] = $2; n++ }
   END {
     beste = -1
     for (i = 0; i < n; i++) {
@@ -114,6 +127,68 @@ echo "Rechtsklick auf die Minikarte bei $ZX, $ZY"
 xdotool mousemove --window "$FID" "$ZX" "$ZY" click 3
 sleep 0.5
 xdotool mousemove --window "$FID" 600 430
+sleep 0.5
+# Up to N points on grass, nearest the middle first and far apart: the screen scaled to
+# 128 x 96 blocks; a block counts as grass when it is light and clearly green (trees are
+# darker, rocks grey). A point needs all grass from 2 blocks left to 20 right and 8 up and
+# down (or the widest such room the island has): room for a building's footprint, which
+# reaches right of the pointer.
+Grasorte() {
+  import -window root -crop "${BREITE}x${HOEHE}+0+0" +repage "$FOTO/gras.png"
+  convert "$FOTO/gras.png" -scale '128x96!' txt:- |
+    awk -v n="$1" -v sx=$((BREITE / 128)) -v sy=$((HOEHE / 96)) -F'[,:() ]+' '
+      NR > 1 { r = $3; g = $4; b = $5; if (g > 150 && g > r + 40 && g > b + 60) gras[$1 "," $2] = 1 }
+      END {
+        m = 0
+        for (stufe = 0; stufe < 4 && m == 0; stufe++) {
+          rechts = 20 - 5 * stufe; hoch = 8 - 2 * stufe
+          for (x = 30; x < 105; x++) for (y = 25; y < 85; y++) {
+            ok = 1
+            for (dx = -2; dx <= rechts && ok; dx++) for (dy = -hoch; dy <= hoch; dy++)
+              if (!(((x + dx) "," (y + dy)) in gras)) { ok = 0; break }
+            if (ok) { kx[m] = x; ky[m] = y; kd[m] = (x - 64) ^ 2 + (y - 54) ^ 2; m++ }
+          }
+        }
+        if (m == 0) { kx[0] = 64; ky[0] = 54; kd[0] = 0; m = 1 }
+        # Nearest first, each at least 10 blocks from those taken.
+        for (k = 0; k < n; k++) {
+          beste = -1
+          for (i = 0; i < m; i++) {
+            if (i in genommen) continue
+            fern = 1
+            for (j = 0; j < k; j++) if ((kx[i] - wx[j]) ^ 2 + (ky[i] - wy[j]) ^ 2 < 100) fern = 0
+            if (fern && (beste < 0 || kd[i] < kd[beste])) beste = i
+          }
+          if (beste < 0) break
+          genommen[beste] = 1; wx[k] = kx[beste]; wy[k] = ky[beste]
+          print int((wx[k] + 0.5) * sx), int((wy[k] + 0.5) * sy)
+        }
+      }'
+}
+while read -r was a b c; do
+  case "$was" in
+    klick)
+      if [ -n "$a" ]; then xdotool mousemove --window "$FID" "$a" "$b"; fi
+      xdotool click "${c:-1}"; sleep 0.3 ;;
+    zeige) xdotool mousemove --window "$FID" "$a" "$b"; sleep 0.3 ;;
+    zeigeland)
+      read -r LX LY <<<"$(Grasorte 1)"
+      echo "Zeiger auf Gras bei $LX, $LY"
+      xdotool mousemove --window "$FID" "$LX" "$LY"; sleep 0.3 ;;
+    klickland)
+      # A click on each of the first few grass places: a building that a tree or rock
+      # refuses on one of them is placed on the next.
+      while read -r LX LY; do
+        echo "Klick auf Gras bei $LX, $LY"
+        xdotool mousemove --window "$FID" "$LX" "$LY" click 1; sleep 0.3
+      done <<<"$(Grasorte "${a:-3}")"
+      ;;
+    taste) xdotool key --window "$FID" "$a"; sleep 0.3 ;;
+    warte) sleep "$a" ;;
+    "") ;;
+    *) echo "Unbekannter Schritt: $was" >&2; exit 1 ;;
+  esac
+done <<<"${SCHRITTE:-}"
 sleep "${WARTEN:-2}"
 mkdir -p "$(dirname "$ZIELBILD")"
 import -window root -crop "${BREITE}x${HOEHE}+0+0" +repage "$ZIELBILD"

@@ -16,6 +16,14 @@ void Loesche(EINHEIT* einheit) {
   delete einheit;
 }
 
+// Takes the unit at its place out of the list and lets it go.
+void Loesche(EINHEITEN& einheiten, EINHEITEN::iterator platz) {
+  EINHEIT* einheit = *platz;
+  SCHLACHT::VergissEinheit(einheit);
+  einheiten.erase(platz);
+  delete einheit;
+}
+
 int32_t NeuerAbstand() { return 10 + WELTKARTE::Wuerfle(26); }
 
 template <typename KLASSE>
@@ -58,8 +66,7 @@ template <typename KLASSE>
 bool Entferne(EINHEITEN& einheiten) {
   for (auto platz = einheiten.begin(); platz != einheiten.end(); ++platz) {
     if (dynamic_cast<KLASSE*>(*platz)) {
-      Loesche(*platz);  // before the erase: a battle may still reach the unit through this place
-      einheiten.erase(platz);
+      Loesche(einheiten, platz);
       return true;
     }
   }
@@ -82,10 +89,8 @@ template int32_t Zaehle<PANZER>(const EINHEITEN&);
 template int32_t Zaehle<INFANTERIE>(const EINHEITEN&);
 
 void Toete(TRUPPEN& truppen, EINHEITEN::iterator platz) {
-  EINHEIT* einheit = *platz;
-  truppen.Staerke -= einheit->GibKosten();
-  Loesche(einheit);  // before the erase: the battles look at their shooter and target places
-  truppen.Einheiten.erase(platz);
+  truppen.Staerke -= (*platz)->GibKosten();
+  Loesche(truppen.Einheiten, platz);
 }
 
 void StelleAuf(EINHEITEN& einheiten) {

@@ -1,5 +1,8 @@
 #include "strategy/schlacht.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "strategy/weltkarte.h"
 
 namespace STRATMOD {
@@ -9,6 +12,16 @@ SCHLACHT* ersteSchlacht = nullptr;  // the live battles, linked through their ow
 }
 
 bool VergleicheAbstand(const EINHEIT* a, const EINHEIT* b) { return a->Abstand > b->Abstand; }
+
+namespace {
+// Farthest first, equal distances in their order. A side already in order (the usual case:
+// only units that come or go upset it) is left as it is, which is what the stable sort
+// would give.
+void Sortiere(EINHEITEN& einheiten) {
+  if (!std::is_sorted(einheiten.begin(), einheiten.end(), VergleicheAbstand))
+    einheiten.sort(VergleicheAbstand);
+}
+}  // namespace
 
 SCHLACHT::SCHLACHT(TRUPPEN* angreifer, PROVINZ* provinz, TRUPPEN* verteidiger,
                    int32_t angreiferBesitzer, bool laden)
@@ -31,7 +44,8 @@ SCHLACHT::~SCHLACHT() {
 void SCHLACHT::VergissEinheit(const EINHEIT* einheit) {
   for (SCHLACHT* schlacht = ersteSchlacht; schlacht; schlacht = schlacht->naechste) {
     if (schlacht->Neuwahl) continue;
-    if (*schlacht->Schuetze == einheit || *schlacht->Ziel == einheit) schlacht->Neuwahl = true;
+    if (schlacht->schuetzeEinheit == einheit || schlacht->zielEinheit == einheit)
+      schlacht->Neuwahl = true;
   }
 }
 
@@ -73,10 +87,12 @@ void SCHLACHT::Kaempfe(int32_t& munition) {
   }
 
   Neuwahl = false;
+  // Both sides are sorted before every attempt. Between two attempts only the unit that
+  // advanced has moved, so after the first sort it alone is put back in its place.
+  Sortiere(Angreifer->Einheiten);
+  Sortiere(Verteidiger->Einheiten);
   bool gezielt = false;
   while (!gezielt) {
-    Angreifer->Einheiten.sort(VergleicheAbstand);
-    Verteidiger->Einheiten.sort(VergleicheAbstand);
     if (WELTKARTE::Wuerfle(2) == 0)
       gezielt = Ziele(*Angreifer, *Verteidiger, AngreiferBesitzer == 1);
     else
@@ -91,10 +107,16 @@ bool SCHLACHT::Ziele(TRUPPEN& eigene, TRUPPEN& andere, bool spieler) {
     EINHEIT& einheit = **schuetze;
     einheit.Abstand -= einheit.GibTempo();
     if (einheit.Abstand < 0) einheit.Abstand = 0;
+    // Where a stable sort would put it: before the first unit that is not farther.
+    auto platz = std::next(schuetze);
+    while (platz != eigene.Einheiten.end() && (*platz)->Abstand > einheit.Abstand) ++platz;
+    eigene.Einheiten.splice(platz, eigene.Einheiten, schuetze);
     return false;
   }
   Schuetze = schuetze;
   Ziel = ziel;
+  schuetzeEinheit = *schuetze;
+  zielEinheit = *ziel;
   ZielTruppen = &andere;
   SchuetzeIstSpieler = spieler;
   return true;

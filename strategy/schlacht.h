@@ -45,6 +45,10 @@ class SCHLACHT {
   static void VergissEinheit(const EINHEIT* einheit);
 
  private:
+  // The units of the pending pair, compared by VergissEinheit without reaching into lists
+  // whose links may already be gone.
+  const EINHEIT* schuetzeEinheit = nullptr;
+  const EINHEIT* zielEinheit = nullptr;
   SCHLACHT* naechste = nullptr;  // the live battles, for VergissEinheit
   SCHLACHT* vorige = nullptr;
 };

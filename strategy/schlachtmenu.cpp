@@ -45,12 +45,6 @@ SCHLACHTMENU::~SCHLACHTMENU() {
   if (vorlage && SDL_WasInit(SDL_INIT_VIDEO)) SDL_FreeSurface(vorlage);
 }
 
-int32_t SCHLACHTMENU::Schaetze(int32_t anzahl) {
-  schaetzung = schaetzung * 214013u + 2531011u;
-  const int32_t k = static_cast<int32_t>((schaetzung >> 16) & 0x7fff) % 21;
-  return static_cast<int32_t>((0.9 + 0.01 * k) * anzahl);
-}
-
 void SCHLACHTMENU::Baue() {
   const bool ersterBau = tasten.empty();
   if (ersterBau) {
@@ -100,7 +94,7 @@ void SCHLACHTMENU::Baue() {
                                 Zaehle<INFANTERIE>(quelle)};
   int32_t zielzahl[3] = {Zaehle<ARTILLERIE>(ziel), Zaehle<PANZER>(ziel), Zaehle<INFANTERIE>(ziel)};
   for (int32_t& n : zielzahl)
-    if (IstFremd(zielprovinz)) n = Schaetze(n);
+    if (IstFremd(zielprovinz)) n = karte.Schaetze(n);
   const int32_t befehl[3] = {anzahlArtillerie, anzahlPanzer, anzahlInfanterie};
   for (int32_t i = 0; i < 3; ++i) {
     gezeigt[0][i] = quellzahl[i];

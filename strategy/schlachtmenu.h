@@ -35,10 +35,6 @@ class SCHLACHTMENU : public MENU_HAUPT {
  private:
   WELTKARTE& karte;
   SDL_Surface* vorlage = nullptr;  // the fixed layout, composed at the first build
-  // The estimate of a foreign garrison has a sequence of its own, so that looking at the
-  // panel does not change the course of the war.
-  uint32_t schaetzung = 1;
-  int32_t Schaetze(int32_t anzahl);
 };
 
 }  // namespace STRATMOD

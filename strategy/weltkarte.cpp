@@ -2,6 +2,8 @@
 // provinces' economy, the enemy, orders, training, catapult shots and the end of the war.
 #include "strategy/weltkarte.h"
 
+#include <ctime>
+
 #include "core/basisobjekt.h"
 #include "core/globale.h"
 #include "core/kriegslager.h"
@@ -74,7 +76,7 @@ int32_t Grenze(int32_t staerke, GRENZFAKTOR faktor) {
   return static_cast<int32_t>((zehntel - 1) / 10);
 }
 
-WELTKARTE::WELTKARTE() {
+WELTKARTE::WELTKARTE() : schaetzfolge(static_cast<uint32_t>(std::time(nullptr))) {
   Protokolliere("Strategiemodul wird initialisiert");
   int32_t hoehe = 480;
   bool laden = false;
@@ -315,6 +317,12 @@ void WELTKARTE::BildeAusWaffen(TRUPPEN& garnison, int32_t artillerie, int32_t pa
   double vorrat = Waffenvorrat;
   BildeAus(garnison, artillerie, panzer, infanterie, vorrat);
   Waffenvorrat = static_cast<int32_t>(vorrat);
+}
+
+int32_t WELTKARTE::Schaetze(int32_t anzahl) {
+  schaetzfolge = schaetzfolge * 214013u + 2531011u;
+  const int32_t k = static_cast<int32_t>((schaetzfolge >> 16) & 0x7fff) % 21;
+  return static_cast<int32_t>((0.9 + 0.01 * k) * anzahl);
 }
 
 // --- catapult shot, strength test, win and loss ---

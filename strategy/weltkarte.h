@@ -89,6 +89,11 @@ class WELTKARTE {
   // Training of one unit from the weapon stock.
   void BildeAusWaffen(TRUPPEN& truppen, int32_t artillerie, int32_t panzer, int32_t infanterie);
 
+  // A spy's count of a foreign class of n units: n times 0.90 to 1.10 in steps of 0.01,
+  // cut toward zero. Its draws come from a sequence of its own, so that looking at the
+  // order panel does not change the course of the war.
+  int32_t Schaetze(int32_t anzahl);
+
   // --- catapult shot, strength test, win and loss ---
   void Beschiesse(PROVINZ& provinz);
   // The enemy holds more than four times the player's strength in provinces.
@@ -119,6 +124,7 @@ class WELTKARTE {
   void SchliesseMenus();
   // Screen width read at construction (tooltip radius).
   int32_t breite = 640;
+  uint32_t schaetzfolge;  // the estimates' own sequence, seeded from the clock
 };
 
 }  // namespace STRATMOD

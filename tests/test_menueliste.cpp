@@ -90,6 +90,26 @@ TEST_F(Menueliste, NachDemSpielendeNimmtDieListeNichtsMehr) {
   EXPECT_EQ(Offen(), 1u);
 }
 
+TEST_F(Menueliste, UeberlappungKlickObenHinweisUnten) {
+  // The main menu covers (100..204, 0..104), the build menu from (100, 100) on: in the
+  // strip y 100..104 the click goes to the build menu (opened later), the tooltip to the
+  // main menu, which has no button there.
+  DrueckeTaste(SDLK_b);
+  Laufe(1, 33);
+  ASSERT_EQ(Offen(), 2u);
+  std::vector<std::string> zeilen{"vorher"};
+  menueliste->Beschreibe(POSITION(110, 102, 0), zeilen);
+  EXPECT_EQ(zeilen, std::vector<std::string>{"vorher"});
+  EXPECT_TRUE(menueliste->Klicke(POSITION(110, 102, 0))) << "the build menu takes it";
+  EXPECT_EQ(Offen(), 2u);
+  menueliste->Beschreibe(POSITION(260, 110, 0), zeilen);
+  EXPECT_EQ(zeilen, (std::vector<std::string>{"Kraftwerke", "Stromproduktion"}));
+  // A click on the main menu's build icon while the build menu is the top panel reaches
+  // the build menu, which takes every click, and not the main menu.
+  EXPECT_TRUE(menueliste->Klicke(POSITION(155, 15, 0)));
+  EXPECT_FALSE(menueliste->Suche(MENUTYP_ANAUS));
+}
+
 TEST_F(Menueliste, SchliesseMitFremdemPanelAendertNichts) {
   MENU fremd(10, 10, 0, 0);
   menueliste->Schliesse(&fremd);

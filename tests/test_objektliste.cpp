@@ -1,6 +1,8 @@
 // The object list: liveness, the tick schedule, re-sorting, moving, searching and clearing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -298,4 +300,49 @@ TEST_F(WeltobjektTest, LeereLoeschtObjekteDieAufeinanderVerweisen) {
   tickspur.clear();
   Ticke(6);  // no tick group survives
   EXPECT_TRUE(tickspur.empty());
+}
+
+// The island view gathers the objects of its box at once; it must find those that one
+// search after the other in draw order finds, in the same order, also while the list is out
+// of order and the box covers only part of the layer.
+TEST_F(WeltobjektTest, SammelnImKastenFindetWasSucheUmSucheFindet) {
+  std::vector<std::string> zeilen(20, std::string(30, '#'));
+  BaueEbenen({zeilen, zeilen});
+  objektliste->gezeigteEbene = 0;
+  std::mt19937 zufall(4711);
+  auto ort = [&](double& x, double& y) {
+    x = zufall() % 30 + (zufall() % 4) * 0.25;
+    y = zufall() % 20 + (zufall() % 4) * 0.25;
+  };
+  std::vector<BASISOBJEKT*> objekte;
+  for (int i = 0; i < 300; ++i) {
+    double x, y;
+    ort(x, y);
+    objekte.push_back(Neu(TYP_BAUM, x, y, i % 2));
+  }
+  for (int runde = 0; runde < 60; ++runde) {
+    for (int i = 0; i < 20; ++i) {
+      BASISOBJEKT* o = objekte[zufall() % objekte.size()];
+      double x, y;
+      if (zufall() % 2) {
+        ort(x, y);
+      } else {
+        x = std::max(0.0, o->x + 0.5);
+        y = o->y;
+      }
+      o->Versetze(x, y, zufall() % 5 == 0 ? 1 - o->z : o->z);
+    }
+    if (runde % 3 == 0) objektliste->Ticke();
+    for (int k = 0; k < 10; ++k) {
+      double x, y;
+      ort(x, y);
+      ORT unten(x - 5, y - 4, runde % 2), oben(x + zufall() % 8, y + zufall() % 6, runde % 2);
+      std::vector<BASISOBJEKT*> gesammelt, gesucht;
+      objektliste->SammleZeichenfolge(unten, oben, gesammelt);
+      for (BASISOBJEKT* o = objektliste->FindeInBereich(-1, unten, oben, nullptr, true); o;
+           o = objektliste->FindeInBereich(-1, unten, oben, o, true))
+        gesucht.push_back(o);
+      ASSERT_EQ(gesammelt, gesucht) << "Runde " << runde << ", Kasten " << k;
+    }
+  }
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 #include "core/globale.h"
 #include "hilfe/wurf.h"
@@ -294,11 +295,12 @@ TEST_F(KartenTest, AngriffAufUmkaempfteProvinzBleibtOhneFolgen) {
 
 TEST_F(KartenTest, ProvinzenTickenImTaktVonProvGeschw) {
   struct FALL {
-    int32_t tempo, erster, zweiter;
+    int32_t tempo, takt, erster, zweiter;  // takt: the counter a load finds (it is kept)
   };
-  for (const FALL& f : {FALL{15, 800, 1600}, FALL{40, 100, 200}}) {
-    SCOPED_TRACE(f.tempo);
+  for (const FALL& f : {FALL{15, 0, 800, 1600}, FALL{40, 0, 100, 200}, FALL{40, 120, 97, 197}}) {
+    SCOPED_TRACE(testing::Message() << f.tempo << " ab " << f.takt);
     Baue(f.tempo);
+    provinztakt = f.takt;
     // Only the player's province 0 and the enemy stand; nobody is in reach of anybody.
     for (auto& [id, provinz] : karte->provinzen) provinz->Produktion = 0.0;
     P(0).Produktion = 1.0;  // 0.4 material per province tick
@@ -474,9 +476,19 @@ TEST_F(KartenTest, SchaetzungDesBestellfeldsZiehtNichtAusDemSpiel) {
     EXPECT_EQ(menu->gezeigt[2][0], 0);
   }
   EXPECT_EQ(menu->anzahlInfanterie, -20);
-  EXPECT_EQ(skript.Gezogen(), 0);
   delete menu;
   karte->schlachtmenu = nullptr;
+
+  // 10 shows as 9, 10 or 11; 1 as 0 or 1; none as none.
+  std::set<int32_t> zehn, eins;
+  for (int32_t i = 0; i < 300; ++i) {
+    zehn.insert(karte->Schaetze(10));
+    eins.insert(karte->Schaetze(1));
+    EXPECT_EQ(karte->Schaetze(0), 0);
+  }
+  EXPECT_EQ(zehn, (std::set<int32_t>{9, 10, 11}));
+  EXPECT_EQ(eins, (std::set<int32_t>{0, 1}));
+  EXPECT_EQ(skript.Gezogen(), 0);
 }
 
 TEST_F(KartenTest, EntfernterSchuetzeOderZielWirdNieBenutzt) {

@@ -176,3 +176,19 @@ TEST_F(KriegTest, EndbildschirmLaeuftBisZurUebergabe) {
   EXPECT_TRUE(Enthaelt(ProtokollZeilen(), "Sieg nach 0 : 0 : "));
   PruefeNachDemEnde();
 }
+
+// After the end screen the main loop ends and the game replaces itself with the launcher.
+TEST_F(KriegTest, NachDemKriegStartetDerStarter) {
+  LegeArgumentzeugeAn("Trebolandium");
+  const int ergebnis = ImKindprozess([this] {
+    P(0).Besitzer = -1;  // the player's last province is lost
+    int durchlaeufe = 0;
+    while (Durchlauf() && durchlaeufe < 1000) ++durchlaeufe;
+    return Herunterfahren();  // replaces the process; returns only when that failed
+  });
+  EXPECT_EQ(ergebnis, 0);
+  EXPECT_EQ(LiesDatei("argumente.txt"), "Trebolandium\n_execl\ntwo\n");
+  const std::string protokoll = LiesDatei("Protokoll.log");
+  EXPECT_NE(protokoll.find("Niederlage nach"), std::string::npos);
+  EXPECT_NE(protokoll.find("Beende Programm"), std::string::npos);
+}

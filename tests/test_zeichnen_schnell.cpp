@@ -24,8 +24,8 @@ namespace {
 
 const POSITION MITTE(320, 300, 0);
 
-// Bits per pixel; the view resting or moving.
-using FALL = std::tuple<int, bool>;
+// Bits per pixel; the view resting or moving; the sky setting (flat, one layer, two).
+using FALL = std::tuple<int, bool, int>;
 
 class SchnellesBild : public ZeichnenTest, public ::testing::WithParamInterface<FALL> {
  protected:
@@ -46,7 +46,7 @@ class SchnellesBild : public ZeichnenTest, public ::testing::WithParamInterface<
     TESTMODUS vollbild;
     vollbild.fenster = 0;
     vollbild.bpp = std::get<0>(GetParam());
-    Oeffne(vollbild, 2);
+    Oeffne(vollbild, std::get<2>(GetParam()));
     // Whole squares of 100 x 100 over the diamonds of 100 x 100: each overlaps its
     // neighbours. The rim hangs 70 pixels below its field.
     SetzeStreifen(BILD_FELD, 32, 100, 100, 50, 50, 0x104000);
@@ -165,4 +165,5 @@ TEST_P(SchnellesBild, GleichtDemSchlichtGezeichnetenBild) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AlleModi, SchnellesBild,
-                         ::testing::Combine(::testing::Values(16, 32), ::testing::Bool()));
+                         ::testing::Combine(::testing::Values(16, 32), ::testing::Bool(),
+                                            ::testing::Values(0, 1, 2)));

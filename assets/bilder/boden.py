@@ -385,31 +385,31 @@ def wolken(stil, seed, anzahl):
     n = 256
     y, x = np.mgrid[0:n, 0:n].astype(np.float32)
     dichte = np.full((n, n), -1.0, np.float32)
+
+    def wolkenteil(px, py, rx, ry):
+        # an ellipse's density, measured across the tile's edges: the clouds wrap around
+        dx = (x - px + n / 2) % n - n / 2
+        dy = (y - py + n / 2) % n - n / 2
+        return 1.0 - (dx * dx) / (rx * rx) - (dy * dy) / (ry * ry)
     # clouds from wisps to broad ones, none standing out as the mark of the tile's repeat,
     # spread evenly over the tile (and across its edges) with room between them, so no
     # row of sky stays empty
-    wolken_ = []
+    lagen = []
     versuche = 0
-    while len(wolken_) < anzahl and versuche < 2000:
+    while len(lagen) < anzahl and versuche < 2000:
         versuche += 1
         breite = rng.uniform(13, 40)
         cx, cy = rng.uniform(0, n), rng.uniform(0, n)
         frei = True
-        for ax, ay, ab in wolken_:
+        for ax, ay, ab in lagen:
             dx = (cx - ax + n / 2) % n - n / 2
             dy = (cy - ay + n / 2) % n - n / 2
             if abs(dx) < (breite + ab) * 1.1 + 8 and abs(dy) < 30 + (breite + ab) * 0.15:
                 frei = False
         if frei:
-            wolken_.append((cx, cy, breite))
-    for cx, cy, breite in wolken_:
+            lagen.append((cx, cy, breite))
+    for cx, cy, breite in lagen:
         boden = cy + breite * 0.22  # the level bottom of the cloud
-
-        def wolkenteil(px, py, rx, ry):
-            # distances across the tile's edges: the clouds wrap around
-            dx = (x - px + n / 2) % n - n / 2
-            dy = (y - py + n / 2) % n - n / 2
-            return 1.0 - (dx * dx) / (rx * rx) - (dy * dy) / (ry * ry)
         wolke = wolkenteil(cx, cy, breite, breite * 0.3)
         for _ in range(rng.randint(3, 7)):
             px = cx + rng.uniform(-0.65, 0.65) * breite

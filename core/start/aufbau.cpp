@@ -6,7 +6,24 @@
 #include "core/objektliste.h"
 #include "display/anzeige.h"
 #include "display/musik.h"
+#include "core/kriegslager.h"
+#include "economy/back.h"
 #include "economy/baum.h"
+#include "economy/dorf.h"
+#include "economy/eisenh.h"
+#include "economy/fabrik.h"
+#include "economy/farm.h"
+#include "economy/geoforsch.h"
+#include "economy/hauptq.h"
+#include "economy/holzf.h"
+#include "economy/kaserne.h"
+#include "economy/kata.h"
+#include "economy/kohlekr.h"
+#include "economy/minel.h"
+#include "economy/saege.h"
+#include "economy/zalp.h"
+#include "economy/zeitkr.h"
+#include "economy/zkloster.h"
 #include "menus/menueliste.h"
 #include "savegame/spielstand.h"
 #include "strategy/weltkarte.h"
@@ -31,6 +48,31 @@ void ZeigeFortschritt(double anteil, const char* text) {
 void MeldeKlassenAn() {
   SetzeErzeuger(TYP_BAUM, Neu<BAUM>);
   SetzeErzeuger(TYP_FELS, Neu<FELS>);
+  SetzeErzeuger(TYP_HAUPTQ, Neu<HAUPTQ>);
+  SetzeErzeuger(TYP_ZALP, Neu<ZALP>);
+  SetzeErzeuger(TYP_HOLZF, Neu<HOLZF>);
+  SetzeErzeuger(TYP_STEINMTZ, Neu<STEINMTZ>);
+  SetzeErzeuger(TYP_ZEITKR, Neu<ZEITKR>);
+  SetzeErzeuger(TYP_SAEGE, Neu<SAEGE>);
+  SetzeErzeuger(TYP_MINEL, Neu<MINEL>);
+  SetzeErzeuger(TYP_EISENH, Neu<EISENH>);
+  SetzeErzeuger(TYP_KOHLEKR, Neu<KOHLEKR>);
+  SetzeErzeuger(TYP_GEOFORSCH, Neu<GEOFORSCH>);
+  SetzeErzeuger(TYP_MUNZPR, Neu<MUNZPR>);
+  SetzeErzeuger(TYP_MINEM, Neu<MINEM>);
+  SetzeErzeuger(TYP_DORF, Neu<DORF>);
+  SetzeErzeuger(TYP_FARM, Neu<FARM>);
+  SetzeErzeuger(TYP_BACK, Neu<BACK>);
+  SetzeErzeuger(TYP_MINEG, Neu<MINEG>);
+  SetzeErzeuger(TYP_STAHLW, Neu<STAHLW>);
+  SetzeErzeuger(TYP_BOHRTURM, Neu<BOHRTURM>);
+  SetzeErzeuger(TYP_ZKLOSTER, Neu<ZKLOSTER>);
+  SetzeErzeuger(TYP_FABRIK, Neu<FABRIK>);
+  SetzeErzeuger(TYP_AKW, Neu<AKW>);
+  SetzeErzeuger(TYP_KASERNE, Neu<KASERNE>);
+  SetzeErzeuger(TYP_KATA, Neu<KATA>);
+  // The strategy map fires the catapults through this hook.
+  FeuereKatapult = KATA::Feuere;
 }
 
 void ErzeugeGlobaleObjekte() {

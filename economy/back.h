@@ -1,0 +1,14 @@
+#pragma once
+// The bakery: bakes one Korn into one Brot with power; its oven smokes while it bakes.
+#include "economy/prodgeb.h"
+
+class BACK : public PRODGEB {
+ public:
+  BACK();
+  ~BACK() override;
+  // The oven's animation, advancing with the island's time at every drawing.
+  int32_t GibBild() override;
+  void Ticke() override;
+
+  double animation = 0.0;
+};

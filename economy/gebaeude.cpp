@@ -1,0 +1,127 @@
+#include "economy/gebaeude.h"
+
+#include <algorithm>
+
+#include "core/globale.h"
+#include "core/objektliste.h"
+#include "economy/hauptq.h"
+#include "economy/zalp.h"
+
+namespace {
+const ORT KEIN_KASTEN(-1.0, 0.0, 0.0);
+}  // namespace
+
+GEBAUDE::GEBAUDE(int32_t klasse_) : klasse(klasse_) {}
+
+// Carriers still walking are left alone: they find out through the registry that their
+// home is gone.
+GEBAUDE::~GEBAUDE() = default;
+
+int32_t GEBAUDE::GibTakt() const { return GibTypdaten(klasse).takt; }
+
+POSITION GEBAUDE::GibGroesse() const { return GibTypdaten(klasse).groesse; }
+
+bool GEBAUDE::IstGeschuetzt() const { return false; }
+
+void GEBAUDE::Streiche(std::list<VERWEIS<ZALP>>& liste, const ZALP* zalp) {
+  bool gestrichen = false;
+  for (auto it = liste.begin(); it != liste.end();) {
+    if (!gestrichen && it->GibAdresse() == zalp && it->IstLebendig()) {
+      it = liste.erase(it);
+      gestrichen = true;
+    } else if (!it->IstLebendig()) {
+      it = liste.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void GEBAUDE::NimmAuf(ZALP* zalp, bool behalten) {
+  for (int32_t w = 0; w < WARENANZAHL; ++w) lager[w] += zalp->ladung[w];
+  zalp->ladung = WARENMENGE();
+  if (behalten) return;
+  Streiche(traegerUnterwegs, zalp);
+  if (zalp->auftrag == AUFTRAG_KEINER) lager[ZALP_WARE] += 1;
+  objektliste->Entferne(zalp);
+}
+
+bool GEBAUDE::KannSenden(int32_t ware, int32_t menge) const { return menge <= lager[ware]; }
+
+ZALP* GEBAUDE::ErzeugeZalp() {
+  return static_cast<ZALP*>(objektliste->Erzeuge(TYP_ZALP, x, y, z, PLATZIERUNG::KEINE));
+}
+
+ZALP* GEBAUDE::SendeWare(GEBAUDE* ziel, int32_t ware, int32_t menge, const WEG* weg) {
+  if (!GEBAUDE::KannSenden(ware, menge)) return nullptr;
+  ZALP* zalp = ErzeugeZalp();
+  if (zalp == nullptr) return nullptr;
+  lager[ware] -= menge;
+  WARENMENGE fracht;
+  fracht[ware] = menge;
+  zalp->GibAuftrag(AUFTRAG_TRAGEN, this, ziel, &fracht, weg);
+  traegerUnterwegs.push_back(zalp);
+  return zalp;
+}
+
+ZALP* GEBAUDE::SendeZalp(GEBAUDE* ziel, const WEG* weg) {
+  if (lager[ZALP_WARE] < 1) return nullptr;
+  ZALP* zalp = ErzeugeZalp();
+  if (zalp == nullptr) return nullptr;
+  lager[ZALP_WARE] -= 1;
+  WARENMENGE leer;
+  zalp->GibAuftrag(AUFTRAG_ARBEITEN, ziel, nullptr, &leer, weg);
+  return zalp;
+}
+
+void GEBAUDE::EntferneTraeger(ZALP* zalp) { Streiche(traegerUnterwegs, zalp); }
+
+bool GEBAUDE::HatTraegerNach(const GEBAUDE* ziel) const {
+  for (const VERWEIS<ZALP>& v : traegerUnterwegs) {
+    ZALP* traeger = v.Gib();
+    if (traeger != nullptr && traeger->ziel.GibAdresse() == ziel && traeger->ziel.IstLebendig())
+      return true;
+  }
+  return false;
+}
+
+ZALP* GEBAUDE::BeliefereEinmal(GEBAUDE* ziel, GEBAUDE* sender, int32_t ware, int32_t menge,
+                               const WEG& weg) {
+  if (sender->HatTraegerNach(ziel) || weg.empty()) return nullptr;
+  return sender->SendeWare(ziel, ware, menge, &weg);
+}
+
+ZALP* GEBAUDE::BeliefereEinmalMitSuche(GEBAUDE* ziel, GEBAUDE* sender, int32_t ware,
+                                       int32_t menge) {
+  if (sender->HatTraegerNach(ziel)) return nullptr;
+  // The sender would refuse anyway: no search for nothing.
+  if (!sender->KannSenden(ware, menge)) return nullptr;
+  WEG weg = FindeWeg(sender->GibFeld(), ziel->GibFeld(), WEGREGEL::STRASSE, WEGGRENZE);
+  if (weg.empty()) return nullptr;
+  return sender->SendeWare(ziel, ware, menge, &weg);
+}
+
+HAUPTQ* GEBAUDE::GibHauptquartier() {
+  if (HAUPTQ* hq = hauptquartier.Gib()) return hq;
+  BASISOBJEKT* gefunden = objektliste->FindeAufInsel(GibFeld(), TYP_HAUPTQ, KEIN_KASTEN, ORT(), nullptr);
+  hauptquartier = dynamic_cast<HAUPTQ*>(gefunden);
+  return hauptquartier.Gib();
+}
+
+WEG& GEBAUDE::GibWegZumHauptquartier() {
+  if (!wegZumHauptquartier.empty() && IstWegFrei(wegZumHauptquartier, WEGREGEL::STRASSE))
+    return wegZumHauptquartier;
+  HAUPTQ* hq = GibHauptquartier();
+  wegZumHauptquartier =
+      hq ? FindeWeg(GibFeld(), hq->GibFeld(), WEGREGEL::STRASSE, WEGGRENZE) : WEG();
+  return wegZumHauptquartier;
+}
+
+WEG& GEBAUDE::GibWegVomHauptquartier() {
+  if (!wegVomHauptquartier.empty() && IstWegFrei(wegVomHauptquartier, WEGREGEL::STRASSE))
+    return wegVomHauptquartier;
+  HAUPTQ* hq = GibHauptquartier();
+  wegVomHauptquartier =
+      hq ? FindeWeg(hq->GibFeld(), GibFeld(), WEGREGEL::STRASSE, WEGGRENZE) : WEG();
+  return wegVomHauptquartier;
+}

@@ -1,0 +1,81 @@
+#pragma once
+// Buildings: the base of the headquarters, the stations and every production building. A
+// building has a stock of goods, knows the headquarters of its island with a cached road
+// path each way, and lists the carriers it has sent out. Goods move between buildings only
+// by carriers: a settler made at the sender walks the road to the receiver, hands its cargo
+// over there and walks home.
+#include <cstdint>
+#include <list>
+
+#include "core/basisobjekt.h"
+#include "core/ware.h"
+#include "core/wegsuche.h"
+
+class HAUPTQ;
+class ZALP;
+
+// The road paths of the buildings: over road fields, at most this many rounds of search.
+constexpr int32_t WEGGRENZE = 75;
+
+class GEBAUDE : public TICKOBJ {
+ public:
+  // klasse: the type code of the concrete class, whose row of the type table gives the
+  // building's figures (the factory stamps the same code into `typ` afterwards).
+  explicit GEBAUDE(int32_t klasse);
+  ~GEBAUDE() override;
+
+  bool IstGebaeude() const override { return true; }
+  WARENMENGE* GibLager() override { return &lager; }
+  // Tick interval and footprint from the type table.
+  int32_t GibTakt() const override;
+  POSITION GibGroesse() const override;
+
+  // The building may not be demolished.
+  virtual bool IstGeschuetzt() const;
+  // A settler has arrived here: its cargo joins the stock. With behalten it hands the cargo
+  // over and walks on; without, it enters the building and is deleted (a settler without
+  // a job is stored as the good Zalp).
+  virtual void NimmAuf(ZALP* zalp, bool behalten);
+  // Sends `menge` of a good by a new carrier along the path (a copy is walked); none and
+  // nothing changed when the stock holds less.
+  virtual ZALP* SendeWare(GEBAUDE* ziel, int32_t ware, int32_t menge, const WEG* weg);
+  // Sends one stored settler to join the target building; none without a stored one.
+  virtual ZALP* SendeZalp(GEBAUDE* ziel, const WEG* weg);
+  // Forgets a carrier that quit its job.
+  virtual void EntferneTraeger(ZALP* zalp);
+  // What SendeWare would not refuse, asked before a path is searched for it.
+  virtual bool KannSenden(int32_t ware, int32_t menge) const;
+
+  // At most one delivery from a sender to a receiver on the road: none while one of the
+  // sender's carriers is on its way to the target; else the sender's SendeWare along the
+  // given path (none for an empty one), or along a path searched now.
+  static ZALP* BeliefereEinmal(GEBAUDE* ziel, GEBAUDE* sender, int32_t ware, int32_t menge,
+                               const WEG& weg);
+  static ZALP* BeliefereEinmalMitSuche(GEBAUDE* ziel, GEBAUDE* sender, int32_t ware,
+                                       int32_t menge);
+  // Whether one of the carriers under way is walking to this target.
+  bool HatTraegerNach(const GEBAUDE* ziel) const;
+
+  // The first headquarters of the island, finished or not; none when it has none.
+  HAUPTQ* GibHauptquartier();
+  // The cached road paths to and from the headquarters, searched again only when a field
+  // of the stored one is no longer passable, when it is empty, or when the headquarters is
+  // gone; empty without a headquarters or a road.
+  WEG& GibWegZumHauptquartier();
+  WEG& GibWegVomHauptquartier();
+
+  // The type code whose row holds the class's figures.
+  const int32_t klasse;
+
+  VERWEIS<HAUPTQ> hauptquartier;        // not saved
+  WEG wegZumHauptquartier;              // not saved
+  WEG wegVomHauptquartier;              // not saved
+  WARENMENGE lager;                     // negative: owed (a headquarters being built)
+  std::list<VERWEIS<ZALP>> traegerUnterwegs;  // saved as ids
+
+ protected:
+  // Removes the first entry of the settler from a list; dead entries go as well.
+  static void Streiche(std::list<VERWEIS<ZALP>>& liste, const ZALP* zalp);
+  // Makes a settler at this building's place and gives it the job.
+  ZALP* ErzeugeZalp();
+};

@@ -1,0 +1,12 @@
+#include "economy/geoforsch.h"
+
+GEOFORSCH::GEOFORSCH() : PRODGEB(TYP_GEOFORSCH) {}
+
+GEOFORSCH::~GEOFORSCH() { Beende(); }
+
+void GEOFORSCH::Ticke() {
+  if (IstAngehalten())
+    Beende();
+  else
+    Beginne();
+}

@@ -1,0 +1,66 @@
+#include "economy/holzf.h"
+
+#include "core/globale.h"
+#include "core/objektliste.h"
+#include "economy/zalp.h"
+
+namespace {
+
+const ORT KEIN_KASTEN(-1.0, 0.0, 0.0);
+
+constexpr int32_t HOLZ_BEHALTEN = 2;   // the woodcutter keeps 2 Holz at home
+constexpr int32_t STEIN_BEHALTEN = 1;  // the stonemason 1 Stein
+constexpr int32_t WEITE_UNBEKANNT = 1000000000;
+
+}  // namespace
+
+HOLZF::HOLZF() : HOLZF(TYP_HOLZF, TYP_BAUM, AUFTRAG_FAELLEN, HOLZ, HOLZ_BEHALTEN) {}
+
+HOLZF::HOLZF(int32_t klasse_, int32_t zieltyp_, int32_t auftrag_, int32_t ware_,
+             int32_t behalte_)
+    : PRODGEB(klasse_), zieltyp(zieltyp_), auftrag(auftrag_), ware(ware_), behalte(behalte_) {}
+
+STEINMTZ::STEINMTZ() : HOLZF(TYP_STEINMTZ, TYP_FELS, AUFTRAG_STEINHAUEN, STEIN, STEIN_BEHALTEN) {}
+
+void HOLZF::Ticke() {
+  if (IstAngehalten()) {
+    LiefereAllesAb();
+    return;
+  }
+  if (FordereZalpe()) SendeArbeiter();
+  LiefereAb(ware, behalte);
+}
+
+void HOLZF::SendeArbeiter() {
+  if (arbeiterDaheim < 1) {
+    if (arbeiterWeg.empty()) arbeitet = false;
+    return;
+  }
+  WEG weg;
+  BASISOBJEKT* objekt = SucheZiel(zieltyp, weg);
+  if (objekt == nullptr) return;
+  ZALP* zalp = ErzeugeZalp();
+  if (zalp == nullptr) return;
+  zalp->GibAuftrag(auftrag, this, objekt, nullptr, &weg);
+  arbeiterWeg.push_back(zalp);
+  arbeiterDaheim -= 1;
+  arbeitet = true;
+}
+
+BASISOBJEKT* HOLZF::SucheZiel(int32_t typ, WEG& weg) {
+  BASISOBJEKT* bestes = nullptr;
+  int32_t besteWeite = WEITE_UNBEKANNT;
+  const POSITION feld = GibFeld();
+  for (BASISOBJEKT* o = objektliste->FindeAufInsel(feld, typ, KEIN_KASTEN, ORT(), nullptr);
+       o != nullptr; o = objektliste->FindeAufInsel(feld, typ, KEIN_KASTEN, ORT(), o)) {
+    const double dx = o->x - x, dy = o->y - y;
+    const int32_t weite = static_cast<int32_t>(dx * dx + dy * dy);
+    if (weite >= besteWeite) continue;  // only a strictly nearer one is worth a search
+    WEG kandidat = FindeWeg(feld, o->GibFeld(), WEGREGEL::LAND, WEGGRENZE);
+    if (kandidat.empty()) continue;
+    bestes = o;
+    besteWeite = weite;
+    weg = std::move(kandidat);
+  }
+  return bestes;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Woodcutter and stonemason: they send their workers out to the nearest reachable tree or
+// rock, and deliver the wood (kept: 2) and stone (kept: 1) to the headquarters.
+#include <cstdint>
+
+#include "economy/prodgeb.h"
+
+class HOLZF : public PRODGEB {
+ public:
+  HOLZF();
+  void Ticke() override;
+
+  // Sends one worker at home to the nearest reachable target; none at home and none away
+  // shows the building as idle.
+  void SendeArbeiter();
+  // The nearest object of the type on the island that a path over land reaches (of equally
+  // near ones the first in list order), and that path; none when no one is reachable.
+  BASISOBJEKT* SucheZiel(int32_t typ, WEG& weg);
+
+ protected:
+  HOLZF(int32_t klasse, int32_t zieltyp, int32_t auftrag, int32_t ware, int32_t behalte);
+
+ private:
+  const int32_t zieltyp;   // what the workers work: trees or rocks
+  const int32_t auftrag;   // their job kind
+  const int32_t ware;      // what the building delivers
+  const int32_t behalte;   // how much of it stays at home
+};
+
+class STEINMTZ : public HOLZF {
+ public:
+  STEINMTZ();
+};

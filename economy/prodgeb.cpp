@@ -1,0 +1,199 @@
+#include "economy/prodgeb.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/globale.h"
+#include "core/objektliste.h"
+#include "economy/hauptq.h"
+#include "economy/zalp.h"
+
+namespace {
+
+const ORT KEIN_KASTEN(-1.0, 0.0, 0.0);
+
+// The producers a good is fetched from, tried in this order before the headquarters.
+// Goods not named here come from the headquarters only.
+struct LIEFERANTEN {
+  int32_t ware;
+  std::vector<int32_t> typen;
+};
+const LIEFERANTEN LIEFERANTENTABELLE[] = {
+    {HOLZ, {TYP_HOLZF}},
+    {KOHLE, {TYP_MINEL, TYP_MINEM, TYP_MINEG}},
+    {EISENERZ, {TYP_MINEL, TYP_MINEM, TYP_MINEG}},
+    {GOLD, {TYP_MINEL, TYP_MINEM, TYP_MINEG}},
+    {URAN, {TYP_MINEL, TYP_MINEM, TYP_MINEG}},
+    {EISEN, {TYP_EISENH}},
+    {BROT, {TYP_BACK}},
+    {KORN, {TYP_FARM}},
+    {ZEITSPULE, {TYP_ZKLOSTER}},
+};
+
+const std::vector<int32_t>& Lieferanten(int32_t ware) {
+  static const std::vector<int32_t> keine;
+  for (const LIEFERANTEN& l : LIEFERANTENTABELLE)
+    if (l.ware == ware) return l.typen;
+  return keine;
+}
+
+int32_t Lebende(const std::list<VERWEIS<ZALP>>& liste) {
+  int32_t n = 0;
+  for (const VERWEIS<ZALP>& v : liste) n += v.IstLebendig() ? 1 : 0;
+  return n;
+}
+
+}  // namespace
+
+PRODGEB::PRODGEB(int32_t klasse_) : GEBAUDE(klasse_) {}
+
+PRODGEB::~PRODGEB() {
+  // While the whole world is emptied the headquarters may be gone already, and every
+  // settler made now would only be deleted in the same pass: none are made.
+  if (objektliste == nullptr || objektliste->WirdGeleert()) return;
+  const int32_t anzahl = traegerDaheim + arbeiterDaheim;
+  traegerDaheim = arbeiterDaheim = 0;
+  for (int32_t i = 0; i < anzahl; ++i) {
+    ZALP* zalp = ErzeugeZalp();
+    if (zalp != nullptr) zalp->GibAuftrag(AUFTRAG_KUENDIGEN, nullptr, nullptr, nullptr, nullptr);
+  }
+}
+
+int32_t PRODGEB::GibArbeiterbedarf() const { return GibTypdaten(klasse).arbeiter; }
+
+int32_t PRODGEB::GibTraegerbedarf() const { return GibTypdaten(klasse).traeger; }
+
+int32_t PRODGEB::GibStrombedarf() const { return std::max(0, -GibTypdaten(klasse).energie); }
+
+int32_t PRODGEB::GibLeistung() const { return std::max(0, GibTypdaten(klasse).energie); }
+
+bool PRODGEB::IstOhneEnergie() { return GibStrombedarf() > 0 && !HatEnergie(); }
+
+void PRODGEB::Beginne() {
+  if (arbeitet) return;
+  arbeitet = true;
+  BilanziereEnergie(GibStrombedarf(), GibLeistung());
+}
+
+void PRODGEB::Beende() {
+  if (!arbeitet) return;
+  arbeitet = false;
+  BilanziereEnergie(-GibStrombedarf(), -GibLeistung());
+}
+
+void PRODGEB::Rauche(const RAUCHSTELLE* stellen, int32_t anzahl) {
+  for (int32_t i = 0; i < anzahl; ++i)
+    objektliste->rauch.Stosse(x, y, z, stellen[i].x, stellen[i].y);
+}
+
+int32_t Animationsbild(double uhr, int32_t bilder) {
+  if (bilder <= 1 || !(uhr > 0.0)) return 0;
+  return static_cast<int32_t>(std::fmod(uhr, static_cast<double>(bilder)));
+}
+
+int32_t PRODGEB::ZaehleArbeiter() const { return arbeiterDaheim + Lebende(arbeiterWeg); }
+
+int32_t PRODGEB::ZaehleTraeger() const { return traegerDaheim + Lebende(traegerUnterwegs); }
+
+bool PRODGEB::KannSenden(int32_t ware, int32_t menge) const {
+  return traegerDaheim >= 1 && GEBAUDE::KannSenden(ware, menge);
+}
+
+ZALP* PRODGEB::SendeWare(GEBAUDE* ziel, int32_t ware, int32_t menge, const WEG* weg) {
+  if (traegerDaheim < 1) return nullptr;
+  ZALP* zalp = GEBAUDE::SendeWare(ziel, ware, menge, weg);
+  if (zalp != nullptr) traegerDaheim -= 1;
+  return zalp;
+}
+
+void PRODGEB::NimmAuf(ZALP* zalp, bool behalten) {
+  for (int32_t w = 0; w < WARENANZAHL; ++w) lager[w] += zalp->ladung[w];
+  zalp->ladung = WARENMENGE();
+  if (behalten) return;
+  switch (zalp->auftrag) {
+    case AUFTRAG_KEINER:
+    case AUFTRAG_TRAGEN:
+      traegerDaheim += 1;
+      Streiche(traegerUnterwegs, zalp);
+      break;
+    case AUFTRAG_ARBEITEN:
+      Streiche(angefordert, zalp);
+      if (ZaehleArbeiter() < GibArbeiterbedarf())
+        arbeiterDaheim += 1;
+      else
+        traegerDaheim += 1;
+      break;
+    default:
+      arbeiterDaheim += 1;
+      Streiche(arbeiterWeg, zalp);
+      break;
+  }
+  objektliste->Entferne(zalp);
+}
+
+void PRODGEB::EntferneTraeger(ZALP* zalp) {
+  switch (zalp->auftrag) {
+    case AUFTRAG_TRAGEN:
+      Streiche(traegerUnterwegs, zalp);
+      break;
+    case AUFTRAG_ARBEITEN:
+      // A requested settler that quits on its way: the building may ask again.
+      Streiche(angefordert, zalp);
+      break;
+    default:
+      Streiche(arbeiterWeg, zalp);
+      break;
+  }
+}
+
+void PRODGEB::BereinigeListen() {
+  for (auto* liste : {&traegerUnterwegs, &arbeiterWeg, &angefordert})
+    liste->remove_if([](const VERWEIS<ZALP>& v) { return !v.IstLebendig(); });
+}
+
+void PRODGEB::FordereZalp(HAUPTQ* hq) {
+  // A headquarters that would send nobody is not worth a path search.
+  if (!hq->KannZalpSenden()) return;
+  WEG weg = FindeWeg(hq->GibFeld(), GibFeld(), WEGREGEL::STRASSE, WEGGRENZE);
+  if (weg.empty()) return;
+  if (ZALP* zalp = hq->SendeZalp(this, &weg)) angefordert.push_back(zalp);
+}
+
+bool PRODGEB::FordereZalpe() {
+  if (angehalten) return false;
+  BereinigeListen();
+  HAUPTQ* hq = GibHauptquartier();
+  const int32_t arbeiter = ZaehleArbeiter();
+  if (arbeiter < GibArbeiterbedarf() || ZaehleTraeger() < GibTraegerbedarf()) {
+    if (angefordert.empty() && hq != nullptr) FordereZalp(hq);
+  }
+  return arbeiter >= GibArbeiterbedarf();
+}
+
+void PRODGEB::LiefereAb(int32_t ware, int32_t behalte) {
+  if (traegerDaheim < 1 || lager[ware] <= behalte) return;
+  HAUPTQ* hq = GibHauptquartier();
+  if (hq == nullptr) return;
+  // Also along an empty path: the carrier then hands the good over where it stands.
+  SendeWare(hq, ware, 1, &GibWegZumHauptquartier());
+}
+
+void PRODGEB::LiefereAllesAb() {
+  for (int32_t ware = 0; ware < WARENANZAHL; ++ware) LiefereAb(ware, 0);
+}
+
+void PRODGEB::HoleWare(int32_t ware, int32_t gewollt) {
+  if (angehalten || lager[ware] >= gewollt) return;
+  for (int32_t typ : Lieferanten(ware)) {
+    for (BASISOBJEKT* o = objektliste->FindeAufInsel(GibFeld(), typ, KEIN_KASTEN, ORT(), nullptr);
+         o != nullptr; o = objektliste->FindeAufInsel(GibFeld(), typ, KEIN_KASTEN, ORT(), o)) {
+      auto* lieferant = dynamic_cast<GEBAUDE*>(o);
+      if (lieferant != nullptr && BeliefereEinmalMitSuche(this, lieferant, ware, gewollt)) return;
+    }
+  }
+  HAUPTQ* hq = GibHauptquartier();
+  // Nothing to send, or a carrier already on its way here: no path needed.
+  if (hq == nullptr || !hq->KannSenden(ware, 1) || hq->HatTraegerNach(this)) return;
+  BeliefereEinmal(this, hq, ware, 1, GibWegVomHauptquartier());
+}

@@ -1,0 +1,98 @@
+#pragma once
+// Production buildings: the base of every producer. Adds to a building the player's on/off
+// switch, a working cycle with its progress, the building's own workers and carriers
+// (settlers that live in it as counts), and the common rules by which a producer asks the
+// headquarters for settlers, fetches its inputs and delivers its output.
+#include <cstdint>
+#include <list>
+
+#include "economy/gebaeude.h"
+
+// A chimney: where a puff of smoke leaves the building's picture, in pixels from its place.
+struct RAUCHSTELLE {
+  double x;
+  double y;
+};
+
+class PRODGEB : public GEBAUDE {
+ public:
+  explicit PRODGEB(int32_t klasse);
+  // The settlers at home come out as settlers without a job that look for work (not while
+  // the whole world is being emptied).
+  ~PRODGEB() override;
+
+  bool IstAngehalten() override { return angehalten; }
+  bool IstInBetrieb() override { return arbeitet; }
+  // A building that needs power while its island's supply falls short of the demand.
+  bool IstOhneEnergie() override;
+  void NimmAuf(ZALP* zalp, bool behalten) override;
+  // Spends one of the carriers at home; none without one.
+  ZALP* SendeWare(GEBAUDE* ziel, int32_t ware, int32_t menge, const WEG* weg) override;
+  void EntferneTraeger(ZALP* zalp) override;
+  bool KannSenden(int32_t ware, int32_t menge) const override;
+
+  // Workers and carriers wanted, from the type table.
+  virtual int32_t GibArbeiterbedarf() const;
+  virtual int32_t GibTraegerbedarf() const;
+  // Has an input good brought when less than `gewollt` is stored: first from the
+  // producers of that good on the island, else one unit from the headquarters.
+  virtual void HoleWare(int32_t ware, int32_t gewollt);
+
+  // Asks the headquarters for one settler to walk here by road.
+  void FordereZalp(HAUPTQ* hq);
+  // Asks for one settler while workers or carriers are missing and none is on its way;
+  // true when the workers are complete. False (and no request) while switched off.
+  bool FordereZalpe();
+  // Sends one unit of the good to the headquarters when more than `behalte` is stored.
+  void LiefereAb(int32_t ware, int32_t behalte);
+  // LiefereAb(good, 0) for every good in ascending order.
+  void LiefereAllesAb();
+
+  // Workers: at home and away on a job; carriers: at home and under way with goods.
+  int32_t ZaehleArbeiter() const;
+  int32_t ZaehleTraeger() const;
+
+  // The power a running cycle holds, and the supply a running power plant gives, from the
+  // type table row of the building's own class (so also right in a base's destructor).
+  int32_t GibStrombedarf() const;
+  int32_t GibLeistung() const;
+
+  bool angehalten = false;      // the player's switch
+  double fortschritt = 0.0;     // work done in the current cycle
+  bool arbeitet = false;        // a cycle runs (and holds its power)
+  int32_t traegerDaheim = 0;
+  int32_t arbeiterDaheim = 0;
+  std::list<VERWEIS<ZALP>> arbeiterWeg;   // saved as ids
+  std::list<VERWEIS<ZALP>> angefordert;   // saved as ids
+
+ protected:
+  // Drops entries of settlers that no longer exist from the three lists.
+  void BereinigeListen();
+  // A cycle starts: the working flag is set and the building's demand (a power plant: its
+  // supply) booked on the island. Nothing is booked twice.
+  void Beginne();
+  // A cycle ends (finished, switched off, removed): the flag is cleared and exactly what
+  // Beginne booked is taken back.
+  void Beende();
+  // The island's time factor, and whether its supply covers its demand.
+  double Zeitfaktor() { return VerbraucheZeit(0); }
+  bool HatEnergie() { return BilanziereEnergie(0, 0); }
+  // One puff of smoke from each chimney.
+  void Rauche(const RAUCHSTELLE* stellen, int32_t anzahl);
+  template <int32_t N>
+  void Rauche(const RAUCHSTELLE (&stellen)[N]) {
+    Rauche(stellen, N);
+  }
+};
+
+// The frame of an animation strip of `bilder` frames for a clock counting frames.
+int32_t Animationsbild(double uhr, int32_t bilder);
+
+// The row of a table of per-class figures that belongs to a type code (rows name their
+// class in `klasse`); the first row for a code the table does not name.
+template <class ZEILE, int32_t N>
+const ZEILE& ZeileDerKlasse(const ZEILE (&tabelle)[N], int32_t klasse) {
+  for (const ZEILE& zeile : tabelle)
+    if (zeile.klasse == klasse) return zeile;
+  return tabelle[0];
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The economy's classes on a small hand-drawn world: the real classes entered in the
+// factory, buildings set down by the placement rules (free of cost), and helpers to step
+// the world and count settlers.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/objektliste.h"
+#include "economy/hauptq.h"
+#include "economy/holzf.h"
+#include "economy/zalp.h"
+#include "hilfe/welt.h"
+#include "testhilfe.h"
+
+// The global object list (also in core/globale.h, which clashes with <unistd.h>).
+extern OBJEKTLISTE* objektliste;
+
+class WirtschaftTest : public LeererOrdnerTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // The world from the rows (one layer), with the object list sized to 3 layers.
+  TESTWELT Baue(const std::vector<std::string>& zeilen);
+  // A building set down as the player places it (cost table empty): none when refused.
+  BASISOBJEKT* Setze(int32_t typ, POSITION feld);
+  HAUPTQ* SetzeHQ(POSITION feld) { return dynamic_cast<HAUPTQ*>(Setze(TYP_HAUPTQ, feld)); }
+  // An object made at the field's corner without placement rules (trees, rocks, settlers).
+  BASISOBJEKT* Neu(int32_t typ, double x, double y, double z = 0.0);
+  ZALP* NeuerZalp(POSITION feld);
+  // Frames of the object list.
+  void Ticke(int n);
+  // Steps until the condition holds, at most `grenze` frames; the frames it took, or -1.
+  template <class F>
+  int TickeBis(F&& bedingung, int grenze = 5000) {
+    for (int i = 0; i < grenze; ++i) {
+      if (bedingung()) return i;
+      objektliste->Ticke();
+    }
+    return bedingung() ? grenze : -1;
+  }
+  // Settler objects in the world.
+  static int ZaehleZalpe();
+};
+
+// A small settlement on the generated world: a headquarters, a road along the row north of
+// it to a woodcutter among trees, and a stonemason on the same road near rocks.
+struct SIEDLUNG {
+  HAUPTQ* hq = nullptr;
+  HOLZF* holzf = nullptr;
+  STEINMTZ* steinmetz = nullptr;
+  std::vector<POSITION> strasse;  // the road fields, from the headquarters' end
+};
+// Searches the layers in order for the first place where the settlement fits (with at least
+// `baeume` trees and `felsen` rocks within four fields of its producers) and builds it
+// through the factory. All members none when no place fits.
+SIEDLUNG BaueSiedlung(int32_t laenge = 8, int32_t baeume = 6, int32_t felsen = 2);
+
+// The first field (layers, rows, columns in order) where a building of that footprint
+// could be set down, on the island of `insel` (or, with anderswo, on any other island but
+// the sky), that is not one of the fields to avoid; x = -1 when there is none.
+POSITION SucheBauplatz(POSITION insel, POSITION groesse, bool anderswo = false,
+                       const std::vector<POSITION>& ausser = {});
+
+// Sets the kinds down on the headquarters' island in the given order, each as near the
+// road field `strassenende` as it fits (within `weite` fields) with a free field north of
+// it, clears the trees and rocks there and lays a road over land from `strassenende` to
+// that field. The number set down.
+size_t SetzeWerkhof(HAUPTQ* hq, POSITION strassenende, const std::vector<int32_t>& arten,
+                    int32_t weite);
+
+// Goods in the world: every building's stock and every settler's cargo.
+WARENMENGE ZaehleWaren();

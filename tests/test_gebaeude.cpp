@@ -1,0 +1,262 @@
+// Buildings and the headquarters: sending goods and settlers, the carriers' round trip,
+// the headquarters lookup, the start stock and the construction site of a later one.
+#include <gtest/gtest.h>
+
+#include "core/karte.h"
+#include "core/objektfabrik.h"
+#include "hilfe/wirtschaft.h"
+
+namespace {
+
+// Two islands. The western one: headquarters 'h' (2 x 2), a road along the top row, a
+// woodcutter's site 'w' at its end. The eastern one: a second headquarters' site 'g'
+// with a road north of it and a station's field 'b'.
+const std::vector<std::string> ZWEI_INSELN = {
+    "==========.B==",
+    "#h#######w.#g#",
+    "##########.###",
+};
+
+// A station as far as a headquarters uses it: a stock it sends from.
+class PROBEBAHNHOF : public GEBAUDE {
+ public:
+  PROBEBAHNHOF() : GEBAUDE(TYP_BAHNHOF) {}
+  void Ticke() override {}
+};
+
+class GebaeudeTest : public WirtschaftTest {
+ protected:
+  void SetUp() override {
+    WirtschaftTest::SetUp();
+    welt = Baue(ZWEI_INSELN);
+    hq = SetzeHQ(welt['h']);
+    ASSERT_NE(hq, nullptr);
+    holzf = dynamic_cast<HOLZF*>(Setze(TYP_HOLZF, welt['w']));
+    ASSERT_NE(holzf, nullptr);
+    holzf->angehalten = true;  // it asks for nothing while these tests look at it
+  }
+  WEG WegVonHQ() { return FindeWeg(hq->GibFeld(), holzf->GibFeld(), WEGREGEL::STRASSE, 75); }
+
+  TESTWELT welt;
+  HAUPTQ* hq = nullptr;
+  HOLZF* holzf = nullptr;
+};
+
+}  // namespace
+
+TEST_F(GebaeudeTest, ErstesHauptquartierFertigMitStartlagerZweitesBaustelle) {
+  EXPECT_TRUE(hq->fertig);
+  EXPECT_TRUE(hq->IstGeschuetzt());
+  EXPECT_EQ(hq->GibBild(), 0);
+  const int32_t start[WARENANZAHL] = {0, 10, 20, 15, 0, 0, 25, 40, 0, 10, 0, 0, 0, 0, 0, 10, 0, 5, 0};
+  for (int32_t w = 0; w < WARENANZAHL; ++w) EXPECT_EQ(hq->lager[w], start[w]) << w;
+  EXPECT_EQ(hq->GibGroesse(), POSITION(2, 2, 0));
+  EXPECT_EQ(hq->GibTakt(), 20);
+
+  HAUPTQ* baustelle = SetzeHQ(welt['g']);
+  ASSERT_NE(baustelle, nullptr);
+  EXPECT_FALSE(baustelle->fertig);
+  EXPECT_FALSE(baustelle->IstGeschuetzt());
+  EXPECT_EQ(baustelle->GibBild(), 1);
+  WARENMENGE schuld;
+  schuld[HOLZ] = -2;
+  schuld[BRETT] = -4;
+  schuld[MUENZE] = -5;
+  schuld[STEIN] = -6;
+  EXPECT_EQ(baustelle->lager, schuld);
+  // A site sends nothing, neither goods nor settlers, whatever it holds.
+  baustelle->lager[KOHLE] = 5;
+  baustelle->lager[ZALP_WARE] = 5;
+  WEG weg{};
+  weg.push_back(baustelle->GibFeld());
+  EXPECT_EQ(baustelle->SendeWare(hq, KOHLE, 1, &weg), nullptr);
+  EXPECT_EQ(baustelle->SendeZalp(holzf, &weg), nullptr);
+  EXPECT_EQ(ZaehleZalpe(), 0);
+  EXPECT_EQ(baustelle->lager[KOHLE], 5);
+}
+
+TEST_F(GebaeudeTest, SendeWareAnDerLagergrenze) {
+  // sender, stock, amount, carriers at home (producer) -> sent
+  struct FALL {
+    const char* was;
+    bool hauptquartier;
+    int32_t lager, menge, traeger;
+    bool gesendet;
+  } faelle[] = {
+      {"HQ: ganzer Bestand", true, 3, 3, 0, true},
+      {"HQ: eins mehr", true, 3, 4, 0, false},
+      {"HQ: leer", true, 0, 1, 0, false},
+      {"Erzeuger mit Traeger: ganzer Bestand", false, 3, 3, 1, true},
+      {"Erzeuger mit Traeger: eins mehr", false, 3, 4, 1, false},
+      {"Erzeuger ohne Traeger", false, 3, 1, 0, false},
+  };
+  const WEG weg = WegVonHQ();
+  ASSERT_EQ(weg.size(), 11u);
+  for (const FALL& f : faelle) {
+    SCOPED_TRACE(f.was);
+    GEBAUDE* sender = f.hauptquartier ? static_cast<GEBAUDE*>(hq) : holzf;
+    GEBAUDE* ziel = f.hauptquartier ? static_cast<GEBAUDE*>(holzf) : hq;
+    sender->lager[EISEN] = f.lager;
+    holzf->traegerDaheim = f.traeger;
+    const int zalpeVorher = ZaehleZalpe();
+    const int32_t zalpLager = hq->lager[ZALP_WARE];
+    ZALP* traeger = sender->SendeWare(ziel, EISEN, f.menge, &weg);
+    EXPECT_EQ(traeger != nullptr, f.gesendet);
+    EXPECT_EQ(ZaehleZalpe(), zalpeVorher + (f.gesendet ? 1 : 0));
+    EXPECT_EQ(sender->lager[EISEN], f.gesendet ? f.lager - f.menge : f.lager);
+    EXPECT_EQ(hq->lager[ZALP_WARE], zalpLager);  // a carrier is made for the trip
+    if (!traeger) continue;
+    EXPECT_EQ(traeger->ladung[EISEN], f.menge);
+    EXPECT_EQ(traeger->auftrag, AUFTRAG_TRAGEN);
+    EXPECT_EQ(traeger->zustand, ZUSTAND_TRAGEN);
+    EXPECT_EQ(traeger->GibZiel(), ziel);
+    EXPECT_EQ(traeger->GibHeim(), sender);
+    EXPECT_TRUE(sender->HatTraegerNach(ziel));
+    EXPECT_EQ(holzf->traegerDaheim, f.hauptquartier ? f.traeger : f.traeger - 1);
+    objektliste->Entferne(traeger);
+    sender->traegerUnterwegs.clear();
+  }
+}
+
+TEST_F(GebaeudeTest, TraegerBleibtGelistetBisErDaheimIst) {
+  const WEG weg = WegVonHQ();
+  ZALP* traeger = hq->SendeWare(holzf, KOHLE, 2, &weg);
+  ASSERT_NE(traeger, nullptr);
+  VERWEIS<ZALP> v(traeger);
+  EXPECT_EQ(hq->traegerUnterwegs.size(), 1u);
+  // Handed over at the target: the cargo is there, the carrier still listed and on its way.
+  ASSERT_GE(TickeBis([&] { return holzf->lager[KOHLE] == 2; }), 0);
+  ASSERT_TRUE(v.IstLebendig());
+  EXPECT_EQ(traeger->zustand, ZUSTAND_HEIM);
+  EXPECT_EQ(traeger->ladung, WARENMENGE());
+  EXPECT_EQ(hq->traegerUnterwegs.size(), 1u);
+  // Home again: unlisted and gone, the stored settlers as before.
+  ASSERT_GE(TickeBis([&] { return !v.IstLebendig(); }), 0);
+  EXPECT_TRUE(hq->traegerUnterwegs.empty());
+  EXPECT_EQ(hq->lager[ZALP_WARE], 40);
+  EXPECT_EQ(hq->lager[KOHLE], 13);
+  EXPECT_EQ(ZaehleZalpe(), 0);
+}
+
+TEST_F(GebaeudeTest, NurEinTraegerJeEmpfaengerAufDerStrasse) {
+  const WEG weg = WegVonHQ();
+  ASSERT_NE(GEBAUDE::BeliefereEinmal(holzf, hq, KOHLE, 1, weg), nullptr);
+  // Also for another good, with or without a search; another receiver is served.
+  EXPECT_EQ(GEBAUDE::BeliefereEinmal(holzf, hq, BROT, 1, weg), nullptr);
+  EXPECT_EQ(GEBAUDE::BeliefereEinmalMitSuche(holzf, hq, BROT, 1), nullptr);
+  EXPECT_EQ(ZaehleZalpe(), 1);
+  EXPECT_EQ(GEBAUDE::BeliefereEinmal(holzf, hq, BROT, 1, WEG()), nullptr);
+  holzf->traegerDaheim = 1;
+  holzf->lager[HOLZ] = 1;
+  EXPECT_NE(GEBAUDE::BeliefereEinmalMitSuche(hq, holzf, HOLZ, 1), nullptr);
+  // No road to the other island: nothing sent, nothing taken.
+  HAUPTQ* baustelle = SetzeHQ(welt['g']);
+  ASSERT_NE(baustelle, nullptr);
+  EXPECT_EQ(GEBAUDE::BeliefereEinmalMitSuche(baustelle, hq, BROT, 1), nullptr);
+  EXPECT_EQ(hq->lager[BROT], 10);
+}
+
+TEST_F(GebaeudeTest, HeimkehrerOhneAuftragWirdGezaehltTraegerNicht) {
+  for (int32_t auftrag : {AUFTRAG_KEINER, AUFTRAG_TRAGEN}) {
+    SCOPED_TRACE(auftrag);
+    ZALP* zalp = NeuerZalp(hq->GibFeld());
+    zalp->auftrag = auftrag;
+    zalp->ladung[GOLD] = 3;
+    const int32_t vorher = hq->lager[ZALP_WARE];
+    hq->NimmAuf(zalp, false);
+    EXPECT_EQ(hq->lager[ZALP_WARE], vorher + (auftrag == AUFTRAG_KEINER ? 1 : 0));
+  }
+  EXPECT_EQ(hq->lager[GOLD], 6);
+  EXPECT_EQ(ZaehleZalpe(), 0);
+}
+
+TEST_F(GebaeudeTest, HauptquartierUndWegeNurAufDerEigenenInsel) {
+  EXPECT_EQ(holzf->GibHauptquartier(), hq);
+  EXPECT_EQ(holzf->GibWegZumHauptquartier().size(), 11u);
+  EXPECT_EQ(holzf->GibWegVomHauptquartier().front(), hq->GibFeld());
+  // The eastern island has no headquarters: none, and both paths empty.
+  auto* fremd = dynamic_cast<HOLZF*>(Neu(TYP_HOLZF, 11, 2));
+  ASSERT_NE(fremd, nullptr);
+  EXPECT_EQ(fremd->GibHauptquartier(), nullptr);
+  EXPECT_TRUE(fremd->GibWegZumHauptquartier().empty());
+  EXPECT_TRUE(fremd->GibWegVomHauptquartier().empty());
+  // A cut road makes the cached path be searched again: with no other way it is empty.
+  karte->GibFeld(5, 0, 0).SetzeStrasse(false, true);
+  karte->GibFeld(5, 0, 0).MeldeAenderung();
+  EXPECT_TRUE(holzf->GibWegZumHauptquartier().empty());
+}
+
+TEST_F(GebaeudeTest, ErstelleKostenHaeltImmerVierEintraege) {
+  const auto kosten = ErstelleKosten(0, 0, 0, 0);
+  EXPECT_EQ(kosten.size(), 4u);
+  const auto teuer = ErstelleKosten(1, 2, 3, 4);
+  EXPECT_EQ(teuer.at(MUENZE), 1);
+  EXPECT_EQ(teuer.at(HOLZ), 2);
+  EXPECT_EQ(teuer.at(BRETT), 3);
+  EXPECT_EQ(teuer.at(STEIN), 4);
+}
+
+// The second headquarters asks its island's station for material, the first owed good
+// the station holds, one unit per step, and is finished on the first step owing nothing.
+TEST_F(GebaeudeTest, BaustelleWirdMitMaterialVomBahnhofFertig) {
+  SetzeErzeuger(TYP_BAHNHOF, ::Neu<PROBEBAHNHOF>);
+  HAUPTQ* baustelle = SetzeHQ(welt['g']);
+  ASSERT_NE(baustelle, nullptr);
+  auto* bahnhof = dynamic_cast<PROBEBAHNHOF*>(
+      objektliste->Erzeuge(TYP_BAHNHOF, welt['B'].x, welt['B'].y, 0, PLATZIERUNG::MARKIEREN));
+  ASSERT_NE(bahnhof, nullptr);
+  // Holz covered, no Brett at the station: Stein is asked for next, then Muenze.
+  baustelle->lager[HOLZ] = 0;
+  bahnhof->lager[STEIN] = 1;
+  bahnhof->lager[MUENZE] = 1;
+  std::vector<int32_t> reihenfolge;
+  WARENMENGE vorher = bahnhof->lager;
+  for (int i = 0; i < 400; ++i) {
+    objektliste->Ticke();
+    for (int32_t w : {HOLZ, BRETT, STEIN, MUENZE})
+      if (bahnhof->lager[w] < vorher[w]) reihenfolge.push_back(w);
+    vorher = bahnhof->lager;
+  }
+  EXPECT_EQ(reihenfolge, (std::vector<int32_t>{STEIN, MUENZE}));
+  EXPECT_EQ(baustelle->lager[STEIN], -5);
+  EXPECT_EQ(baustelle->lager[MUENZE], -4);
+
+  // The test supplies what is owed and more: several units of a good may be on the road
+  // at once, and what arrives beyond the debt stays in the stock.
+  bahnhof->lager[BRETT] = 6;
+  bahnhof->lager[STEIN] = 7;
+  bahnhof->lager[MUENZE] = 6;
+  const WARENMENGE bahnhofVorher = bahnhof->lager, baustelleVorher = baustelle->lager;
+  ASSERT_GE(TickeBis([&] { return baustelle->fertig; }, 20000), 0);
+  ASSERT_GE(TickeBis([&] { return bahnhof->traegerUnterwegs.empty(); }), 0);
+  for (int32_t w : {HOLZ, BRETT, STEIN, MUENZE}) {
+    EXPECT_GE(baustelle->lager[w], 0) << w;
+    EXPECT_EQ(baustelle->lager[w] - baustelleVorher[w], bahnhofVorher[w] - bahnhof->lager[w]) << w;
+  }
+  EXPECT_TRUE(baustelle->IstGeschuetzt());
+  EXPECT_EQ(baustelle->GibBild(), 0);
+  // Finished, it sends.
+  baustelle->lager[ZALP_WARE] = 1;
+  WEG weg{};
+  weg.push_back(baustelle->GibFeld());
+  EXPECT_NE(baustelle->SendeZalp(baustelle, &weg), nullptr);
+}
+
+// Owed until the last unit: a site that lacks one unit of one good stays a site.
+TEST_F(GebaeudeTest, BaustelleBleibtBisNichtsMehrGeschuldetIst) {
+  HAUPTQ* baustelle = SetzeHQ(welt['g']);
+  ASSERT_NE(baustelle, nullptr);
+  ZALP* bote = NeuerZalp(baustelle->GibFeld());
+  const int32_t schuld[][2] = {{HOLZ, 2}, {BRETT, 4}, {MUENZE, 5}, {STEIN, 5}};
+  for (const auto& s : schuld) {
+    bote->ladung[s[0]] = s[1];
+    baustelle->NimmAuf(bote, true);
+  }
+  Ticke(100);
+  EXPECT_FALSE(baustelle->fertig);
+  EXPECT_EQ(baustelle->lager[STEIN], -1);
+  bote->ladung[STEIN] = 1;
+  baustelle->NimmAuf(bote, true);
+  Ticke(20);
+  EXPECT_TRUE(baustelle->fertig);
+}

@@ -1,0 +1,252 @@
+// Production buildings: settlers requested one at a time, delivery to the headquarters,
+// fetching inputs from producers or the headquarters, and the settlers of a building
+// that is removed.
+#include <gtest/gtest.h>
+
+#include "core/karte.h"
+#include "core/objektfabrik.h"
+#include "hilfe/wirtschaft.h"
+
+namespace {
+
+// A producer with the figures of any type code, whose step only asks for settlers.
+class PROBEERZEUGER : public PRODGEB {
+ public:
+  static int32_t vorgabe;
+  PROBEERZEUGER() : PRODGEB(vorgabe) {}
+  void Ticke() override {
+    if (fordern) bereit = FordereZalpe();
+  }
+  bool fordern = true;
+  bool bereit = false;
+};
+int32_t PROBEERZEUGER::vorgabe = TYP_GEOFORSCH;
+
+class ProdgebTest : public WirtschaftTest {
+ protected:
+  // A producer of the figures of `klasse` set down at the field.
+  PROBEERZEUGER* SetzeProbe(int32_t klasse, POSITION feld) {
+    PROBEERZEUGER::vorgabe = klasse;
+    ::SetzeErzeuger(klasse, ::Neu<PROBEERZEUGER>);
+    return dynamic_cast<PROBEERZEUGER*>(Setze(klasse, feld));
+  }
+};
+
+// Along the road: headquarters 'h', the receiver 'v' and the suppliers 'a', 'b' and 's'.
+const std::vector<std::string> STRASSENDORF = {
+    "============",
+    "#h##v#a#b#s#",
+    "############",
+};
+
+}  // namespace
+
+// A new producer asks for one settler at a time; each arriving one becomes a worker until
+// the workers are complete, then a carrier.
+TEST_F(ProdgebTest, ErstArbeiterDannTraegerEinerNachDemAnderen) {
+  struct FALL {
+    int32_t klasse;
+    int32_t arbeiter, traeger;
+  } faelle[] = {{TYP_BOHRTURM, 0, 2}, {TYP_HOLZF, 1, 1}, {TYP_FARM, 3, 1}};
+  for (const FALL& f : faelle) {
+    SCOPED_TRACE(GibKlassenname(f.klasse));
+    objektliste->Leere();
+    auto welt = Baue({
+        "==========",
+        "#h####v###",
+        "##########",
+    });
+    HAUPTQ* hq = SetzeHQ(welt['h']);
+    PROBEERZEUGER* p = SetzeProbe(f.klasse, welt['v']);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->GibArbeiterbedarf(), f.arbeiter);
+    EXPECT_EQ(p->GibTraegerbedarf(), f.traeger);
+    std::vector<char> ankuenfte;  // 'A' a worker came, 'T' a carrier
+    int32_t arbeiter = 0, traeger = 0;
+    for (int i = 0; i < 3000; ++i) {
+      objektliste->Ticke();
+      ASSERT_LE(p->angefordert.size(), 1u);
+      if (p->arbeiterDaheim > arbeiter) ankuenfte.push_back('A');
+      if (p->traegerDaheim > traeger) ankuenfte.push_back('T');
+      arbeiter = p->arbeiterDaheim;
+      traeger = p->traegerDaheim;
+    }
+    EXPECT_TRUE(p->bereit);
+    std::vector<char> erwartet(f.arbeiter, 'A');
+    erwartet.insert(erwartet.end(), f.traeger, 'T');
+    EXPECT_EQ(ankuenfte, erwartet);
+    EXPECT_EQ(hq->lager[ZALP_WARE], 40 - f.arbeiter - f.traeger);
+    EXPECT_EQ(ZaehleZalpe(), 0);
+  }
+}
+
+TEST_F(ProdgebTest, AbgeschaltetFordertNiemanden) {
+  auto welt = Baue(STRASSENDORF);
+  HAUPTQ* hq = SetzeHQ(welt['h']);
+  PROBEERZEUGER* p = SetzeProbe(TYP_FARM, welt['v']);
+  p->angehalten = true;
+  Ticke(300);
+  EXPECT_TRUE(p->angefordert.empty());
+  EXPECT_FALSE(p->bereit);
+  EXPECT_EQ(hq->lager[ZALP_WARE], 40);
+}
+
+TEST_F(ProdgebTest, LiefereAbNachBestandBehaltUndTraegern) {
+  struct FALL {
+    int32_t lager, behalte, traeger;
+    bool hq;
+    bool gesendet;
+  } faelle[] = {
+      {3, 2, 1, true, true}, {2, 2, 1, true, false}, {3, 2, 0, true, false},
+      {1, 0, 1, true, true}, {0, 0, 1, true, false}, {5, 0, 1, false, false},
+  };
+  for (const FALL& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.lager << " behalte " << f.behalte << " Traeger "
+                                    << f.traeger << (f.hq ? "" : " ohne HQ"));
+    objektliste->Leere();
+    auto welt = Baue(STRASSENDORF);
+    if (f.hq) SetzeHQ(welt['h']);
+    PROBEERZEUGER* p = f.hq ? SetzeProbe(TYP_GEOFORSCH, welt['v'])
+                            : static_cast<PROBEERZEUGER*>(Neu(TYP_GEOFORSCH, 4, 1));
+    ASSERT_NE(p, nullptr);
+    p->lager[HOLZ] = f.lager;
+    p->traegerDaheim = f.traeger;
+    p->LiefereAb(HOLZ, f.behalte);
+    EXPECT_EQ(p->lager[HOLZ], f.gesendet ? f.lager - 1 : f.lager);
+    EXPECT_EQ(p->traegerDaheim, f.gesendet ? f.traeger - 1 : f.traeger);
+    EXPECT_EQ(ZaehleZalpe(), f.gesendet ? 1 : 0);
+    if (f.gesendet) {
+      ZALP* t = p->traegerUnterwegs.front().Gib();
+      ASSERT_NE(t, nullptr);
+      EXPECT_EQ(t->ladung[HOLZ], 1);
+    }
+  }
+}
+
+// Holz comes from the woodcutters in list order, each at most one carrier on the road
+// here, then one unit from the headquarters; Stein and Brett only from the headquarters.
+TEST_F(ProdgebTest, HoleWareFragtErzeugerDerReiheNachDannDasHauptquartier) {
+  auto welt = Baue(STRASSENDORF);
+  HAUPTQ* hq = SetzeHQ(welt['h']);
+  PROBEERZEUGER* v = SetzeProbe(TYP_GEOFORSCH, welt['v']);
+  auto* a = dynamic_cast<HOLZF*>(Setze(TYP_HOLZF, welt['a']));
+  auto* b = dynamic_cast<HOLZF*>(Setze(TYP_HOLZF, welt['b']));
+  auto* s = dynamic_cast<STEINMTZ*>(Setze(TYP_STEINMTZ, welt['s']));
+  ASSERT_TRUE(v && a && b && s);
+  for (PRODGEB* p : {static_cast<PRODGEB*>(a), static_cast<PRODGEB*>(b), static_cast<PRODGEB*>(s)}) {
+    p->traegerDaheim = 1;
+    p->lager[HOLZ] = 5;
+    p->lager[STEIN] = 5;
+    p->lager[BRETT] = 5;
+  }
+  // Which of the three sent a carrier for one call of HoleWare.
+  auto absender = [&]() -> GEBAUDE* {
+    std::vector<GEBAUDE*> alle{a, b, hq};
+    std::vector<size_t> vorher;
+    for (GEBAUDE* g : alle) vorher.push_back(g->traegerUnterwegs.size());
+    v->HoleWare(HOLZ, 2);
+    for (size_t i = 0; i < alle.size(); ++i)
+      if (alle[i]->traegerUnterwegs.size() > vorher[i]) return alle[i];
+    return nullptr;
+  };
+  EXPECT_EQ(absender(), a);
+  EXPECT_EQ(a->lager[HOLZ], 3);  // the amount wanted
+  EXPECT_EQ(absender(), b);
+  EXPECT_EQ(absender(), hq);
+  EXPECT_EQ(hq->lager[HOLZ], 9);  // one unit
+  EXPECT_EQ(absender(), nullptr);
+  // Nothing wanted when enough is stored, nothing while switched off.
+  const int n = ZaehleZalpe();
+  v->lager[STEIN] = 3;
+  v->HoleWare(STEIN, 3);
+  v->angehalten = true;
+  v->HoleWare(BRETT, 1);
+  EXPECT_EQ(ZaehleZalpe(), n);
+  v->angehalten = false;
+  for (int32_t ware : {STEIN, BRETT}) {
+    SCOPED_TRACE(ware);
+    for (auto& t : hq->traegerUnterwegs) objektliste->Entferne(t.Gib());
+    hq->traegerUnterwegs.clear();
+    const int32_t vorher = hq->lager[ware];
+    v->HoleWare(ware, 4);
+    EXPECT_EQ(hq->lager[ware], vorher - 1);
+    EXPECT_EQ(s->lager[ware], 5);
+    EXPECT_EQ(s->traegerDaheim, 1);
+  }
+}
+
+// Removing a producer turns its settlers at home into settlers without a job that go to
+// the headquarters; emptying the whole world makes none.
+TEST_F(ProdgebTest, EntfernterErzeugerEntlaesstSeineLeuteGeleerteWeltNicht) {
+  static int gemacht = 0;
+  gemacht = 0;
+  ::SetzeErzeuger(TYP_ZALP, [] {
+    ++gemacht;
+    return static_cast<BASISOBJEKT*>(new ZALP());
+  });
+  auto welt = Baue(STRASSENDORF);
+  HAUPTQ* hq = SetzeHQ(welt['h']);
+  PROBEERZEUGER* nah = SetzeProbe(TYP_GEOFORSCH, welt['v']);
+  auto* fern = dynamic_cast<HOLZF*>(Setze(TYP_HOLZF, welt['s']));
+  ASSERT_TRUE(nah && fern);
+  fern->angehalten = true;  // asks the headquarters for nobody
+  nah->traegerDaheim = 2;
+  nah->arbeiterDaheim = 1;
+  objektliste->Entferne(nah);
+  EXPECT_EQ(gemacht, 3);
+  EXPECT_EQ(ZaehleZalpe(), 3);
+  ASSERT_GE(TickeBis([&] { return ZaehleZalpe() == 0; }), 0);
+  EXPECT_EQ(hq->lager[ZALP_WARE], 43);
+
+  fern->traegerDaheim = 4;
+  fern->arbeiterDaheim = 1;
+  gemacht = 0;
+  objektliste->Leere();
+  EXPECT_EQ(gemacht, 0);
+  EXPECT_EQ(ZaehleLebendige(), 0u);
+}
+
+// A requested settler that quits on its way (its road cut) leaves the building's list of
+// requested settlers at once, so that the building asks again.
+TEST_F(ProdgebTest, AngeforderterDerKuendigtWirdGestrichen) {
+  auto welt = Baue({
+      "============",
+      "#h########v#",
+      "############",
+  });
+  HAUPTQ* hq = SetzeHQ(welt['h']);
+  PROBEERZEUGER* p = SetzeProbe(TYP_GEOFORSCH, welt['v']);
+  ASSERT_GE(TickeBis([&] { return !p->angefordert.empty(); }), 0);
+  VERWEIS<ZALP> zalp(p->angefordert.front().Gib());
+  ASSERT_GE(TickeBis([&] { return zalp.Gib()->x >= 5.0; }), 0);
+  FELD& f = karte->GibFeld(8, 0, 0);
+  f.SetzeStrasse(false, true);
+  f.MeldeAenderung();
+  Ticke(1);
+  ASSERT_TRUE(zalp.IstLebendig());  // on its way back to the headquarters
+  EXPECT_EQ(zalp.Gib()->auftrag, AUFTRAG_KEINER);
+  EXPECT_EQ(zalp.Gib()->GibHeim(), hq);
+  EXPECT_TRUE(p->angefordert.empty());
+  // It enters the headquarters; with the road mended the building asks again and gets one.
+  ASSERT_GE(TickeBis([&] { return !zalp.IstLebendig(); }), 0);
+  EXPECT_EQ(hq->lager[ZALP_WARE], 40);  // it went out and came back
+  f.SetzeStrasse(true, true);
+  f.MeldeAenderung();
+  ASSERT_GE(TickeBis([&] { return p->arbeiterDaheim == 1; }), 0);
+}
+
+// The energy balance of a producer's island: demand and supply change by what it claims
+// and gives back; (0, 0) only asks.
+TEST_F(ProdgebTest, EnergiebilanzDerInselUnterDemGebaeude) {
+  auto welt = Baue(STRASSENDORF);
+  SetzeHQ(welt['h']);
+  PROBEERZEUGER* p = SetzeProbe(TYP_GEOFORSCH, welt['v']);
+  INSEL* insel = karte->GibInsel(p->GibFeld());
+  struct SCHRITT {
+    int32_t bedarf, angebot;
+    bool gedeckt;
+  } schritte[] = {{0, 0, true}, {15, 0, false}, {0, 0, false}, {0, 20, true}, {-15, 0, true}, {0, -20, true}};
+  for (const SCHRITT& s : schritte) EXPECT_EQ(p->BilanziereEnergie(s.bedarf, s.angebot), s.gedeckt);
+  EXPECT_EQ(insel->energieBedarf, 0);
+  EXPECT_EQ(insel->energieAngebot, 0);
+}

@@ -1,0 +1,438 @@
+// The production chains on small islands, frame by frame with a fixed seed: wood to boards,
+// grain to bread to new settlers, coal and ore to iron and steel, the factory feeding the
+// depot, and the time monastery changing how fast the island works. At every frame the
+// goods in the world (stocks, cargo, the depot store) equal what was there at the start
+// plus what the buildings made and less what they used, read off their cycles.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "core/insel.h"
+#include "core/karte.h"
+#include "core/kriegslager.h"
+#include "economy/back.h"
+#include "economy/baum.h"
+#include "economy/dorf.h"
+#include "economy/eisenh.h"
+#include "economy/fabrik.h"
+#include "economy/farm.h"
+#include "economy/kaserne.h"
+#include "economy/kata.h"
+#include "economy/kohlekr.h"
+#include "economy/minel.h"
+#include "economy/saege.h"
+#include "economy/zeitkr.h"
+#include "economy/zkloster.h"
+#include "hilfe/wirtschaft.h"
+#include "platform/zufall.h"
+
+namespace {
+
+// What one building did between two frames, read off its state: a cycle starts (working
+// flag set) with its inputs taken and ends (flag cleared) with its product made.
+struct ZUSTAND {
+  bool arbeitet = false;
+  double fortschritt = 0.0;
+  double uhr = 0.0;  // the burn time, the village's tax clock
+};
+
+class BUCH {
+ public:
+  explicit BUCH(POSITION insel) : feld(insel) {
+    anfang = Zaehle();
+    reserve = Reserve();
+    for (BASISOBJEKT* o = objektliste->FindeAufInsel(feld, TYP_BAUM, ORT(-1, 0, 0), ORT(), nullptr); o;
+         o = objektliste->FindeAufInsel(feld, TYP_BAUM, ORT(-1, 0, 0), ORT(), o))
+      baeume.emplace_back(o);
+  }
+  // Stocks and cargo of the world and the depot store, settlers left out.
+  static WARENMENGE Zaehle() {
+    WARENMENGE w = ZaehleWaren();
+    for (int32_t g = 0; g < WARENANZAHL; ++g) w[g] += depotlager[g];
+    w[ZALP_WARE] = 0;
+    return w;
+  }
+  WARENMENGE Reserve() const {
+    WARENMENGE r;
+    const INSEL* insel = karte->GibInsel(feld);
+    for (int32_t s = 0; s < SCHICHTEN; ++s)
+      for (int32_t g = 0; g < WARENANZAHL; ++g) r[g] += insel->vorrat[s][g];
+    r[KORN] = r[ZEITSPULE] = 0;  // soil and time are no goods
+    return r;
+  }
+  // Reads every production building of the island after a frame.
+  void Beobachte() {
+    for (BASISOBJEKT* o = objektliste->FindeAufInsel(feld, -1, ORT(-1, 0, 0), ORT(), nullptr); o;
+         o = objektliste->FindeAufInsel(feld, -1, ORT(-1, 0, 0), ORT(), o)) {
+      auto* p = dynamic_cast<PRODGEB*>(o);
+      if (p == nullptr) continue;
+      ZUSTAND jetzt = Lies(p);
+      auto alt = zustaende.find(p);
+      if (alt != zustaende.end()) Buche(p, alt->second, jetzt);
+      zustaende[p] = jetzt;
+    }
+  }
+  // The building's state is taken as it is now (after the test changed it by hand).
+  void Merke(PRODGEB* p) { zustaende[p] = Lies(p); }
+  void Vergiss(PRODGEB* p) { zustaende.erase(p); }
+
+  WARENMENGE Erwartet() const {
+    WARENMENGE e = anfang;
+    const WARENMENGE r = Reserve();
+    for (int32_t g = 0; g < WARENANZAHL; ++g) e[g] += gemacht[g] - verbraucht[g] + reserve[g] - r[g];
+    e[HOLZ] += Gefaellt();
+    return e;
+  }
+  int32_t Gemacht(int32_t ware) const { return gemacht[ware]; }
+  int32_t Verbraucht(int32_t ware) const { return verbraucht[ware]; }
+  int32_t Siedler() const { return siedler; }
+  int32_t Gefaellt() const {
+    int32_t n = 0;
+    for (const auto& b : baeume) n += b.IstLebendig() ? 0 : 1;
+    return n;
+  }
+  // Frames at which the farm ended a cycle.
+  std::vector<int> ernten;
+  int bild = 0;
+
+ private:
+  static ZUSTAND Lies(PRODGEB* p) {
+    ZUSTAND z{p->arbeitet, p->fortschritt, 0.0};
+    if (auto* k = dynamic_cast<KOHLEKR*>(p)) z.uhr = k->brennzeit;
+    if (auto* d = dynamic_cast<DORF*>(p)) z.uhr = d->steueruhr;
+    return z;
+  }
+  void Buche(PRODGEB* p, const ZUSTAND& alt, const ZUSTAND& neu) {
+    const bool beginnt = !alt.arbeitet && neu.arbeitet, endet = alt.arbeitet && !neu.arbeitet;
+    switch (p->GibTyp()) {
+      case TYP_FARM:
+        if (endet) {
+          gemacht[KORN] += 1;
+          ernten.push_back(bild);
+        }
+        break;
+      case TYP_SAEGE:
+        if (beginnt) verbraucht[HOLZ] += 1;
+        if (endet) gemacht[BRETT] += 2;
+        break;
+      case TYP_BACK:
+        if (beginnt) verbraucht[KORN] += 1;
+        if (endet) gemacht[BROT] += 1;
+        break;
+      case TYP_EISENH:
+      case TYP_MUNZPR:
+      case TYP_STAHLW: {
+        auto* h = static_cast<EISENH*>(p);
+        if (beginnt) verbraucht[KOHLE] += 1, verbraucht[h->GibRohstoff()] += 1;
+        if (endet) gemacht[h->GibProdukt()] += 1;
+        break;
+      }
+      case TYP_FABRIK: {
+        auto* f = static_cast<FABRIK*>(p);
+        if (beginnt && f->produkt == MUNITION) verbraucht[EISEN] += 1, verbraucht[SCHWEFEL] += 1;
+        if (beginnt && f->produkt == WAFFE) verbraucht[STAHL] += 1;
+        if (endet) gemacht[f->produkt] += 1;
+        break;
+      }
+      case TYP_KOHLEKR:
+      case TYP_AKW:
+        if (neu.uhr > alt.uhr) verbraucht[static_cast<KOHLEKR*>(p)->GibBrennstoff()] += 1;
+        break;
+      case TYP_DORF:
+        if (beginnt) verbraucht[BROT] += 2;
+        if (endet) siedler += 1;
+        if (neu.uhr == 0.0 && alt.uhr > 0.0) gemacht[MUENZE] += 1;
+        break;
+      case TYP_KATA:
+        if (beginnt) verbraucht[STEIN] += 1;
+        break;
+      case TYP_ZKLOSTER: {
+        auto* k = static_cast<ZKLOSTER*>(p);
+        if (k->richtung && alt.arbeitet && neu.arbeitet && neu.fortschritt < alt.fortschritt)
+          gemacht[ZEITSPULE] += 1;
+        if (!k->richtung && beginnt) verbraucht[ZEITSPULE] += 1;
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  POSITION feld;
+  WARENMENGE anfang, reserve, gemacht, verbraucht;
+  int32_t siedler = 0;
+  std::vector<VERWEIS<BASISOBJEKT>> baeume;
+  std::map<PRODGEB*, ZUSTAND> zustaende;
+};
+
+// The settlers of the world: stored in the headquarters, at home in the producers, under
+// way, but for the headquarters' carriers, which are made for each trip.
+int32_t ZaehleSiedler(HAUPTQ* hq) {
+  int32_t n = hq->lager[ZALP_WARE];
+  for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
+    for (BASISOBJEKT* o : objektliste->GibSortierteListe(z)) {
+      if (auto* p = dynamic_cast<PRODGEB*>(o)) n += p->arbeiterDaheim + p->traegerDaheim;
+      if (auto* zalp = dynamic_cast<ZALP*>(o))
+        n += zalp->GibHeim() == hq && zalp->auftrag == AUFTRAG_TRAGEN ? 0 : 1;
+    }
+  return n;
+}
+
+class ProduktionSzenario : public WirtschaftTest {
+ protected:
+  void SetUp() override {
+    WirtschaftTest::SetUp();
+    SetzeZufall(4711);
+    depotlager = WARENMENGE();
+    geladenekatapulte = 0;
+  }
+  void TearDown() override {
+    buch.reset();
+    WirtschaftTest::TearDown();
+    depotlager = WARENMENGE();
+    geladenekatapulte = 0;
+  }
+  template <class T>
+  T* Baue(int32_t typ, POSITION feld) {
+    T* t = dynamic_cast<T*>(Setze(typ, feld));
+    EXPECT_NE(t, nullptr) << GibKlassenname(typ);
+    return t;
+  }
+  void Beginne(HAUPTQ* h) {
+    hq = h;
+    buch = std::make_unique<BUCH>(hq->GibFeld());
+    siedler = ZaehleSiedler(hq);
+  }
+  // Frames with the goods and the settlers checked after each.
+  void Laufe(int n) {
+    for (int i = 0; i < n && !HasFatalFailure(); ++i) {
+      objektliste->Ticke();
+      ++buch->bild;
+      buch->Beobachte();
+      ASSERT_EQ(BUCH::Zaehle(), buch->Erwartet()) << "Bild " << buch->bild;
+      ASSERT_EQ(ZaehleSiedler(hq), siedler + buch->Siedler()) << "Bild " << buch->bild;
+    }
+  }
+  template <class F>
+  int LaufeBis(F&& bedingung, int grenze) {
+    for (int i = 0; i < grenze; ++i) {
+      if (bedingung()) return i;
+      Laufe(1);
+      if (HasFatalFailure()) return -1;
+    }
+    return bedingung() ? grenze : -1;
+  }
+  INSEL* Insel() { return karte->GibInsel(hq->GibFeld()); }
+
+  HAUPTQ* hq = nullptr;
+  std::unique_ptr<BUCH> buch;
+  int32_t siedler = 0;
+};
+
+}  // namespace
+
+// A woodcutter fells the trees, a sawmill powered by a time power plant cuts the Holz into
+// Brett; the plant slows the island, and the sawmill with it.
+TEST_F(ProduktionSzenario, HolzWirdZuBrettern) {
+  const std::vector<std::string> zeilen = {
+      "================",
+      "#h##z##s##w#####",
+      "################",
+      "################",
+      "########t#t#t#t#",
+      "#########t#t#t##",
+  };
+  auto welt = WirtschaftTest::Baue(zeilen);
+  for (size_t y = 0; y < zeilen.size(); ++y)
+    for (size_t x = 0; x < zeilen[y].size(); ++x)
+      if (zeilen[y][x] == 't') Neu(TYP_BAUM, x, y);
+  HAUPTQ* h = SetzeHQ(welt['h']);
+  auto* kraft = Baue<ZEITKR>(TYP_ZEITKR, welt['z']);
+  auto* saege = Baue<SAEGE>(TYP_SAEGE, welt['s']);
+  auto* holzf = Baue<HOLZF>(TYP_HOLZF, welt['w']);
+  ASSERT_TRUE(h && kraft && saege && holzf);
+  Beginne(h);
+  Laufe(20);
+  EXPECT_TRUE(kraft->arbeitet);
+  EXPECT_EQ(Insel()->energieAngebot, 45);
+  // 96 fields of 5 Zeitspule, 115 of them taken by the plant.
+  const double faktor = saege->VerbraucheZeit(0);
+  EXPECT_DOUBLE_EQ(faktor, (480.0 - 115.0) / 480.0);
+  Laufe(20000);
+  // A cycle takes 700 / (30 x factor) whole steps of 30 frames; Holz: 10 in the
+  // headquarters and 8 trees.
+  const int32_t zyklen = buch->Gemacht(BRETT) / 2;
+  const int32_t schnellstens = 20000 / (30 * static_cast<int32_t>(std::ceil(700 / (30 * faktor))));
+  EXPECT_GE(zyklen, 8);
+  EXPECT_LE(zyklen, std::min(schnellstens + 1, 18));
+  EXPECT_GE(buch->Verbraucht(HOLZ), zyklen);
+  EXPECT_GE(h->lager[BRETT], 20 + 2 * zyklen - 3);  // what the sawmill keeps and carries
+  EXPECT_GE(buch->Gefaellt(), 4);
+}
+
+// A farm grows Korn, the bakery bakes it into Brot, the village eats the Brot, makes new
+// settlers and pays Muenze to the headquarters; a time power plant gives the power.
+TEST_F(ProduktionSzenario, KornWirdBrotUndDasDorfWaechst) {
+  auto welt = WirtschaftTest::Baue({
+      "====================",
+      "#h##f##b#d###z######",
+      "####################",
+      "####################",
+      "####################",
+      "####################",
+  });
+  HAUPTQ* h = SetzeHQ(welt['h']);
+  auto* farm = Baue<FARM>(TYP_FARM, welt['f']);
+  auto* back = Baue<BACK>(TYP_BACK, welt['b']);
+  auto* dorf = Baue<DORF>(TYP_DORF, welt['d']);
+  auto* kraft = Baue<ZEITKR>(TYP_ZEITKR, welt['z']);
+  ASSERT_TRUE(h && farm && back && dorf && kraft);
+  Beginne(h);
+  int32_t muenze = h->lager[MUENZE];
+  for (int i = 0; i < 30000 && !HasFatalFailure(); ++i) {
+    Laufe(1);
+    ASSERT_GE(h->lager[MUENZE], muenze);  // only the tax changes it
+    muenze = h->lager[MUENZE];
+  }
+  // 0.76 of the time: a settler per 2000 / (30 x 0.76) steps of 30 frames, a coin per
+  // twice that while the village works.
+  EXPECT_GE(buch->Gemacht(KORN), 10);
+  EXPECT_GE(buch->Gemacht(BROT), 5);
+  EXPECT_GE(buch->Siedler(), 6);
+  EXPECT_LE(buch->Siedler(), 11);
+  EXPECT_EQ(buch->Verbraucht(BROT), 2 * (buch->Siedler() + (dorf->arbeitet ? 1 : 0)));
+  EXPECT_GE(buch->Gemacht(MUENZE), 3);
+  EXPECT_LE(buch->Gemacht(MUENZE), 6);
+  EXPECT_EQ(h->lager[MUENZE], 25 + buch->Gemacht(MUENZE));
+  EXPECT_EQ(Insel()->energieBedarf, (dorf->HaeltStrom() ? 20 : 0) + (back->arbeitet ? 10 : 0));
+}
+
+// Two small mines win Kohle and Eisenerz, the ironworks makes Eisen, the steelworks (on
+// the power of a coal power plant) Stahl; removing the working steelworks takes its 20
+// from the island's demand.
+TEST_F(ProduktionSzenario, KohleUndErzWerdenEisenUndStahl) {
+  auto welt = WirtschaftTest::Baue({
+      "====================",
+      "#h##k#e#i##s##p#####",
+      "####################",
+      "####################",
+      "####################",
+  });
+  HAUPTQ* h = SetzeHQ(welt['h']);
+  auto* kohle = Baue<MINEL>(TYP_MINEL, welt['k']);
+  auto* erz = Baue<MINEL>(TYP_MINEL, welt['e']);
+  auto* huette = Baue<EISENH>(TYP_EISENH, welt['i']);
+  auto* stahl = Baue<EISENH>(TYP_STAHLW, welt['s']);
+  auto* kraft = Baue<KOHLEKR>(TYP_KOHLEKR, welt['p']);
+  ASSERT_TRUE(h && kohle && erz && huette && stahl && kraft);
+  erz->SetzeRohstoff(EISENERZ);
+  INSEL* insel = karte->GibInsel(welt['h']);
+  for (int32_t ware : {KOHLE, EISENERZ}) insel->vorrat[0][ware] = insel->anfangsvorrat[0][ware] = 400;
+  Beginne(h);
+  Laufe(30000);
+  EXPECT_GE(400 - insel->vorrat[0][KOHLE], 40);   // a unit per 18 steps of 30 frames
+  EXPECT_LE(400 - insel->vorrat[0][KOHLE], 56);
+  EXPECT_GE(400 - insel->vorrat[0][EISENERZ], 40);
+  EXPECT_GE(buch->Verbraucht(KOHLE), 40);
+  EXPECT_GE(buch->Gemacht(EISEN), 10);
+  EXPECT_LE(buch->Gemacht(EISEN), 40);   // one per 75 steps of 10 frames at most
+  EXPECT_GE(buch->Gemacht(STAHL), 3);
+  EXPECT_EQ(Insel()->energieAngebot, kraft->arbeitet ? 55 : 0);
+  ASSERT_GE(LaufeBis([&] { return stahl->arbeitet && kraft->arbeitet; }, 20000), 0);
+  EXPECT_EQ(Insel()->energieBedarf, 20);
+  buch->Vergiss(stahl);
+  // The goods of its running cycle and its stock go with it.
+  WARENMENGE erwartet = BUCH::Zaehle();
+  for (int32_t g = 0; g < WARENANZAHL; ++g) erwartet[g] -= g == ZALP_WARE ? 0 : stahl->lager[g];
+  objektliste->Entferne(stahl);
+  EXPECT_EQ(Insel()->energieBedarf, 0);
+  EXPECT_EQ(BUCH::Zaehle(), erwartet);
+}
+
+// The factory makes Munition, is switched to Waffe in the middle of a cycle (its inputs
+// lost, its power given back), makes Waffe; the depot gathers both into the depot store.
+// A new catapult charges to a shot without any Stein.
+TEST_F(ProduktionSzenario, FabrikBeliefertDasDepot) {
+  auto welt = WirtschaftTest::Baue({
+      "====================",
+      "#h##f###p##d##c#####",
+      "####################",
+      "####################",
+      "####################",
+  });
+  HAUPTQ* h = SetzeHQ(welt['h']);
+  auto* fabrik = Baue<FABRIK>(TYP_FABRIK, welt['f']);
+  auto* kraft = Baue<KOHLEKR>(TYP_KOHLEKR, welt['p']);
+  auto* depot = Baue<KASERNE>(TYP_KASERNE, welt['d']);
+  auto* kata = Baue<KATA>(TYP_KATA, welt['c']);
+  ASSERT_TRUE(h && fabrik && kraft && depot && kata);
+  h->lager[EISEN] = h->lager[SCHWEFEL] = 6;
+  h->lager[STAHL] = 6;
+  Beginne(h);
+  ASSERT_GE(LaufeBis([&] { return kata->IstGeladen(); }, 200), 0);
+  EXPECT_EQ(geladenekatapulte, 1);
+  EXPECT_EQ(kata->GibBild(), 6);
+  ASSERT_GE(LaufeBis([&] { return depotlager[MUNITION] >= 2; }, 20000), 0);
+  ASSERT_GE(LaufeBis([&] { return fabrik->arbeitet && fabrik->fortschritt > 200; }, 5000), 0);
+  EXPECT_EQ(Insel()->energieBedarf, 35);
+  const int32_t munition = buch->Gemacht(MUNITION);
+  fabrik->produkt = WAFFE;
+  fabrik->Setzezurueck();
+  buch->Merke(fabrik);  // the broken-off cycle's Eisen and Schwefel are gone
+  EXPECT_EQ(Insel()->energieBedarf, 0);
+  ASSERT_GE(LaufeBis([&] { return buch->Gemacht(WAFFE) >= 2; }, 20000), 0);
+  EXPECT_EQ(buch->Gemacht(MUNITION), munition);
+  ASSERT_GE(LaufeBis([&] { return depotlager[WAFFE] >= 5 + 1; }, 20000), 0);
+  EXPECT_EQ(depot->lager, WARENMENGE());  // all it gets goes on at its next step
+  EXPECT_EQ(geladenekatapulte, 1);
+}
+
+// The time monastery winds up: the island slows and the farm's cycles grow longer; wound
+// down with the Zeitspule it made, the island runs faster than before. Each cycle takes the
+// whole steps the island's time gives it.
+TEST_F(ProduktionSzenario, ZeitklosterAendertDasTempoDerInsel) {
+  auto welt = WirtschaftTest::Baue({
+      "================",
+      "#h##f##k########",
+      "################",
+      "################",
+      "################",
+  });
+  HAUPTQ* h = SetzeHQ(welt['h']);
+  auto* farm = Baue<FARM>(TYP_FARM, welt['f']);
+  auto* kloster = Baue<ZKLOSTER>(TYP_ZKLOSTER, welt['k']);
+  ASSERT_TRUE(h && farm && kloster);
+  Beginne(h);
+  // The length of the next whole farm cycle, and the one the island's time factor gives.
+  auto zyklus = [&]() {
+    const size_t n = buch->ernten.size();
+    if (LaufeBis([&] { return buch->ernten.size() >= n + 2; }, 20000) < 0) return -1;
+    return buch->ernten[n + 1] - buch->ernten[n];
+  };
+  auto erwartet = [&]() {
+    return 30 * (1 + static_cast<int>(std::ceil(750.0 / (30 * farm->VerbraucheZeit(0)))));
+  };
+  const int normal = zyklus();
+  EXPECT_EQ(normal, 26 * 30);
+  kloster->SetzeRichtung(true);
+  ASSERT_GE(LaufeBis([&] { return kloster->arbeitet; }, 200), 0);
+  const double langsam = farm->VerbraucheZeit(0);
+  EXPECT_DOUBLE_EQ(langsam, (400.0 - 115.0) / 400.0);
+  zyklus();  // the one running through the change
+  EXPECT_EQ(zyklus(), erwartet());
+  EXPECT_GT(erwartet(), normal);
+  ASSERT_GE(LaufeBis([&] { return buch->Gemacht(ZEITSPULE) >= 1; }, 20000), 0);
+  kloster->SetzeRichtung(false);
+  buch->Merke(kloster);
+  EXPECT_DOUBLE_EQ(farm->VerbraucheZeit(0), 1.0);
+  ASSERT_GE(LaufeBis([&] { return kloster->arbeitet; }, 5000), 0);
+  EXPECT_DOUBLE_EQ(farm->VerbraucheZeit(0), (400.0 + 115.0) / 400.0);
+  zyklus();
+  const int schnell = zyklus();
+  EXPECT_EQ(schnell, erwartet());
+  EXPECT_LT(schnell, normal);
+  EXPECT_EQ(buch->Verbraucht(ZEITSPULE), 1);
+}
