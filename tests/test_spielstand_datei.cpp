@@ -310,3 +310,25 @@ TEST_F(Spielstaende, EinAbgebrochenesSpeichernLaesstDenAltenStandLadbar) {
 }
 
 }  // namespace
+
+namespace {
+
+// "s" saves under the game's name and "l" brings that state back, after the world moved on.
+TEST_F(Spielstaende, TastenSpeichernUndLaden) {
+  Laufe(5, 33);
+  spielstand->spielzeit = 5000;
+  DrueckeTaste(SDLK_s);
+  Laufe(1, 33);
+  ASSERT_TRUE(std::filesystem::exists("Spielstaende/Probe.tsz"));
+  const std::size_t objekte = objektliste->GibAnzahl();
+  weltkarte->Waffenvorrat = 999;
+  spielstand->spielzeit = 90000;
+  DrueckeTaste(SDLK_l);
+  Laufe(1, 0);
+  EXPECT_EQ(weltkarte->Waffenvorrat, 10);
+  EXPECT_LT(spielstand->spielzeit, 90000);
+  EXPECT_EQ(objektliste->GibAnzahl(), objekte);
+  EXPECT_FALSE(spielstand->wirdGeladen);
+}
+
+}  // namespace
