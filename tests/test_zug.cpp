@@ -39,8 +39,8 @@ class ZugTest : public WirtschaftTest {
 
 // A train covers 0.095 fields per step on every island: its speed is divided by the time
 // factor and the walk of every moving object multiplies it back. An airship flies 0.075
-// fields per step times the time factor. Where the time reserve is exactly used up the
-// factor is 0; vehicles still move, at the least factor an island gives (0.01).
+// fields per step times the time factor. Where the time reserve is used up, exactly or
+// below, the island runs at its least factor (0.01) and vehicles still move.
 TEST_F(ZugTest, EineBewegungsregelFuerJedeInselzeit) {
   struct FALL {
     double anteil;   // time reserve against its initial value
@@ -50,7 +50,7 @@ TEST_F(ZugTest, EineBewegungsregelFuerJedeInselzeit) {
   } faelle[] = {
       {1.0, 1.0, 0.095, 0.075},
       {0.5, 0.5, 0.095, 0.0375},
-      {0.0, 0.0, 0.095, 0.00075},
+      {0.0, 0.01, 0.095, 0.00075},
       {-0.5, 0.01, 0.095, 0.00075},
   };
   auto* p = dynamic_cast<LHAFEN*>(Neu(TYP_LHAFEN, 0, 1));
