@@ -37,6 +37,11 @@ void RAUCH::Stosse(double x, double y, double ebene, double versatzX, double ver
   Fuege(RAUCHTEILCHEN(x, y, ebene, versatzX, versatzY, 0.0, 100.0));
 }
 
+void RAUCH::Erzeuge(double x, double y, double ebene, double versatzX, double versatzY) {
+  const int32_t n = static_cast<int32_t>(GibEbene(static_cast<int32_t>(ebene)).size());
+  if (Zufall() % 100 < 1000 - n) Stosse(x, y, ebene, versatzX, versatzY);
+}
+
 void RAUCH::Fuege(const RAUCHTEILCHEN& teil) {
   int32_t ebene = static_cast<int32_t>(teil.ebene);
   if (ebene >= 0 && ebene < GibEbenen()) ebenen_[ebene].push_back(teil);

@@ -3,7 +3,7 @@
 // headquarters and the chosen building down on the generated world, centres the
 // view on the building, opens its menu by a left click through the main loop,
 // pauses and keeps drawing for a few seconds. Prints "bereit" when the picture
-// stands. Used by scripts/bildschirmfoto_menues.sh.
+// stands. Used by scripts/bildschirmfoto_gebaeudemenues.sh.
 //
 //   tb_menuebild mine|geologe|kloster|fabrik|saege [seconds]
 #include <cstdio>
