@@ -38,13 +38,16 @@ constexpr ART ARTEN[] = {
     {"saege", TYP_SAEGE, false},
 };
 
-BASISOBJEKT* Setze(int32_t typ, POSITION insel, const std::vector<POSITION>& ausser) {
-  // On the headquarters' island, else on any other.
-  POSITION platz = SucheBauplatz(insel, GibTypdaten(typ).groesse, false, ausser);
-  if (platz.x < 0) platz = SucheBauplatz(insel, GibTypdaten(typ).groesse, true, ausser);
-  if (platz.x < 0) return nullptr;
-  objektliste->kosten = ErstelleKosten(0, 0, 0, 0);
-  return objektliste->Erzeuge(typ, platz.x, platz.y, platz.z, PLATZIERUNG::BAUEN);
+// Set down near the road's end, trees and rocks cleared there; none when it does not fit.
+BASISOBJEKT* Setze(int32_t typ, const SIEDLUNG& s) {
+  if (!s.hq || s.strasse.empty() || SetzeWerkhof(s.hq, s.strasse.back(), {typ}, 12) == 0)
+    return nullptr;
+  const int32_t z = s.hq->GibFeld().z;
+  for (int32_t y = 0; y < karte->hoehe; ++y)
+    for (int32_t x = 0; x < karte->breite; ++x)
+      if (BASISOBJEKT* o = karte->GibFeld(POSITION(x, y, z)).objekt)
+        if (o->GibTyp() == typ) return o;
+  return nullptr;
 }
 
 }  // namespace
@@ -67,7 +70,7 @@ int main(int argc, char** argv) {
   SetzeKuenstlicheUhr(10000);
   StarteSpiel(4711);
   SIEDLUNG s = BaueSiedlung();
-  BASISOBJEKT* bau = s.hq ? Setze(typ, s.hq->GibFeld(), s.strasse) : nullptr;
+  BASISOBJEKT* bau = Setze(typ, s);
   if (!bau) {
     std::puts("kein Platz");
     Herunterfahren();
