@@ -84,6 +84,8 @@ class MENU_GRAFIK : public MENU {
   // Pastes a picture file onto `bild` at (x, y) relative to the panel (magenta is
   // transparent); a missing file pastes nothing.
   void MaleBild(const std::string& datei, int32_t x, int32_t y);
+  // Only the part `quelle` of the picture file, its corner at (x, y).
+  void MaleBild(const std::string& datei, SDL_Rect quelle, int32_t x, int32_t y);
   // The same for a surface the caller made; the panel frees it.
   void MaleFlaeche(SDL_Surface* flaeche, int32_t x, int32_t y);
 

@@ -4,8 +4,14 @@
 
 #include "core/basisobjekt.h"
 #include "core/objekttyp.h"
+#include "economy/fabrik.h"
 #include "economy/gebaeude.h"
+#include "economy/geoforsch.h"
+#include "economy/minel.h"
+#include "economy/saege.h"
+#include "economy/zkloster.h"
 #include "menus/baumenue.h"
+#include "menus/erzeugermenues.h"
 #include "menus/menu.h"
 #include "menus/menueliste.h"
 
@@ -34,32 +40,32 @@ MENU* Baue(int32_t x, int32_t y, GEBAUDE*) {
   return new KLASSE(x, y);
 }
 
-// A menu of one building (a MENU_GEBAUDE); the rows of types 2 to 6, 8, 9 and 17 take
-// {Ist<KLASSE>, BaueFuer<KLASSE>} once their classes are there.
-template <class KLASSE>
+// A building's own panel; nothing for a building of another class.
+template <class KLASSE, class BAU>
 MENU* BaueFuer(int32_t x, int32_t y, GEBAUDE* gebaeude) {
-  return new KLASSE(x, y, gebaeude);
+  auto* bau = dynamic_cast<BAU*>(gebaeude);
+  return bau ? new KLASSE(x, y, bau) : nullptr;
 }
 
 const std::array<MENUKLASSE, MENUTYP_ANZAHL> MENUKLASSEN = {{
-    {Ist<MENU_HAUPT>, BaueHauptmenue},              // 0 main menu
-    {Ist<MENU_INFRABAU>, Baue<MENU_INFRABAU>},      // 1 build menu
-    {nullptr, nullptr},                             // 2 station
-    {nullptr, nullptr},                             // 3 bridge
-    {nullptr, nullptr},                             // 4 transport settings
-    {nullptr, nullptr},                             // 5 mine
-    {nullptr, nullptr},                             // 6 geologist
-    {Ist<MENU_ANAUS>, Baue<MENU_ANAUS>},            // 7 on/off
-    {nullptr, nullptr},                             // 8 time monastery
-    {nullptr, nullptr},                             // 9 weapons factory
-    {Ist<MENU_BAU_KRAFT>, Baue<MENU_BAU_KRAFT>},    // 10 power plants
-    {Ist<MENU_BAU_MONTAN>, Baue<MENU_BAU_MONTAN>},  // 11 mines and drilling tower
-    {Ist<MENU_BAU_INDUST>, Baue<MENU_BAU_INDUST>},  // 12 heavy industry
-    {Ist<MENU_BAU_BAU>, Baue<MENU_BAU_BAU>},        // 13 building-material industry
-    {Ist<MENU_BAU_INFRA>, Baue<MENU_BAU_INFRA>},    // 14 transport buildings
-    {Ist<MENU_BAU_DIV>, Baue<MENU_BAU_DIV>},        // 15 miscellaneous buildings
-    {Ist<MENU_BAU_AGRAR>, Baue<MENU_BAU_AGRAR>},    // 16 agriculture
-    {nullptr, nullptr},                             // 17 sawmill
+    {Ist<MENU_HAUPT>, BaueHauptmenue},                   // 0 main menu
+    {Ist<MENU_INFRABAU>, Baue<MENU_INFRABAU>},           // 1 build menu
+    {nullptr, nullptr},                                  // 2 station
+    {nullptr, nullptr},                                  // 3 bridge
+    {nullptr, nullptr},                                  // 4 transport settings
+    {Ist<MENU_MINE>, BaueFuer<MENU_MINE, MINEL>},        // 5 mine
+    {Ist<MENU_BODEN>, BaueFuer<MENU_BODEN, GEOFORSCH>},  // 6 geologist
+    {Ist<MENU_ANAUS>, Baue<MENU_ANAUS>},                 // 7 on/off
+    {Ist<MENU_ZEIT>, BaueFuer<MENU_ZEIT, ZKLOSTER>},     // 8 time monastery
+    {Ist<MENU_PROD>, BaueFuer<MENU_PROD, FABRIK>},       // 9 weapons factory
+    {Ist<MENU_BAU_KRAFT>, Baue<MENU_BAU_KRAFT>},         // 10 power plants
+    {Ist<MENU_BAU_MONTAN>, Baue<MENU_BAU_MONTAN>},       // 11 mines and drilling tower
+    {Ist<MENU_BAU_INDUST>, Baue<MENU_BAU_INDUST>},       // 12 heavy industry
+    {Ist<MENU_BAU_BAU>, Baue<MENU_BAU_BAU>},             // 13 building-material industry
+    {Ist<MENU_BAU_INFRA>, Baue<MENU_BAU_INFRA>},         // 14 transport buildings
+    {Ist<MENU_BAU_DIV>, Baue<MENU_BAU_DIV>},             // 15 miscellaneous buildings
+    {Ist<MENU_BAU_AGRAR>, Baue<MENU_BAU_AGRAR>},         // 16 agriculture
+    {Ist<MENU_SAEGE>, BaueFuer<MENU_SAEGE, SAEGE>},      // 17 sawmill
 }};
 
 // The buildings that have a menu of their own.
