@@ -34,7 +34,13 @@ const std::list<RAUCHTEILCHEN>& RAUCH::GibEbene(int32_t ebene) const {
 }
 
 void RAUCH::Stosse(double x, double y, double ebene, double versatzX, double versatzY) {
-  Fuege(RAUCHTEILCHEN(x, y, ebene, versatzX, versatzY, 0.0, 100.0));
+  int32_t e = static_cast<int32_t>(ebene);
+  if (e < 0 || e >= GibEbenen()) return;
+  // Up to 900 puffs a layer always take one more; above, fewer and fewer are taken, and at
+  // 1000 none. Every request draws its number, taken or not.
+  int32_t n = static_cast<int32_t>(ebenen_[e].size());
+  int32_t r = Zufall() % 100;
+  if (r < 1000 - n) Fuege(RAUCHTEILCHEN(x, y, ebene, versatzX, versatzY, 0.0, 100.0));
 }
 
 void RAUCH::Fuege(const RAUCHTEILCHEN& teil) {

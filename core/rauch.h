@@ -33,7 +33,8 @@ class RAUCH {
   int32_t GibEbenen() const { return static_cast<int32_t>(ebenen_.size()); }
   // The puffs of a layer, oldest first; a layer outside the lists has none.
   const std::list<RAUCHTEILCHEN>& GibEbene(int32_t ebene) const;
-  // A new puff with full life (100) at a place on an island, offset in pixels.
+  // A new puff with full life (100) at a place on an island, offset in pixels; a layer
+  // holds at most 1000, and above 900 a puff is taken only by chance.
   void Stosse(double x, double y, double ebene, double versatzX, double versatzY);
   // Adds a puff as it is.
   void Fuege(const RAUCHTEILCHEN& teil);

@@ -67,4 +67,41 @@ TEST_F(Rauch, ListenJeEbeneUndTotesFaelltWeg) {
   EXPECT_TRUE(objektliste->rauch.GibEbene(0).empty());
 }
 
+
+// A layer takes every puff up to 900, about half at 950 and none at 1000; every request
+// draws one random number, taken or not, and a full layer leaves the others open.
+TEST_F(Rauch, ObergrenzeJeEbeneMitWeichemBand) {
+  BaueEbenen({{"##", "##"}, {"##", "##"}});
+  RAUCH& rauch = objektliste->rauch;
+  auto FuelleBis = [&](size_t n) {
+    while (rauch.GibEbene(0).size() < n) rauch.Fuege(RAUCHTEILCHEN(0.5, 0.5, 0, 0, 0, 0, 100));
+  };
+  FuelleBis(900);
+  rauch.Stosse(0.5, 0.5, 0, 0, 0);
+  EXPECT_EQ(rauch.GibEbene(0).size(), 901u);
+  FuelleBis(950);
+  int genommen = 0;
+  for (int i = 0; i < 400; ++i) {
+    rauch.Stosse(0.5, 0.5, 0, 0, 0);
+    if (rauch.GibEbene(0).size() > 950u) {
+      ++genommen;
+      rauch.Leere();
+      FuelleBis(950);
+    }
+  }
+  EXPECT_GT(genommen, 140);
+  EXPECT_LT(genommen, 260);
+  rauch.Leere();
+  FuelleBis(1000);
+  SetzeZufall(7);
+  for (int i = 0; i < 200; ++i) rauch.Stosse(0.5, 0.5, 0, 0, 0);
+  EXPECT_EQ(rauch.GibEbene(0).size(), 1000u);
+  int naechste = Zufall();
+  SetzeZufall(7);
+  for (int i = 0; i < 200; ++i) Zufall();
+  EXPECT_EQ(Zufall(), naechste);
+  rauch.Stosse(1.5, 0.5, 1, 0, 0);
+  EXPECT_EQ(rauch.GibEbene(1).size(), 1u);
+}
+
 }  // namespace
