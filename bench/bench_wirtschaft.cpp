@@ -2,10 +2,11 @@
 // raw materials 150) with the economy running on ten islands: a headquarters each (the
 // first finished at once, the nine others finished by supplying what they owe), 10
 // woodcutters and 10 stonemasons along a road, about 100 settlers walking the road with
-// goods, and on every island where there is room a works yard with one building of every
-// other producing kind (mines, drilling tower, farm, sawmill, bakery, village, ironworks,
-// mint, steelworks, factory, coal, nuclear and time power plants, time monastery,
-// geologist, depot, catapult) on a road of its own joined to the headquarters' road; the
+// goods, and near the end of that road as many of the other producing kinds (mines,
+// drilling tower, farm, sawmill, bakery, village, ironworks, mint, steelworks, factory,
+// coal, nuclear and time power plants, time monastery, geologist, depot, catapult) as find
+// room within 20 fields, each joined to the road by a road of its own: about 96 of them,
+// every kind present (the counters say how many stand and how many are at work). The
 // headquarters hold plenty of every good, so every chain runs. The world step includes the
 // smoke step the display makes once per frame. Measured against the bare screen of a frame
 // (a 1024 x 768 fill and flip on the dummy video driver) and against the same world's tick
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include "core/globale.h"
@@ -25,6 +27,7 @@
 #include "economy/hauptq.h"
 #include "economy/holzf.h"
 #include "economy/zalp.h"
+#include "hilfe/wirtschaft.h"
 #include "platform/zufall.h"
 #include "savegame/spielstand.h"
 
@@ -37,7 +40,7 @@ constexpr int32_t STRASSE = ERZEUGER + 2;  // road length: headquarters and ten 
 
 const ORT KEIN_KASTEN(-1.0, 0.0, 0.0);
 
-struct SIEDLUNG {
+struct ORTSCHAFT {
   HAUPTQ* hq;
   std::vector<PRODGEB*> erzeuger;
   std::vector<WEG> wege;  // from the headquarters to each producer
@@ -51,7 +54,7 @@ constexpr int32_t WERKHOF[] = {
     TYP_GEOFORSCH, TYP_MINEM, TYP_BACK, TYP_BOHRTURM, TYP_KATA,
 };
 constexpr int32_t WERKHOF_WEITE = 20;  // how far from the road's end they may stand
-std::vector<SIEDLUNG> siedlungen;
+std::vector<ORTSCHAFT> siedlungen;
 std::vector<VERWEIS<ZALP>> laeufer;
 
 // Rows y - 1 (producers), y (road) and y + 1 (producers, headquarters from x with its 2 x 2
@@ -67,14 +70,14 @@ bool PasstSiedlung(POSITION p) {
       const FELD& f = karte->GibFeld(q);
       if (!f.IstLand() || f.IstBelegt() || f.insel != insel) return false;
     }
-  for (const SIEDLUNG& s : siedlungen)
+  for (const ORTSCHAFT& s : siedlungen)
     if (karte->GibInsel(s.hq->GibFeld()) == insel) return false;
   return true;
 }
 
 // Clears trees and rocks off the settlement's fields, lays the road and sets the buildings
 // down through the factory.
-SIEDLUNG Siedle(POSITION p) {
+ORTSCHAFT Siedle(POSITION p) {
   const ORT unten(p.x - 0.01, p.y - 1.01, p.z), oben(p.x + STRASSE, p.y + 3, p.z);
   std::vector<BASISOBJEKT*> weg;
   for (BASISOBJEKT* o = objektliste->FindeAufInsel(p, -1, unten, oben, nullptr); o;
@@ -87,7 +90,7 @@ SIEDLUNG Siedle(POSITION p) {
     f.MeldeAenderung();
   }
   objektliste->kosten.clear();
-  SIEDLUNG s;
+  ORTSCHAFT s;
   s.hq = static_cast<HAUPTQ*>(objektliste->Erzeuge(TYP_HAUPTQ, p.x, p.y + 1, p.z, PLATZIERUNG::BAUEN));
   if (!s.hq->IstFertig()) {  // the benchmark supplies what a site owes
     for (int32_t w : {HOLZ, BRETT, MUENZE, STEIN}) s.hq->lager[w] = 0;
@@ -107,64 +110,17 @@ SIEDLUNG Siedle(POSITION p) {
   return s;
 }
 
-// Free land of the island without road or building.
-bool IstFreiesLand(POSITION f, const INSEL* insel) {
-  if (!karte->IstGueltig(f)) return false;
-  const FELD& feld = karte->GibFeld(f);
-  return feld.IstLand() && !feld.IstBelegt() && !feld.IstStrasse() && feld.insel == insel;
-}
-
-// Sets every other kind down on the settlement's island, each as near the end of the
-// headquarters' road as it fits with a free field north of it, and lays a road over land
-// from the road's end to that field.
-void BaueWerkhof(SIEDLUNG& s, POSITION strassenende) {
-  const INSEL* insel = karte->GibInsel(s.hq->GibFeld());
-  int32_t gesetzt = 0;
-  for (int32_t typ : WERKHOF) {
-    const POSITION g = GibTypdaten(typ).groesse;
-    bool fertig = false;
-    for (int32_t r = 1; r <= WERKHOF_WEITE && !fertig; ++r)
-      for (int32_t dy = -r; dy <= r && !fertig; ++dy)
-        for (int32_t dx = -r; dx <= r && !fertig; ++dx) {
-          if (std::max(std::abs(dx), std::abs(dy)) != r) continue;  // the ring of radius r
-          const POSITION a(strassenende.x + dx, strassenende.y + dy, strassenende.z);
-          const POSITION tor(a.x, a.y - 1, a.z);
-          bool frei = IstFreiesLand(tor, insel) || (karte->IstGueltig(tor) && karte->GibFeld(tor).IstStrasse());
-          for (int32_t i = 0; i < g.x && frei; ++i)
-            for (int32_t j = 0; j < g.y && frei; ++j)
-              frei = IstFreiesLand(POSITION(a.x + i, a.y + j, a.z), insel);
-          if (!frei) continue;
-          WEG weg = FindeWeg(strassenende, tor, WEGREGEL::LAND, 400);
-          if (weg.empty() && !(tor == strassenende)) continue;
-          // Trees and rocks on the footprint and the new road go first.
-          const ORT unten(a.x - 0.01, a.y - 1.01, a.z), oben(a.x + g.x, a.y + g.y, a.z);
-          std::vector<BASISOBJEKT*> weg_objekte;
-          for (int32_t art : {TYP_BAUM, TYP_FELS})
-            for (BASISOBJEKT* o = objektliste->FindeAufInsel(a, art, unten, oben, nullptr); o;
-                 o = objektliste->FindeAufInsel(a, art, unten, oben, o))
-              weg_objekte.push_back(o);
-          for (BASISOBJEKT* o : weg_objekte) objektliste->Entferne(o);
-          objektliste->kosten.clear();
-          if (!objektliste->Erzeuge(typ, a.x, a.y, a.z, PLATZIERUNG::BAUEN)) continue;
-          weg.push_back(tor);
-          for (const POSITION& p : weg) {
-            FELD& f = karte->GibFeld(p);
-            if (f.IstStrasse()) continue;
-            f.SetzeStrasse(true, true);
-            f.MeldeAenderung();
-          }
-          fertig = true;
-          ++gesetzt;
-        }
-  }
-  s.werkhof = gesetzt == static_cast<int32_t>(sizeof WERKHOF / sizeof WERKHOF[0]);
+// Every other kind near the end of the headquarters' road, each joined to it by a road.
+void BaueWerkhof(ORTSCHAFT& s, POSITION strassenende) {
+  const std::vector<int32_t> arten(std::begin(WERKHOF), std::end(WERKHOF));
+  s.werkhof = SetzeWerkhof(s.hq, strassenende, arten, WERKHOF_WEITE) == arten.size();
 }
 
 // Keeps 100 settlers per island on the road: a carrier of the headquarters with one unit
 // of Kohle to one producer after the other.
 void FuelleLaeufer() {
   size_t i = 0;
-  for (SIEDLUNG& s : siedlungen)
+  for (ORTSCHAFT& s : siedlungen)
     for (int32_t n = 0; n < LAEUFER; ++n, ++i) {
       if (i < laeufer.size() && laeufer[i].IstLebendig()) continue;
       const size_t ziel = (i + Zufall()) % s.erzeuger.size();
@@ -278,7 +234,7 @@ void BM_WeltMitWirtschaft(benchmark::State& state) {
   Zaehler(state);
   state.counters["Inseln"] = static_cast<double>(siedlungen.size());
   int32_t hoefe = 0;
-  for (const SIEDLUNG& s : siedlungen) hoefe += s.werkhof ? 1 : 0;
+  for (const ORTSCHAFT& s : siedlungen) hoefe += s.werkhof ? 1 : 0;
   state.counters["Werkhoefe"] = hoefe;
 }
 BENCHMARK(BM_WeltMitWirtschaft)->Unit(benchmark::kMicrosecond);

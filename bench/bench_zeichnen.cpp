@@ -162,7 +162,7 @@ void BM_Weltbild(benchmark::State& state) {
   auto Rauche = [&] {
     if (!rauch) return;
     for (int k = 0; k < 20; ++k)
-      objektliste->rauch.Stosse(mitte.x + 0.5 + (k % 5) - 2, mitte.y + 0.5 + (k / 5) - 2, mitte.z,
+      objektliste->rauch.Erzeuge(mitte.x + 0.5 + (k % 5) - 2, mitte.y + 0.5 + (k / 5) - 2, mitte.z,
                                 0, -40);
   };
   for (int i = 0; i < 3; ++i) anzeige->Zeichne(MITTE, 30);

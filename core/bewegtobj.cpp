@@ -22,6 +22,8 @@ double BEWEGTOBJ::GibGeschwindigkeit() const { return 0.05; }
 
 int32_t BEWEGTOBJ::GibBilderProRichtung() const { return 1; }
 
+double BEWEGTOBJ::GibZeitfaktor() { return VerbraucheZeit(0); }
+
 bool BEWEGTOBJ::Bewege(double schritt) {
   // Along x first, then along y; the step is cut at the waypoint, so it ends exactly there.
   double nx = x;
@@ -40,10 +42,10 @@ bool BEWEGTOBJ::Bewege(double schritt) {
   } else {
     return false;
   }
-  const double weite = std::min(VerbraucheZeit(0) * schritt, std::fabs(ziel - *achse));
+  const double weite = std::min(GibZeitfaktor() * schritt, std::fabs(ziel - *achse));
   *achse += *achse < ziel ? weite : -weite;
   ersterRahmen = lauf * GibBilderProRichtung();
-  animation += schritt * 6.0 * VerbraucheZeit(0);
+  animation += schritt * 6.0 * GibZeitfaktor();
   Versetze(nx, ny, wegpunkt.z);
   return true;
 }

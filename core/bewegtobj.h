@@ -15,6 +15,8 @@ class BEWEGTOBJ : public TICKOBJ {
   // Step length in fields per tick at time factor 1.0.
   virtual double GibGeschwindigkeit() const;
   virtual int32_t GibBilderProRichtung() const;
+  // The time factor of the island under the object, by which each step is scaled.
+  virtual double GibZeitfaktor();
 
   // One step toward the waypoint; false when the object already stands on it.
   bool Bewege(double schritt);

@@ -1,5 +1,7 @@
 #include "core/insel.h"
 
+#include <algorithm>
+
 #include "core/feld.h"
 #include "core/globale.h"
 #include "core/karte.h"
@@ -42,14 +44,16 @@ bool INSEL::Foerdere(int32_t ware, int32_t schichten) {
 }
 
 namespace {
-// Adds n to a stratum-0 reserve and measures it against its initial value; a negative
-// reserve gives the floor. A damaged saved game may carry an initial reserve of 0 or
-// less: the factor is then 1.0 instead of a division by zero.
+// Adds n to a stratum-0 reserve and measures it against its initial value, never below the
+// floor: a reserve used up exactly (a time power plant and a monastery may take it to 0)
+// slows the island to the floor like a negative one, instead of stopping it dead. A
+// damaged saved game may carry an initial reserve of 0 or less: the factor is then 1.0
+// instead of a division by zero.
 double Faktor(int32_t& rest, int32_t anfang, int32_t n, double boden) {
   rest += n;
   if (rest < 0) return boden;
   if (anfang <= 0) return 1.0;
-  return static_cast<double>(rest) / anfang;
+  return std::max(boden, static_cast<double>(rest) / anfang);
 }
 }  // namespace
 

@@ -34,13 +34,12 @@ const std::list<RAUCHTEILCHEN>& RAUCH::GibEbene(int32_t ebene) const {
 }
 
 void RAUCH::Stosse(double x, double y, double ebene, double versatzX, double versatzY) {
-  int32_t e = static_cast<int32_t>(ebene);
-  if (e < 0 || e >= GibEbenen()) return;
-  // Up to 900 puffs a layer always take one more; above, fewer and fewer are taken, and at
-  // 1000 none. Every request draws its number, taken or not.
-  int32_t n = static_cast<int32_t>(ebenen_[e].size());
-  int32_t r = Zufall() % 100;
-  if (r < 1000 - n) Fuege(RAUCHTEILCHEN(x, y, ebene, versatzX, versatzY, 0.0, 100.0));
+  Fuege(RAUCHTEILCHEN(x, y, ebene, versatzX, versatzY, 0.0, 100.0));
+}
+
+void RAUCH::Erzeuge(double x, double y, double ebene, double versatzX, double versatzY) {
+  const int32_t n = static_cast<int32_t>(GibEbene(static_cast<int32_t>(ebene)).size());
+  if (Zufall() % 100 < 1000 - n) Stosse(x, y, ebene, versatzX, versatzY);
 }
 
 void RAUCH::Fuege(const RAUCHTEILCHEN& teil) {

@@ -24,17 +24,7 @@ POSITION GEBAUDE::GibGroesse() const { return GibTypdaten(klasse).groesse; }
 bool GEBAUDE::IstGeschuetzt() const { return false; }
 
 void GEBAUDE::Streiche(std::list<VERWEIS<ZALP>>& liste, const ZALP* zalp) {
-  bool gestrichen = false;
-  for (auto it = liste.begin(); it != liste.end();) {
-    if (!gestrichen && it->GibAdresse() == zalp && it->IstLebendig()) {
-      it = liste.erase(it);
-      gestrichen = true;
-    } else if (!it->IstLebendig()) {
-      it = liste.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  StreicheVerweis(liste, zalp);
 }
 
 void GEBAUDE::NimmAuf(ZALP* zalp, bool behalten) {

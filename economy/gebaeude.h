@@ -16,6 +16,22 @@
 class HAUPTQ;
 class ZALP;
 
+// Removes the first entry of the object from a list of references; entries whose object
+// is gone leave the list as well.
+template <class T>
+void StreicheVerweis(std::list<VERWEIS<T>>& liste, const T* objekt) {
+  bool gestrichen = false;
+  for (auto it = liste.begin(); it != liste.end();) {
+    const bool treffer = !gestrichen && it->GibAdresse() == objekt && it->IstLebendig();
+    if (treffer || !it->IstLebendig()) {
+      gestrichen = gestrichen || treffer;
+      it = liste.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 // The road paths of the buildings: over road fields, at most this many rounds of search.
 constexpr int32_t WEGGRENZE = 75;
 

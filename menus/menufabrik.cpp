@@ -34,6 +34,13 @@ MENU* Baue(int32_t x, int32_t y, GEBAUDE*) {
   return new KLASSE(x, y);
 }
 
+// A menu of one building (a MENU_GEBAUDE); the rows of types 2 to 6, 8, 9 and 17 take
+// {Ist<KLASSE>, BaueFuer<KLASSE>} once their classes are there.
+template <class KLASSE>
+MENU* BaueFuer(int32_t x, int32_t y, GEBAUDE* gebaeude) {
+  return new KLASSE(x, y, gebaeude);
+}
+
 const std::array<MENUKLASSE, MENUTYP_ANZAHL> MENUKLASSEN = {{
     {Ist<MENU_HAUPT>, BaueHauptmenue},              // 0 main menu
     {Ist<MENU_INFRABAU>, Baue<MENU_INFRABAU>},      // 1 build menu

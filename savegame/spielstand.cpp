@@ -122,8 +122,3 @@ void SPIELSTAND::PruefeEinstellungen() {
     GrafikName = "Tag";
   }
 }
-
-// Saving and loading whole games come with the save files; until then a load only ends
-// the loading state, as a finished load does.
-void SPIELSTAND::Speichere(bool) {}
-void SPIELSTAND::Lade() { wirdGeladen = false; }

@@ -52,9 +52,16 @@ class SPIELSTAND {
   // The autosave's name in "Spielstaende/"; the launcher takes it over by this name.
   static constexpr const char* AUTOSAVENAME = "Autosave";
 
-  // Saving and loading whole games; no-ops until the save files exist.
+  // Saves the running game as "Spielstaende/<SpielName>.tsz/.tlz" or, for the autosave, as
+  // "Spielstaende/Autosave.tsz/.tlz". Nothing after the end of the game; a name that is not
+  // a plain name is refused with a log line.
   void Speichere(bool autosave);
+  // Loads the game named SpielName when its pair exists. Both files are read and checked
+  // completely first; a damaged pair costs one log line and leaves the game as it was.
   void Lade();
+  // The two halves under a name in "Spielstaende/"; false (one log line) on failure.
+  bool SpeichereNach(const std::string& name);
+  bool LadeVon(const std::string& name);
 
   // The graphics archives of the chosen pack and "Allgemein.tbg".
   void OeffneArchive();

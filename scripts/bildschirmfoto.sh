@@ -10,10 +10,12 @@
 # choose the settings. SCHAU="30:0 41:2 ..." shows those pictures (id:frame) through the
 # game's display in the picture show (build/bildschau) in place of the game.
 # SCHRITTE may hold steps played after the centring, one per line:
-#   klick X Y [KNOPF]   a click at the window point (button 1 unless given)
+#   klick [X Y [KNOPF]] a click at the window point (button 1 unless given; without a
+#                       point where the pointer is)
 #   zeige X Y           the pointer moved there
 #   zeigeland           the pointer moved onto grass near the middle of the view (the
 #                       world is new each run)
+#   klickland [N]       a click on each of N such places (3 unless given)
 #   taste NAME          a key, as xdotool names it (b, Escape, ...)
 #   warte SEKUNDEN
 #
@@ -126,31 +128,61 @@ xdotool mousemove --window "$FID" "$ZX" "$ZY" click 3
 sleep 0.5
 xdotool mousemove --window "$FID" 600 430
 sleep 0.5
+# Up to N points on grass, nearest the middle first and far apart: the screen scaled to
+# 128 x 96 blocks; a block counts as grass when it is light and clearly green (trees are
+# darker, rocks grey). A point needs all grass from 2 blocks left to 20 right and 8 up and
+# down (or the widest such room the island has): room for a building's footprint, which
+# reaches right of the pointer.
+Grasorte() {
+  import -window root -crop "${BREITE}x${HOEHE}+0+0" +repage "$FOTO/gras.png"
+  convert "$FOTO/gras.png" -scale '128x96!' txt:- |
+    awk -v n="$1" -v sx=$((BREITE / 128)) -v sy=$((HOEHE / 96)) -F'[,:() ]+' '
+      NR > 1 { r = $3; g = $4; b = $5; if (g > 150 && g > r + 40 && g > b + 60) gras[$1 "," $2] = 1 }
+      END {
+        m = 0
+        for (stufe = 0; stufe < 4 && m == 0; stufe++) {
+          rechts = 20 - 5 * stufe; hoch = 8 - 2 * stufe
+          for (x = 30; x < 105; x++) for (y = 25; y < 85; y++) {
+            ok = 1
+            for (dx = -2; dx <= rechts && ok; dx++) for (dy = -hoch; dy <= hoch; dy++)
+              if (!(((x + dx) "," (y + dy)) in gras)) { ok = 0; break }
+            if (ok) { kx[m] = x; ky[m] = y; kd[m] = (x - 64) ^ 2 + (y - 54) ^ 2; m++ }
+          }
+        }
+        if (m == 0) { kx[0] = 64; ky[0] = 54; kd[0] = 0; m = 1 }
+        # Nearest first, each at least 10 blocks from those taken.
+        for (k = 0; k < n; k++) {
+          beste = -1
+          for (i = 0; i < m; i++) {
+            if (i in genommen) continue
+            fern = 1
+            for (j = 0; j < k; j++) if ((kx[i] - wx[j]) ^ 2 + (ky[i] - wy[j]) ^ 2 < 100) fern = 0
+            if (fern && (beste < 0 || kd[i] < kd[beste])) beste = i
+          }
+          if (beste < 0) break
+          genommen[beste] = 1; wx[k] = kx[beste]; wy[k] = ky[beste]
+          print int((wx[k] + 0.5) * sx), int((wy[k] + 0.5) * sy)
+        }
+      }'
+}
 while read -r was a b c; do
   case "$was" in
-    klick) xdotool mousemove --window "$FID" "$a" "$b" click "${c:-1}"; sleep 0.3 ;;
+    klick)
+      if [ -n "$a" ]; then xdotool mousemove --window "$FID" "$a" "$b"; fi
+      xdotool click "${c:-1}"; sleep 0.3 ;;
     zeige) xdotool mousemove --window "$FID" "$a" "$b"; sleep 0.3 ;;
     zeigeland)
-      # The screen scaled to 128 x 96 blocks; a block counts as grass when it is
-      # clearly green; the chosen one has grass in every block of a 7 x 7 square around it.
-      import -window root -crop "${BREITE}x${HOEHE}+0+0" +repage "$FOTO/gras.png"
-      read -r LX LY <<<"$(convert "$FOTO/gras.png" -scale '128x96!' txt:- | awk -v sx=$((BREITE / 128)) -v sy=$((HOEHE / 96)) -F'[,:() ]+' '
-        NR > 1 { r = $3; g = $4; b = $5; if (g > r + 30 && g > b + 30) gras[$1 "," $2] = 1 }
-        END {
-          beste = -1
-          for (x = 30; x < 115; x++) for (y = 25; y < 85; y++) {
-            ok = 1
-            for (dx = -3; dx <= 3 && ok; dx++) for (dy = -3; dy <= 3; dy++)
-              if (!(((x + dx) "," (y + dy)) in gras)) { ok = 0; break }
-            if (!ok) continue
-            d = (x - 64) ^ 2 + (y - 54) ^ 2
-            if (beste < 0 || d < beste) { beste = d; bx = x; by = y }
-          }
-          if (beste < 0) { bx = 64; by = 54 }
-          print int((bx + 0.5) * sx), int((by + 0.5) * sy)
-        }')"
+      read -r LX LY <<<"$(Grasorte 1)"
       echo "Zeiger auf Gras bei $LX, $LY"
       xdotool mousemove --window "$FID" "$LX" "$LY"; sleep 0.3 ;;
+    klickland)
+      # A click on each of the first few grass places: a building that a tree or rock
+      # refuses on one of them is placed on the next.
+      while read -r LX LY; do
+        echo "Klick auf Gras bei $LX, $LY"
+        xdotool mousemove --window "$FID" "$LX" "$LY" click 1; sleep 0.3
+      done <<<"$(Grasorte "${a:-3}")"
+      ;;
     taste) xdotool key --window "$FID" "$a"; sleep 0.3 ;;
     warte) sleep "$a" ;;
     "") ;;

@@ -4,13 +4,19 @@
 # showcase program (tests/wirtschaftsbild.cpp), runs it in a virtual X server (Xvfb) with
 # a 1024 x 768 window and saves the screen as docs/wirtschaft.png (or the file given).
 #
-#   bash scripts/bildschirmfoto_wirtschaft.sh [ziel.png] [build folder]
+#   bash scripts/bildschirmfoto_wirtschaft.sh [ziel.png] [build folder] [showcase program]
 #
+# The showcase program (a target of tests/) defaults to tb_wirtschaftsbild; the production
+# chains use tb_produktionsbild (scripts/bildschirmfoto_produktion.sh); transport uses
+# tb_transportbild, a train on a bridge and an airship in flight (docs/transport.png).
+# WARTE sets the seconds between "bereit" and the shot (2):
+#   WARTE=1 bash scripts/bildschirmfoto_wirtschaft.sh docs/transport.png build tb_transportbild
 # Needs Xvfb and ImageMagick's import; installs them with apt-get when missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ZIELBILD=${1:-docs/wirtschaft.png}
 BAU=${2:-build}
+SCHAU=${3:-tb_wirtschaftsbild}
 ANZEIGE_NR=${ANZEIGE_NR:-87}
 
 fehlend=()
@@ -20,19 +26,19 @@ if [ ${#fehlend[@]} -gt 0 ]; then
   apt-get install -y -q "${fehlend[@]}"
 fi
 
-if [ ! -x "$BAU/TB" ] || [ ! -x "$BAU/tests/tb_wirtschaftsbild" ]; then
+if [ ! -x "$BAU/TB" ] || [ ! -x "$BAU/tests/$SCHAU" ]; then
   cmake -S . -B "$BAU" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  cmake --build "$BAU" -j3 --target TB tb_wirtschaftsbild
+  cmake --build "$BAU" -j3 --target TB "$SCHAU"
 fi
 bash scripts/spielordner.sh "$BAU" >/dev/null
 
 # A folder of its own, so the player's settings and saved games stay untouched.
-FOTO="$BAU/foto_wirtschaft"
+FOTO="$BAU/foto_$SCHAU"
 rm -rf "$FOTO"
 mkdir -p "$FOTO/Spielstaende"
 cp -rf "$BAU/spiel/Grafik" "$BAU/spiel/Ton" "$BAU/spiel/HATTEN.TTF" "$FOTO/"
-printf '%s\n' AufloesungX:1024 AufloesungY:768 AufloesungBPP:32 Alpha:2 KarteX:50 KarteY:50 \
-  Insel:400 Rohstoffe:100 ProvGeschw:15 Fenster:1 "Himmel:${HIMMEL:-2}" \
+printf '%s\n' AufloesungX:1024 AufloesungY:768 AufloesungBPP:32 Alpha:2 "KarteX:${KARTE:-50}" \
+  "KarteY:${KARTE:-50}" "Insel:${INSEL:-400}" Rohstoffe:100 ProvGeschw:15 Fenster:1 "Himmel:${HIMMEL:-2}" \
   SpielName:Foto GrafikName:Tag \
   > "$FOTO/Konfig.cfg"
 
@@ -48,7 +54,7 @@ trap aufraeumen EXIT
 export DISPLAY=":$ANZEIGE_NR"
 sleep 1
 
-PROGRAMM=$(realpath "$BAU/tests/tb_wirtschaftsbild")
+PROGRAMM=$(realpath "$BAU/tests/$SCHAU")
 (cd "$FOTO" && SDL_AUDIODRIVER=dummy exec "$PROGRAMM" 10 > ausgabe.txt) &
 SPID=$!
 for _ in $(seq 300); do
@@ -56,7 +62,7 @@ for _ in $(seq 300); do
   sleep 0.2
 done
 cat "$FOTO/ausgabe.txt"
-sleep 2
+sleep "${WARTE:-2}"
 mkdir -p "$(dirname "$ZIELBILD")"
 import -window root -crop 1024x768+0+0 +repage "$ZIELBILD"
 echo "Bildschirmfoto: $ZIELBILD"

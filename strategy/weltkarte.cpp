@@ -113,6 +113,12 @@ void WELTKARTE::BaueProvinzen() {
   }
 }
 
+void WELTKARTE::BaueNeu() {
+  Leere();
+  naechsteId = 0;
+  BaueProvinzen();
+}
+
 void WELTKARTE::Leere() {
   SchliesseMenus();
   erstgewaehlt = nullptr;

@@ -118,6 +118,8 @@ class WELTKARTE {
   // Drops provinces, garrisons and battles, closes both panels and clears the selection
   // (before a saved game fills the map anew).
   void Leere();
+  // The 18 provinces of a new game again (after a saved game failed to load at start-up).
+  void BaueNeu();
 
  private:
   void BaueProvinzen();

@@ -49,7 +49,21 @@ struct EINTRAG {
   ERWARTET ergebnis;
 };
 
-TEST_F(Baukatalog, FuenfundzwanzigGebaeudeMitFlaechePreisUndRegel) {
+// The table once with stand-ins for every building (the catalogue alone) and once with the
+// game's own classes where they exist (the classes agree with the catalogue).
+class KatalogTabelle : public MenuSpielTest, public testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    MenuSpielTest::SetUp();
+    SetzeStellvertreter(GetParam());
+  }
+};
+INSTANTIATE_TEST_SUITE_P(Klassen, KatalogTabelle, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Stellvertreter" : "EigeneKlassen";
+                         });
+
+TEST_P(KatalogTabelle, FuenfundzwanzigGebaeudeMitFlaechePreisUndRegel) {
   using R = BAUREGEL;
   const auto G = ERWARTET::GEBAUT;
   const EINTRAG tabelle[] = {
@@ -337,7 +351,7 @@ TEST_F(Spielzug, HauptquartierHolzfaellerKraftwerkStrasseUndAbriss) {
   KlickFeld(1, 1);
   EXPECT_EQ(Auf(1, 1), hq) << "a finished headquarters withstands the tool";
 
-  Taste(SDLK_b);  // open already: nothing more
+  Taste(SDLK_b);              // open already: nothing more
   KlickTaste(100, 0, 55, 5);  // swallowed by the build menu's tool on the top
   EXPECT_EQ(OffeneMenues(), 2u);
   Klick(700, 500, SDL_BUTTON_RIGHT);

@@ -432,3 +432,80 @@ TEST_F(ErzeugerTest, ZeitklosterZiehtAufUndAb) {
   objektliste->Entferne(kloster);
   EXPECT_EQ(insel->vorrat[0][ZEITSPULE], reserve);
 }
+
+// With its wood reserve on, the sawmill fetches Holz only while the headquarters holds at
+// least twice as much Holz as Brett.
+TEST_F(ErzeugerTest, SaegewerkMitHolzreserve) {
+  const struct {
+    bool reserve;
+    int32_t holz, brett;
+    bool holt;
+  } faelle[] = {
+      {true, 10, 5, true}, {true, 9, 5, false}, {false, 9, 5, true}, {true, 0, 0, false},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.reserve << " " << f.holz << "/" << f.brett);
+    objektliste->Leere();
+    auto welt = Baue({
+        "==========",
+        "#h##s#####",
+        "##########",
+    });
+    HAUPTQ* hq = SetzeHQ(welt['h']);
+    auto* saege = dynamic_cast<SAEGE*>(Setze(TYP_SAEGE, welt['s']));
+    ASSERT_TRUE(hq && saege);
+    saege->reserve = f.reserve;
+    saege->arbeiterDaheim = saege->traegerDaheim = 1;
+    hq->lager[HOLZ] = f.holz;
+    hq->lager[BRETT] = f.brett;
+    Ticke(30);
+    EXPECT_EQ(hq->traegerUnterwegs.size(), f.holt ? 1u : 0u);
+    EXPECT_EQ(hq->lager[HOLZ], f.holt ? f.holz - 1 : f.holz);
+  }
+}
+
+// Every producing type code makes its own class, with the figures of its row.
+TEST_F(ErzeugerTest, JederTypMachtSeineKlasse) {
+  const struct {
+    int32_t typ;
+    bool (*pruefe)(BASISOBJEKT*);
+  } faelle[] = {
+      {TYP_HOLZF, [](BASISOBJEKT* o) { return dynamic_cast<HOLZF*>(o) && !dynamic_cast<STEINMTZ*>(o); }},
+      {TYP_STEINMTZ, [](BASISOBJEKT* o) { return dynamic_cast<STEINMTZ*>(o) != nullptr; }},
+      {TYP_MINEL, [](BASISOBJEKT* o) { return dynamic_cast<MINEL*>(o) != nullptr; }},
+      {TYP_MINEM, [](BASISOBJEKT* o) { return dynamic_cast<MINEM*>(o) != nullptr; }},
+      {TYP_MINEG, [](BASISOBJEKT* o) { return dynamic_cast<MINEG*>(o) != nullptr; }},
+      {TYP_BOHRTURM, [](BASISOBJEKT* o) { return dynamic_cast<BOHRTURM*>(o) != nullptr; }},
+      {TYP_FARM, [](BASISOBJEKT* o) { return dynamic_cast<FARM*>(o) != nullptr; }},
+      {TYP_SAEGE, [](BASISOBJEKT* o) { return dynamic_cast<SAEGE*>(o) != nullptr; }},
+      {TYP_BACK, [](BASISOBJEKT* o) { return dynamic_cast<BACK*>(o) != nullptr; }},
+      {TYP_DORF, [](BASISOBJEKT* o) { return dynamic_cast<DORF*>(o) != nullptr; }},
+      {TYP_EISENH, [](BASISOBJEKT* o) {
+         return dynamic_cast<EISENH*>(o) && !dynamic_cast<MUNZPR*>(o) && !dynamic_cast<STAHLW*>(o);
+       }},
+      {TYP_MUNZPR, [](BASISOBJEKT* o) { return dynamic_cast<MUNZPR*>(o) != nullptr; }},
+      {TYP_STAHLW, [](BASISOBJEKT* o) { return dynamic_cast<STAHLW*>(o) != nullptr; }},
+      {TYP_FABRIK, [](BASISOBJEKT* o) { return dynamic_cast<FABRIK*>(o) != nullptr; }},
+      {TYP_KOHLEKR, [](BASISOBJEKT* o) { return dynamic_cast<KOHLEKR*>(o) && !dynamic_cast<AKW*>(o); }},
+      {TYP_AKW, [](BASISOBJEKT* o) { return dynamic_cast<AKW*>(o) != nullptr; }},
+      {TYP_ZEITKR, [](BASISOBJEKT* o) { return dynamic_cast<ZEITKR*>(o) != nullptr; }},
+      {TYP_ZKLOSTER, [](BASISOBJEKT* o) { return dynamic_cast<ZKLOSTER*>(o) != nullptr; }},
+      {TYP_GEOFORSCH, [](BASISOBJEKT* o) { return dynamic_cast<GEOFORSCH*>(o) != nullptr; }},
+      {TYP_KASERNE, [](BASISOBJEKT* o) { return dynamic_cast<KASERNE*>(o) != nullptr; }},
+      {TYP_KATA, [](BASISOBJEKT* o) { return dynamic_cast<KATA*>(o) != nullptr; }},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(GibKlassenname(f.typ));
+    objektliste->Leere();
+    Baue(EILAND);
+    PRODGEB* p = Stelle(f.typ, POSITION(1, 0, 0));
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(f.pruefe(p));
+    EXPECT_EQ(p->GibTyp(), f.typ);
+    EXPECT_EQ(p->klasse, f.typ);
+    EXPECT_EQ(p->GibTakt(), GibTypdaten(f.typ).takt);
+    EXPECT_EQ(p->GibGroesse(), GibTypdaten(f.typ).groesse);
+    EXPECT_EQ(p->GibArbeiterbedarf(), GibTypdaten(f.typ).arbeiter);
+    EXPECT_EQ(p->GibTraegerbedarf(), GibTypdaten(f.typ).traeger);
+  }
+}

@@ -138,3 +138,23 @@ TEST_F(Gebaeudemenue, KlickAufGebaeudeOhneMenueOeffnetNichts) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same mend for the shore tool: a panel closing beneath the build menu (here the
+// woodcutter's menu, gone with its building) resets the price; the tool arms it again
+// before it builds, so the extension still costs 2 Stein.
+TEST_F(Gebaeudemenue, UferwerkzeugZahltAuchNachEinemSchliessenDarunter) {
+  OeffneMenu(nullptr, 0, 10, 10);
+  Taste(SDLK_b);
+  KlickTaste(100, 100, 55, 5);  // shore extension
+  EXPECT_EQ(objektliste->kosten[STEIN], 2);
+  objektliste->Entferne(holzfaeller);
+  ASSERT_EQ(OffeneMenues(), 2u);
+  EXPECT_EQ(objektliste->kosten[STEIN], 0) << "the close reset the price";
+  KlickFeld(3, 5);  // sky below the island
+  EXPECT_TRUE(karte->GibFeld(3, 5, 2).IstLand());
+  EXPECT_EQ((*hq->GibLager())[STEIN], 8);
+}
+
+}  // namespace

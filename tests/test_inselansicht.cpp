@@ -253,3 +253,24 @@ TEST_F(Inselansicht, RauchUeberDenObjektenAnSeinerStelle) {
   EXPECT_EQ(Farbe(schirm, p.x, p.y - 20), HINTEN);
   EXPECT_EQ(Farbe(schirm, p.x - 15, p.y - 20), HINTEN) << "smoke of another layer";
 }
+
+// Every layer's smoke rises one step per drawn frame, none on a frame left out.
+TEST_F(Inselansicht, RauchSteigtEinmalJeGezeichnetemBild) {
+  RAUCHTEILCHEN puff;
+  puff.x = 2.0;
+  puff.y = 2.0;
+  puff.leben = 100.0;
+  puff.tempo = 1.0;
+  objektliste->rauch.Fuege(puff);
+  puff.ebene = 1;
+  objektliste->rauch.Fuege(puff);
+  a->Zeichne(MITTE, 30);
+  EXPECT_EQ(objektliste->rauch.GibEbene(0).front().leben, 99.0);
+  EXPECT_EQ(objektliste->rauch.GibEbene(1).front().leben, 99.0);
+  a->bildsprung = 1;
+  a->Zeichne(MITTE, 30);
+  EXPECT_EQ(objektliste->rauch.GibEbene(0).front().leben, 99.0);
+  a->Zeichne(MITTE, 30);
+  EXPECT_EQ(objektliste->rauch.GibEbene(0).front().leben, 98.0);
+  EXPECT_EQ(objektliste->rauch.GibEbene(1).front().leben, 98.0);
+}

@@ -300,6 +300,11 @@ TEST_F(Insel, ZeitUndBoden) {
   EXPECT_EQ(insel.vorrat[0][ZEITSPULE], -15);
   EXPECT_DOUBLE_EQ(insel.VerbraucheZeit(115), 0.5);
   EXPECT_DOUBLE_EQ(insel.VerbraucheZeit(0), 0.5);
+  // Used up exactly, or to a crumb: the island still runs at the floor, never stands still.
+  EXPECT_DOUBLE_EQ(insel.VerbraucheZeit(-100), 0.01);
+  EXPECT_EQ(insel.vorrat[0][ZEITSPULE], 0);
+  EXPECT_DOUBLE_EQ(insel.VerbraucheZeit(1), 0.01);
+  EXPECT_DOUBLE_EQ(insel.VerbraucheZeit(99), 0.5);
 
   insel.vorrat[0][KORN] = 30;
   insel.anfangsvorrat[0][KORN] = 40;

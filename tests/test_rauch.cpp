@@ -67,41 +67,32 @@ TEST_F(Rauch, ListenJeEbeneUndTotesFaelltWeg) {
   EXPECT_TRUE(objektliste->rauch.GibEbene(0).empty());
 }
 
-
-// A layer takes every puff up to 900, about half at 950 and none at 1000; every request
-// draws one random number, taken or not, and a full layer leaves the others open.
-TEST_F(Rauch, ObergrenzeJeEbeneMitWeichemBand) {
-  BaueEbenen({{"##", "##"}, {"##", "##"}});
-  RAUCH& rauch = objektliste->rauch;
-  auto FuelleBis = [&](size_t n) {
-    while (rauch.GibEbene(0).size() < n) rauch.Fuege(RAUCHTEILCHEN(0.5, 0.5, 0, 0, 0, 0, 100));
-  };
-  FuelleBis(900);
-  rauch.Stosse(0.5, 0.5, 0, 0, 0);
-  EXPECT_EQ(rauch.GibEbene(0).size(), 901u);
-  FuelleBis(950);
-  int genommen = 0;
-  for (int i = 0; i < 400; ++i) {
-    rauch.Stosse(0.5, 0.5, 0, 0, 0);
-    if (rauch.GibEbene(0).size() > 950u) {
-      ++genommen;
-      rauch.Leere();
-      FuelleBis(950);
+// A chimney's puff is always made while the layer holds at most 900, less and less often
+// above, never from 1000 on (a draw of rand mod 100 against 1000 - n).
+TEST_F(Rauch, SchornsteinRauchtWenigerJeVollerDieEbene) {
+  BaueEbenen({{"##", "##"}});
+  struct FALL {
+    size_t vorher;
+    int mindestens, hoechstens;  // of 200 calls, the puffs made
+  } faelle[] = {{0, 200, 200}, {900, 200, 200}, {950, 80, 120}, {999, 0, 5}, {1000, 0, 0}};
+  for (const FALL& f : faelle) {
+    SCOPED_TRACE(f.vorher);
+    int gemacht = 0;
+    for (int i = 0; i < 200; ++i) {
+      objektliste->rauch.Leere();
+      for (size_t n = 0; n < f.vorher; ++n) objektliste->rauch.Stosse(0.5, 0.5, 0, 0, 0);
+      objektliste->rauch.Erzeuge(0.5, 0.5, 0, 10, -36);
+      gemacht += objektliste->rauch.GibEbene(0).size() > f.vorher ? 1 : 0;
     }
+    EXPECT_GE(gemacht, f.mindestens);
+    EXPECT_LE(gemacht, f.hoechstens);
   }
-  EXPECT_GT(genommen, 140);
-  EXPECT_LT(genommen, 260);
-  rauch.Leere();
-  FuelleBis(1000);
-  SetzeZufall(7);
-  for (int i = 0; i < 200; ++i) rauch.Stosse(0.5, 0.5, 0, 0, 0);
-  EXPECT_EQ(rauch.GibEbene(0).size(), 1000u);
-  int naechste = Zufall();
-  SetzeZufall(7);
-  for (int i = 0; i < 200; ++i) Zufall();
-  EXPECT_EQ(Zufall(), naechste);
-  rauch.Stosse(1.5, 0.5, 1, 0, 0);
-  EXPECT_EQ(rauch.GibEbene(1).size(), 1u);
+  EXPECT_EQ(objektliste->rauch.GibEbene(0).back().versatzX, 0.0);
+  objektliste->rauch.Leere();
+  objektliste->rauch.Erzeuge(0.5, 0.5, 0, 10, -36);
+  EXPECT_EQ(objektliste->rauch.GibEbene(0).back().versatzX, 10.0);
+  EXPECT_EQ(objektliste->rauch.GibEbene(0).back().versatzY, -36.0);
+  EXPECT_EQ(objektliste->rauch.GibEbene(0).back().leben, 100.0);
 }
 
 }  // namespace

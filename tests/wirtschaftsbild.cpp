@@ -35,37 +35,14 @@ bool BildSteht(const SIEDLUNG& s) {
 
 int main(int argc, char** argv) {
   const int sekunden = argc > 1 ? std::atoi(argv[1]) : 8;
-  ErzeugeGlobaleObjekte();
-  SetzeKuenstlicheUhr(10000);
-  StarteSpiel(4711);
+  StarteSchaubild();
   SIEDLUNG s = BaueSiedlung();
-  if (!s.hq || !s.holzf) {
-    std::puts("keine Siedlung");
-    ZerstoereGlobaleObjekte();
-    return 1;
-  }
-  int bild = 0;
-  while (bild < 40000 && !BildSteht(s)) {
-    StelleUhrVor(20);
-    Durchlauf();
-    ++bild;
-  }
+  if (!s.hq || !s.holzf) return GibAuf("keine Siedlung");
+  const int bild = LaufeBisBildSteht([&] { return BildSteht(s); });
   // The view's centre a little east of the headquarters, on the road.
-  const double mx = s.hq->x + 3.5, my = s.hq->y - 0.5;
-  anzeige->ansicht = POSITION(static_cast<int32_t>(50 * (mx + my)) - 512,
-                              static_cast<int32_t>(50 * (my - mx)) - 384 + 50, s.hq->GibFeld().z);
-  spielpause = true;
+  ZentriereAnsicht(s.hq->x + 3.5, s.hq->y - 0.5, s.hq->GibFeld().z);
   // The pointer on the headquarters: the status board shows its stock.
   maus = POSITION(static_cast<int32_t>(50 * (s.hq->x + 1 + s.hq->y + 1)) - anzeige->ansicht.x,
                   static_cast<int32_t>(50 * (s.hq->y + 1 - s.hq->x - 1)) - anzeige->ansicht.y, 0);
-  std::printf("bereit nach %d Bildern\n", bild);
-  std::fflush(stdout);
-  SetzeEchteUhr();
-  SetzeHauptschleifeZurueck();  // the marks of the artificial clock mean nothing now
-  const uint32_t ende = Jetzt() + static_cast<uint32_t>(sekunden) * 1000;
-  while (Jetzt() < ende && Durchlauf()) {
-  }
-  Herunterfahren();
-  ZerstoereGlobaleObjekte();
-  return 0;
+  return ZeigeStehendesBild(bild, sekunden);
 }

@@ -7,7 +7,9 @@
 #include "display/anzeige.h"
 #include "display/musik.h"
 #include "core/kriegslager.h"
+#include "economy/aufzug.h"
 #include "economy/back.h"
+#include "economy/bahnhof.h"
 #include "economy/baum.h"
 #include "economy/dorf.h"
 #include "economy/eisenh.h"
@@ -19,12 +21,16 @@
 #include "economy/kaserne.h"
 #include "economy/kata.h"
 #include "economy/kohlekr.h"
+#include "economy/lhafen.h"
+#include "economy/lschiff.h"
 #include "economy/minel.h"
 #include "economy/saege.h"
+#include "economy/waggon.h"
 #include "economy/warnung.h"
 #include "economy/zalp.h"
 #include "economy/zeitkr.h"
 #include "economy/zkloster.h"
+#include "economy/zug.h"
 #include "menus/menueliste.h"
 #include "savegame/spielstand.h"
 #include "strategy/weltkarte.h"
@@ -54,6 +60,12 @@ void MeldeKlassenAn() {
   SetzeErzeuger(TYP_ZALP, Neu<ZALP>);
   SetzeErzeuger(TYP_HOLZF, Neu<HOLZF>);
   SetzeErzeuger(TYP_STEINMTZ, Neu<STEINMTZ>);
+  SetzeErzeuger(TYP_BAHNHOF, Neu<BAHNHOF>);
+  SetzeErzeuger(TYP_ZUG, Neu<ZUG>);
+  SetzeErzeuger(TYP_AUFZUG, Neu<AUFZUG>);
+  SetzeErzeuger(TYP_LHAFEN, Neu<LHAFEN>);
+  SetzeErzeuger(TYP_LSCHIFF, Neu<LSCHIFF>);
+  SetzeErzeuger(TYP_WAGGON, Neu<WAGGON>);
   SetzeErzeuger(TYP_ZEITKR, Neu<ZEITKR>);
   SetzeErzeuger(TYP_SAEGE, Neu<SAEGE>);
   SetzeErzeuger(TYP_MINEL, Neu<MINEL>);

@@ -3,7 +3,12 @@
 #include "core/globale.h"
 #include "core/karte.h"
 #include "core/start/aufbau.h"
+#include "core/start/hauptprogramm.h"
+#include "display/anzeige.h"
+#include "platform/uhr.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 void WirtschaftTest::SetUp() {
@@ -49,16 +54,23 @@ int WirtschaftTest::ZaehleZalpe() {
   return n;
 }
 
-namespace {
-
-const ORT KEIN_KASTEN(-1.0, 0.0, 0.0);
-
-// The footprint is free land without road at the anchor and no object stands in its box.
 bool IstBauplatz(POSITION anker, POSITION groesse) {
+  if (!karte->IstGueltig(anker)) return false;
   if (!karte->IstFrei(anker, groesse) || karte->GibFeld(anker).IstStrasse()) return false;
   const ORT unten(anker.x, anker.y, anker.z);
   const ORT oben(anker.x + groesse.x - 0.1, anker.y + groesse.y - 0.1, anker.z);
   return objektliste->FindeAufInsel(anker, -1, unten, oben, nullptr) == nullptr;
+}
+
+namespace {
+
+const ORT KEIN_KASTEN(-1.0, 0.0, 0.0);
+
+// Free land of the island without road or building.
+bool IstFreiesLand(POSITION f, const INSEL* insel) {
+  if (!karte->IstGueltig(f)) return false;
+  const FELD& feld = karte->GibFeld(f);
+  return feld.IstLand() && !feld.IstBelegt() && !feld.IstStrasse() && feld.insel == insel;
 }
 
 int32_t ZaehleNahe(POSITION mitte, int32_t typ, double weite) {
@@ -128,6 +140,50 @@ SIEDLUNG BaueSiedlung(int32_t laenge, int32_t baeume, int32_t felsen) {
   return s;
 }
 
+size_t SetzeWerkhof(HAUPTQ* hq, POSITION strassenende, const std::vector<int32_t>& arten,
+                    int32_t weite) {
+  const INSEL* insel = karte->GibInsel(hq->GibFeld());
+  size_t gesetzt = 0;
+  for (int32_t typ : arten) {
+    const POSITION g = GibTypdaten(typ).groesse;
+    bool fertig = false;
+    for (int32_t r = 1; r <= weite && !fertig; ++r)
+      for (int32_t dy = -r; dy <= r && !fertig; ++dy)
+        for (int32_t dx = -r; dx <= r && !fertig; ++dx) {
+          if (std::max(std::abs(dx), std::abs(dy)) != r) continue;  // the ring of radius r
+          const POSITION a(strassenende.x + dx, strassenende.y + dy, strassenende.z);
+          const POSITION tor(a.x, a.y - 1, a.z);
+          bool frei = IstFreiesLand(tor, insel) || (karte->IstGueltig(tor) && karte->GibFeld(tor).IstStrasse());
+          for (int32_t i = 0; i < g.x && frei; ++i)
+            for (int32_t j = 0; j < g.y && frei; ++j)
+              frei = IstFreiesLand(POSITION(a.x + i, a.y + j, a.z), insel);
+          if (!frei) continue;
+          WEG weg = FindeWeg(strassenende, tor, WEGREGEL::LAND, 400);
+          if (weg.empty() && !(tor == strassenende)) continue;
+          // Trees and rocks on the footprint and the new road go first.
+          const ORT unten(a.x - 0.01, a.y - 1.01, a.z), oben(a.x + g.x, a.y + g.y, a.z);
+          std::vector<BASISOBJEKT*> weg_objekte;
+          for (int32_t art : {TYP_BAUM, TYP_FELS})
+            for (BASISOBJEKT* o = objektliste->FindeAufInsel(a, art, unten, oben, nullptr); o;
+                 o = objektliste->FindeAufInsel(a, art, unten, oben, o))
+              weg_objekte.push_back(o);
+          for (BASISOBJEKT* o : weg_objekte) objektliste->Entferne(o);
+          objektliste->kosten.clear();
+          if (!objektliste->Erzeuge(typ, a.x, a.y, a.z, PLATZIERUNG::BAUEN)) continue;
+          weg.push_back(tor);
+          for (const POSITION& p : weg) {
+            FELD& f = karte->GibFeld(p);
+            if (f.IstStrasse()) continue;
+            f.SetzeStrasse(true, true);
+            f.MeldeAenderung();
+          }
+          fertig = true;
+          ++gesetzt;
+        }
+  }
+  return gesetzt;
+}
+
 WARENMENGE ZaehleWaren() {
   WARENMENGE summe;
   for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
@@ -139,4 +195,45 @@ WARENMENGE ZaehleWaren() {
         for (int32_t w = 0; w < WARENANZAHL; ++w) summe[w] += (*m)[w];
     }
   return summe;
+}
+
+void StarteSchaubild() {
+  ErzeugeGlobaleObjekte();
+  SetzeKuenstlicheUhr(10000);
+  StarteSpiel(4711);
+}
+
+int LaufeBisBildSteht(const std::function<bool()>& bedingung) {
+  int bild = 0;
+  while (bild < 40000 && !bedingung()) {
+    StelleUhrVor(20);
+    Durchlauf();
+    ++bild;
+  }
+  return bild;
+}
+
+int GibAuf(const char* grund) {
+  std::puts(grund);
+  ZerstoereGlobaleObjekte();
+  return 1;
+}
+
+void ZentriereAnsicht(double x, double y, int32_t z) {
+  anzeige->ansicht = POSITION(static_cast<int32_t>(50 * (x + y)) - 512,
+                              static_cast<int32_t>(50 * (y - x)) - 384 + 50, z);
+}
+
+int ZeigeStehendesBild(int bilder, int sekunden) {
+  spielpause = true;
+  std::printf("bereit nach %d Bildern\n", bilder);
+  std::fflush(stdout);
+  SetzeEchteUhr();
+  SetzeHauptschleifeZurueck();  // the marks of the artificial clock mean nothing now
+  const uint32_t ende = Jetzt() + static_cast<uint32_t>(sekunden) * 1000;
+  while (Jetzt() < ende && Durchlauf()) {
+  }
+  Herunterfahren();
+  ZerstoereGlobaleObjekte();
+  return 0;
 }

@@ -4,6 +4,7 @@
 // the world and count settlers.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,11 +58,34 @@ struct SIEDLUNG {
 // through the factory. All members none when no place fits.
 SIEDLUNG BaueSiedlung(int32_t laenge = 8, int32_t baeume = 6, int32_t felsen = 2);
 
+// The footprint is free land without road at the anchor and no object stands in its box.
+bool IstBauplatz(POSITION anker, POSITION groesse);
+
 // The first field (layers, rows, columns in order) where a building of that footprint
 // could be set down, on the island of `insel` (or, with anderswo, on any other island but
 // the sky), that is not one of the fields to avoid; x = -1 when there is none.
 POSITION SucheBauplatz(POSITION insel, POSITION groesse, bool anderswo = false,
                        const std::vector<POSITION>& ausser = {});
 
+// Sets the kinds down on the headquarters' island in the given order, each as near the
+// road field `strassenende` as it fits (within `weite` fields) with a free field north of
+// it, clears the trees and rocks there and lays a road over land from `strassenende` to
+// that field. The number set down.
+size_t SetzeWerkhof(HAUPTQ* hq, POSITION strassenende, const std::vector<int32_t>& arten,
+                    int32_t weite);
+
 // Goods in the world: every building's stock and every settler's cargo.
 WARENMENGE ZaehleWaren();
+
+// For the showcase programs in a 1024 x 768 window. Builds the game on the artificial
+// clock with the world generated from seed 4711.
+void StarteSchaubild();
+// Runs frames of 20 ms until the condition holds, at most 40000; the frames run.
+int LaufeBisBildSteht(const std::function<bool()>& bedingung);
+// Prints why there is no picture and tears the game down; the program's exit code.
+int GibAuf(const char* grund);
+// Centres the view on the map point (x, y) of layer z.
+void ZentriereAnsicht(double x, double y, int32_t z);
+// Pauses the world, prints "bereit nach N Bildern", keeps drawing on the real clock for
+// the seconds given, shuts down and tears the game down; the program's exit code.
+int ZeigeStehendesBild(int bilder, int sekunden);

@@ -1,0 +1,97 @@
+#pragma once
+// Railway stations: buildings that move goods between islands. A station keeps a stock of
+// its own and a transport mode per good; every tick it trades with its island's
+// headquarters by carriers and then asks the stations at the other ends of its bridges for
+// what it wants. A station that can supply sends a train, which unloads at the asking
+// station and comes back empty. The lift and the airship port build on the station and
+// replace its dispatcher.
+#include <cstdint>
+#include <list>
+#include <vector>
+
+#include "economy/gebaeude.h"
+
+class ZUG;
+
+// Transport modes of a good at a station, lift or airship port.
+enum TRANSPORTMODUS : int32_t {
+  MODUS_IMMER_IMPORT = 0,   // "Ware wird immer importiert"
+  MODUS_BEDARF_IMPORT = 1,  // "Ware wird nach Bedarf importiert"
+  MODUS_IGNORIERT = 2,      // "Ware wird ignoriert" (the default)
+  MODUS_BEDARF_EXPORT = 3,  // "Ware wird nach Bedarf exportiert"
+  MODUS_IMMER_EXPORT = 4,   // "Ware wird immer exportiert"
+};
+constexpr int32_t MODUS_ANZAHL = 5;
+
+// A mode read from anywhere: values outside 0 to 4 count as ignored.
+int32_t GueltigerModus(int32_t modus);
+
+// One request: at most this much of each good travels per vehicle.
+constexpr int32_t ANFRAGEMENGE = 10;
+
+// Whether some entry of the amount is above 0.
+bool IstEtwas(const WARENMENGE& menge);
+
+class BAHNHOF : public GEBAUDE {
+ public:
+  BAHNHOF();
+  // Clears the road of the bridges to the linked stations and leaves their lists. Trains
+  // under way are left alone: they find out on arrival.
+  ~BAHNHOF() override;
+
+  // Trade with the headquarters, then the dispatcher.
+  void Ticke() override;
+
+  // Asks the linked stations for the wanted goods; one of them sends a train.
+  virtual void Disponiere();
+  // Sets a good's mode; with spiegeln the single partner gets the opposite one (4 - mode).
+  virtual void SetzeModus(int32_t ware, int32_t modus, bool spiegeln);
+  // A train has arrived: its cargo joins the stock; a train come home is deleted.
+  virtual void EmpfangeZug(ZUG* zug);
+
+  // Links partner to the station (appended, duplicates allowed), or with trennen removes
+  // the first link to it (and any link to a station gone). Called for both ends after a
+  // bridge is built.
+  static void Verbinde(BAHNHOF* bahnhof, BAHNHOF* partner, bool trennen);
+
+  // The good's mode (ignored for a good outside 1 to 18).
+  int32_t GibModus(int32_t ware) const;
+  // What of the good the station counts as available or coming: its stock, its
+  // headquarters' stock and the cargo of the trains of the linked stations heading here.
+  int32_t GibBestand(int32_t ware);
+  // Cuts wanted amounts down to what this station gives: its stock for the goods it
+  // exports, else 0. Entry 0 stays as it is.
+  void GibAngebot(WARENMENGE& menge) const;
+  // The first train of this station heading to the target, or none.
+  ZUG* SucheZug(const BAHNHOF* ziel) const;
+  // Sends a train with the cargo (the caller takes it from the stock); none while a train
+  // of this station is under way.
+  ZUG* SendeZug(BAHNHOF* ziel, const WARENMENGE& fracht);
+  // One unit of the good by carrier to the headquarters, or from it.
+  void Entlade(int32_t ware);
+  void Belade(int32_t ware);
+  // The exchange with the headquarters, every good once from a random one.
+  void Tausche();
+  // Takes a train out of the train list.
+  void StreicheZug(const ZUG* zug);
+  // The linked stations that still exist, in the order of linking.
+  std::vector<BAHNHOF*> GibVerbundene() const;
+
+  std::list<VERWEIS<ZUG>> zuege;         // trains sent and not yet home
+  std::list<VERWEIS<BAHNHOF>> verbunden;  // the stations at the other ends of the bridges
+  std::vector<int32_t> modi;              // per good, index 0 unused
+
+ protected:
+  // For the lift and the airship port.
+  explicit BAHNHOF(int32_t klasse);
+  // Takes a vehicle's cargo into the stock; true when it has come home (this station is
+  // not its destination).
+  bool NimmLadung(ZUG& fahrzeug);
+  // Wanted amounts: a request for each good always imported, and for each good imported
+  // as needed while less than a request is counted.
+  WARENMENGE Bedarf();
+
+ private:
+  // Clears the road of the bridge fields from here towards the partner.
+  void RaeumeBruecke(const BAHNHOF& partner) const;
+};

@@ -1,0 +1,49 @@
+#pragma once
+// Airship ports: every port of the world is linked with every other. A port asks its
+// partners for the goods it wants, and a partner that has them sends an airship, at most
+// three of its own under way at once. The airships burn the shared fuel, which the ports
+// make from Öl.
+#include <cstdint>
+#include <list>
+#include <vector>
+
+#include "economy/bahnhof.h"
+
+class LSCHIFF;
+
+// The airship fuel of the whole game in percent: 100 at program start, not saved.
+extern double Treibstoff;
+
+class LHAFEN : public BAHNHOF {
+ public:
+  // Links itself with every port already in the world, both ways.
+  LHAFEN();
+  // Every partner forgets it; its airships under way find out on arrival.
+  ~LHAFEN() override;
+
+  // Frames 0 to 11 in a loop (advanced on every call).
+  int32_t GibBild() override;
+  // Refuels from its Öl, trades with the headquarters and dispatches.
+  void Ticke() override;
+  // Airships from the partner ports for the wanted goods.
+  void Disponiere() override;
+  // Mirrors the mode when there is exactly one partner port.
+  void SetzeModus(int32_t ware, int32_t modus, bool spiegeln) override;
+
+  // Forgets the first link to the port.
+  void Trenne(const LHAFEN* hafen);
+  // An airship has arrived: its cargo joins the stock; one come home is deleted.
+  void EmpfangeLuftschiff(LSCHIFF* schiff);
+  // Takes an airship out of the list of those under way.
+  void StreicheLuftschiff(const LSCHIFF* schiff);
+  // The airships of this port under way, those that still exist.
+  int32_t ZaehleLuftschiffe() const;
+  // Whether one of them is flying to the port.
+  bool HatLuftschiffNach(const LHAFEN* ziel) const;
+  // The partner ports that still exist, in list order.
+  std::vector<LHAFEN*> GibPartner() const;
+
+  std::list<VERWEIS<LSCHIFF>> luftschiffe;  // sent and not yet home
+  std::list<VERWEIS<LHAFEN>> partner;       // every other port
+  int32_t animation = 0;
+};

@@ -1,0 +1,40 @@
+#include "economy/waggon.h"
+
+#include "core/globale.h"
+#include "core/objektliste.h"
+#include "economy/bahnhof.h"
+#include "economy/zug.h"
+
+double WAGGON::GibZeitfaktor() { return Fahrzeitfaktor(*this); }
+
+double WAGGON::GibGeschwindigkeit() const { return Schienenschritt(*this); }
+
+void WAGGON::Begleite(BAHNHOF* von, BAHNHOF* nach) {
+  quelle = von;
+  ziel = nach;
+  hinfahrt = true;
+  Fahre(nach);
+}
+
+void WAGGON::Fahre(BAHNHOF* station) {
+  if (station == nullptr) {
+    FolgeWeg(nullptr, WEGREGEL::STRASSE);  // nowhere to go: it vanishes at its next step
+  } else {
+    const WEG weg = WegZu(*station);
+    FolgeWeg(&weg, WEGREGEL::STRASSE);
+  }
+  amZiel = false;
+}
+
+void WAGGON::Ticke() {
+  BEWEGTOBJ::Ticke();
+  if (!amZiel) return;
+  if (hinfahrt) {
+    hinfahrt = false;
+    if (BAHNHOF* von = quelle.Gib()) {
+      Fahre(von);
+      return;
+    }
+  }
+  objektliste->Entferne(this);
+}

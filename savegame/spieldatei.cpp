@@ -1,0 +1,520 @@
+#include "savegame/spieldatei.h"
+
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <set>
+
+#include "core/basissatz.h"
+#include "core/globale.h"
+#include "core/karte.h"
+#include "core/kriegslager.h"
+#include "core/objektfabrik.h"
+#include "core/objektliste.h"
+#include "core/objekttyp.h"
+#include "economy/baum.h"
+#include "savegame/listendatei.h"
+#include "savegame/spielstand.h"
+#include "strategy/weltkarte.h"
+
+namespace {
+
+// ---- bytes, little-endian whatever the machine ----
+
+void LegeInt32(uint8_t* p, int32_t wert) {
+  const uint32_t u = static_cast<uint32_t>(wert);
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(u >> (8 * i));
+}
+int32_t HoleInt32(const uint8_t* p) {
+  uint32_t u = 0;
+  for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(p[i]) << (8 * i);
+  return static_cast<int32_t>(u);
+}
+void LegeDouble(uint8_t* p, const double& wert) {
+  uint64_t u = 0;
+  std::memcpy(&u, &wert, sizeof u);
+  for (int i = 0; i < 8; ++i) p[i] = static_cast<uint8_t>(u >> (8 * i));
+}
+double HoleDouble(const uint8_t* p) {
+  uint64_t u = 0;
+  for (int i = 0; i < 8; ++i) u |= static_cast<uint64_t>(p[i]) << (8 * i);
+  double wert = 0.0;
+  std::memcpy(&wert, &u, sizeof wert);
+  return wert;
+}
+
+// ---- a fixed record as one table of (offset, member) rows ----
+
+template <class S>
+struct SATZBAUPLAN {
+  std::size_t groesse;
+  std::vector<std::pair<std::size_t, int32_t S::*>> ganz;
+  std::vector<std::pair<std::size_t, double S::*>> komma;
+  std::vector<std::pair<std::size_t, uint8_t S::*>> flagge;
+
+  // Appends the record; bytes no row names are 0.
+  void Schreibe(const S& satz, std::vector<uint8_t>& ziel) const {
+    const std::size_t anfang = ziel.size();
+    ziel.resize(anfang + groesse, 0);
+    uint8_t* p = ziel.data() + anfang;
+    for (const auto& zeile : ganz) LegeInt32(p + zeile.first, satz.*zeile.second);
+    for (const auto& zeile : komma) LegeDouble(p + zeile.first, satz.*zeile.second);
+    for (const auto& zeile : flagge) p[zeile.first] = satz.*zeile.second;
+  }
+  S Lies(const uint8_t* p) const {
+    S satz;
+    for (const auto& zeile : ganz) satz.*zeile.second = HoleInt32(p + zeile.first);
+    for (const auto& zeile : komma) satz.*zeile.second = HoleDouble(p + zeile.first);
+    for (const auto& zeile : flagge) satz.*zeile.second = p[zeile.first] != 0 ? 1 : 0;
+    return satz;
+  }
+};
+
+const SATZBAUPLAN<INSELSATZ> INSELPLAN{
+    INSELSATZ_GROESSE,
+    {{0, &INSELSATZ::id}, {4, &INSELSATZ::z}, {8, &INSELSATZ::angebot}, {12, &INSELSATZ::bedarf}},
+    {},
+    {}};  // 16 and 20 reserved
+const SATZBAUPLAN<FELDSATZ> FELDPLAN{
+    FELDSATZ_GROESSE,
+    {{4, &FELDSATZ::insel}, {8, &FELDSATZ::form}},
+    {},
+    {{0, &FELDSATZ::land}, {1, &FELDSATZ::ufer}, {2, &FELDSATZ::strasse}}};  // 3 padding
+using namespace STRATMOD;
+const SATZBAUPLAN<KARTENSATZ> KARTENPLAN{
+    KARTENSATZ_GROESSE,
+    {{0, &KARTENSATZ::waffen},
+     {4, &KARTENSATZ::munition},
+     {8, &KARTENSATZ::naechsteId},
+     {12, &KARTENSATZ::provGeschw}},
+    {},
+    {}};
+const SATZBAUPLAN<TRUPPENSATZ> TRUPPENPLAN{
+    TRUPPENSATZ_GROESSE,
+    {{0, &TRUPPENSATZ::artillerie},
+     {4, &TRUPPENSATZ::panzer},
+     {8, &TRUPPENSATZ::infanterie},
+     {12, &TRUPPENSATZ::id}},
+    {},
+    {}};
+const SATZBAUPLAN<PROVINZSATZ> PROVINZPLAN{
+    PROVINZSATZ_GROESSE,
+    {{16, &PROVINZSATZ::x},
+     {20, &PROVINZSATZ::y},
+     {24, &PROVINZSATZ::z},
+     {28, &PROVINZSATZ::besitzer},
+     {32, &PROVINZSATZ::truppenId},
+     {36, &PROVINZSATZ::id}},
+    {{0, &PROVINZSATZ::produktion}, {8, &PROVINZSATZ::material}},
+    {}};
+const SATZBAUPLAN<SCHLACHTSATZ> SCHLACHTPLAN{
+    SCHLACHTSATZ_GROESSE,
+    {{0, &SCHLACHTSATZ::provinz},
+     {4, &SCHLACHTSATZ::angreifer},
+     {8, &SCHLACHTSATZ::verteidiger},
+     {12, &SCHLACHTSATZ::besitzer}},
+    {},
+    {}};
+
+// The record table of a type code, for the check of a record read.
+const SATZFORM& SatzformVon(int32_t typ) {
+  if (typ == TYP_BAUM) return BaumSatz();
+  if (typ == TYP_FELS) return FelsSatz();
+  return BasisSatz();
+}
+
+// The strategy map's picture-to-screen factor; 1 before the display has scaled the map.
+double Skala(double s) { return s > 0.0 && std::isfinite(s) ? s : 1.0; }
+
+void SchreibeWaren(LISTENSCHREIBER& liste, const WARENMENGE& waren) {
+  WARENZAHLEN zahlen{};
+  for (int32_t i = 0; i < WARENANZAHL; ++i) zahlen[i] = waren.menge[i];
+  liste.SchreibeWaren(zahlen);
+}
+
+void PutInt32(std::vector<uint8_t>& ziel, int32_t wert) {
+  ziel.resize(ziel.size() + 4);
+  LegeInt32(ziel.data() + ziel.size() - 4, wert);
+}
+
+// ---- reading: each call reads all it asks for or fails with the section and reason ----
+
+class LESER {
+ public:
+  LESER(const std::vector<uint8_t>& daten, std::string& fehler) : daten(daten), fehler(fehler) {}
+  std::string abschnitt = "Kopf";
+
+  bool Fehler(const std::string& grund) {
+    if (fehler.empty()) fehler = abschnitt + ": " + grund;
+    return false;
+  }
+  bool Int32(int32_t& wert) {
+    if (!Reicht(4)) return false;
+    wert = HoleInt32(daten.data() + stelle);
+    stelle += 4;
+    return true;
+  }
+  // A count of records of `groesse` bytes each that must all still be there.
+  bool Anzahl(int32_t& anzahl, std::size_t groesse) {
+    if (!Int32(anzahl)) return false;
+    if (anzahl < 0 || static_cast<uint64_t>(anzahl) * groesse > daten.size() - stelle)
+      return Fehler("Anzahl " + std::to_string(anzahl) + " passt nicht in die Datei");
+    return true;
+  }
+  const uint8_t* Block(std::size_t n) {
+    if (!Reicht(n)) return nullptr;
+    const uint8_t* p = daten.data() + stelle;
+    stelle += n;
+    return p;
+  }
+
+ private:
+  bool Reicht(std::size_t n) {
+    if (daten.size() - stelle >= n) return true;
+    return Fehler("Datei endet zu fr\xFCh");
+  }
+  const std::vector<uint8_t>& daten;
+  std::string& fehler;
+  std::size_t stelle = 0;
+};
+
+bool LiesWaren(LISTENLESER& liste, LESER& satz, WARENMENGE& waren) {
+  WARENZAHLEN zahlen{};
+  if (!liste.LiesWaren(zahlen)) return satz.Fehler("Listendatei: " + liste.Fehler());
+  for (int32_t i = 0; i < WARENANZAHL; ++i) waren.menge[i] = zahlen[i];
+  return true;
+}
+
+constexpr int32_t KARTE_MAX = 4096;
+constexpr int32_t EBENEN_MAX = 16;
+constexpr int32_t EINHEITEN_MAX = 1000000;  // units of one class in one garrison
+
+bool LiesKarte(LESER& satz, LISTENLESER& liste, SPIELDATEN& d) {
+  satz.abschnitt = "Karte";
+  if (!satz.Int32(d.breite) || !satz.Int32(d.hoehe) || !satz.Int32(d.ebenen)) return false;
+  if (d.breite < 1 || d.breite > KARTE_MAX || d.hoehe < 1 || d.hoehe > KARTE_MAX ||
+      d.ebenen < 1 || d.ebenen > EBENEN_MAX)
+    return satz.Fehler("Gr\xF6\xDF" "e " + std::to_string(d.breite) + "x" +
+                       std::to_string(d.hoehe) + "x" + std::to_string(d.ebenen) + " ung\xFCltig");
+  satz.abschnitt = "Inseln";
+  int32_t anzahl = 0;
+  if (!satz.Anzahl(anzahl, INSELSATZ_GROESSE)) return false;
+  std::vector<std::set<int32_t>> kennungen(d.ebenen);
+  d.inseln.resize(anzahl);
+  int32_t vorige = 0;
+  for (SPIELDATEN::INSEL& insel : d.inseln) {
+    insel.satz = INSELPLAN.Lies(satz.Block(INSELSATZ_GROESSE));
+    if (insel.satz.z < vorige || insel.satz.z >= d.ebenen)
+      return satz.Fehler("Ebene " + std::to_string(insel.satz.z) + " ung\xFCltig");
+    vorige = insel.satz.z;
+    if (!kennungen[insel.satz.z].insert(insel.satz.id).second)
+      return satz.Fehler("Insel " + std::to_string(insel.satz.id) + " doppelt");
+    for (int32_t s = 0; s < 3; ++s)
+      if (!LiesWaren(liste, satz, insel.vorrat[s]) || !LiesWaren(liste, satz, insel.anfangsvorrat[s]))
+        return false;
+  }
+  for (int32_t z = 0; z < d.ebenen; ++z)
+    if (kennungen[z].empty()) return satz.Fehler("Ebene " + std::to_string(z) + " ohne Insel");
+
+  satz.abschnitt = "Felder";
+  const uint64_t felder = static_cast<uint64_t>(d.breite) * d.hoehe * d.ebenen;
+  const uint8_t* p = satz.Block(felder * FELDSATZ_GROESSE);
+  if (!p) return false;
+  d.felder.resize(felder);
+  for (uint64_t i = 0; i < felder; ++i) {
+    d.felder[i] = FELDPLAN.Lies(p + i * FELDSATZ_GROESSE);
+    const int32_t z = static_cast<int32_t>(i % d.ebenen);
+    if (!kennungen[z].count(d.felder[i].insel))
+      return satz.Fehler("unbekannte Insel " + std::to_string(d.felder[i].insel));
+  }
+  return true;
+}
+
+bool LiesObjekte(LESER& satz, SPIELDATEN& d) {
+  satz.abschnitt = "Objekte";
+  int32_t anzahl = 0;
+  if (!satz.Anzahl(anzahl, OBJEKTSATZ_GROESSE)) return false;
+  d.objekte.resize(anzahl);
+  std::set<uint32_t> ids;
+  for (OBJEKTSATZ& objekt : d.objekte) {
+    std::memcpy(objekt.bytes.data(), satz.Block(OBJEKTSATZ_GROESSE), OBJEKTSATZ_GROESSE);
+    if (auto fehler = BasisSatz().Pruefe(objekt)) return satz.Fehler(fehler->Text());
+    const SATZKOPF kopf = LeseKopf(objekt);
+    if (!GibErzeuger(kopf.typ))
+      return satz.Fehler("Typ " + std::to_string(kopf.typ) + " ohne Klasse");
+    if (auto fehler = SatzformVon(kopf.typ).Pruefe(objekt)) return satz.Fehler(fehler->Text());
+    if (kopf.ort.x < 0.0 || kopf.ort.x >= d.breite || kopf.ort.y < 0.0 ||
+        kopf.ort.y >= d.hoehe || kopf.ort.z < 0.0 || kopf.ort.z >= d.ebenen)
+      return satz.Fehler("Objekt " + std::to_string(kopf.id) + " au\xDF" "erhalb der Karte");
+    if (!ids.insert(kopf.id).second)
+      return satz.Fehler("Objekt " + std::to_string(kopf.id) + " doppelt");
+  }
+  return true;
+}
+
+bool LiesStrategie(LESER& satz, LISTENLESER& liste, SPIELDATEN& d) {
+  satz.abschnitt = "Strategiekarte";
+  const uint8_t* p = satz.Block(KARTENSATZ_GROESSE + 8);
+  if (!p) return false;
+  d.kopf = KARTENPLAN.Lies(p);
+  if (d.kopf.waffen < 0 || d.kopf.munition < 0)
+    return satz.Fehler("Vorrat ung\xFCltig");
+  int32_t anzahl = 0;
+  if (!satz.Anzahl(anzahl, TRUPPENSATZ_GROESSE)) return false;
+  std::set<int32_t> truppen;
+  for (int32_t i = 0; i < anzahl; ++i) {
+    const TRUPPENSATZ t = TRUPPENPLAN.Lies(satz.Block(TRUPPENSATZ_GROESSE));
+    if (t.artillerie > EINHEITEN_MAX || t.panzer > EINHEITEN_MAX || t.infanterie > EINHEITEN_MAX)
+      return satz.Fehler("Truppen " + std::to_string(t.id) + " zu gro\xDF");
+    if (t.id < 0 || t.id >= d.kopf.naechsteId)
+      return satz.Fehler("Truppen-Id " + std::to_string(t.id) + " nicht unter naechsteId " +
+                         std::to_string(d.kopf.naechsteId));
+    if (!truppen.insert(t.id).second)
+      return satz.Fehler("Truppen " + std::to_string(t.id) + " doppelt");
+    d.truppen.push_back(t);
+  }
+  if (!satz.Anzahl(anzahl, PROVINZSATZ_GROESSE)) return false;
+  if (anzahl != PROVINZANZAHL)
+    return satz.Fehler(std::to_string(anzahl) + " Provinzen statt 18");
+  std::set<int32_t> provinzen;
+  std::set<int32_t> garnisonen;
+  for (int32_t i = 0; i < anzahl; ++i) {
+    SPIELDATEN::PROVINZ provinz;
+    provinz.satz = PROVINZPLAN.Lies(satz.Block(PROVINZSATZ_GROESSE));
+    const PROVINZSATZ& s = provinz.satz;
+    const std::string name = "Provinz " + std::to_string(s.id);
+    if (!std::isfinite(s.produktion) || !std::isfinite(s.material))
+      return satz.Fehler(name + ": Zahl nicht endlich");
+    if (s.besitzer < -1 || s.besitzer > 1) return satz.Fehler(name + ": Besitzer ung\xFCltig");
+    if (!truppen.count(s.truppenId) || !garnisonen.insert(s.truppenId).second)
+      return satz.Fehler(name + ": Garnison " + std::to_string(s.truppenId) + " fehlt");
+    if (s.id < 0 || s.id >= PROVINZANZAHL || !provinzen.insert(s.id).second)
+      return satz.Fehler(name + " ung\xFCltig oder doppelt");
+    std::vector<uint32_t> nachbarn;
+    if (!liste.LiesIds(nachbarn)) return satz.Fehler("Listendatei: " + liste.Fehler());
+    if (nachbarn.empty()) return satz.Fehler(name + " ohne Nachbarn");
+    for (uint32_t n : nachbarn) provinz.nachbarn.push_back(static_cast<int32_t>(n));
+    d.provinzen.push_back(std::move(provinz));
+  }
+  for (const SPIELDATEN::PROVINZ& provinz : d.provinzen)
+    for (int32_t n : provinz.nachbarn)
+      if (!provinzen.count(n) || n == provinz.satz.id)
+        return satz.Fehler("Provinz " + std::to_string(provinz.satz.id) + ": Nachbar " +
+                           std::to_string(n) + " ung\xFCltig");
+  if (!satz.Anzahl(anzahl, SCHLACHTSATZ_GROESSE)) return false;
+  std::set<int32_t> heere;
+  for (int32_t i = 0; i < anzahl; ++i) {
+    const SCHLACHTSATZ s = SCHLACHTPLAN.Lies(satz.Block(SCHLACHTSATZ_GROESSE));
+    if (!provinzen.count(s.provinz) || !truppen.count(s.angreifer) || !truppen.count(s.verteidiger) ||
+        garnisonen.count(s.angreifer) || !heere.insert(s.angreifer).second ||
+        (s.besitzer != 1 && s.besitzer != -1))
+      return satz.Fehler("Schlacht um " + std::to_string(s.provinz) + " ung\xFCltig");
+    d.schlachten.push_back(s);
+  }
+  satz.abschnitt = "Spielzeit";
+  if (!satz.Int32(d.spielzeit) || !satz.Int32(d.reserviert)) return false;
+  if (d.spielzeit < 0) return satz.Fehler("negativ");
+  return true;
+}
+
+}  // namespace
+
+SPIELBILD SchreibeSpiel() {
+  SPIELBILD bild;
+  std::vector<uint8_t>& s = bild.saetze;
+  LISTENSCHREIBER liste;
+
+  // The map size and the islands, each island's id its number in this save from 1.
+  PutInt32(s, karte->breite);
+  PutInt32(s, karte->hoehe);
+  PutInt32(s, karte->anzahlEbenen);
+  std::map<const INSEL*, int32_t> inselids;
+  int32_t inseln = 0;
+  for (const auto& ebene : karte->ebenen) inseln += static_cast<int32_t>(ebene->inseln.size());
+  PutInt32(s, inseln);
+  for (const auto& ebene : karte->ebenen)
+    for (const auto& insel : ebene->inseln) {
+      for (int32_t schicht = 0; schicht < SCHICHTEN; ++schicht) {
+        SchreibeWaren(liste, insel->vorrat[schicht]);
+        SchreibeWaren(liste, insel->anfangsvorrat[schicht]);
+      }
+      INSELSATZ satz;
+      satz.id = static_cast<int32_t>(inselids.size()) + 1;
+      inselids[insel.get()] = satz.id;
+      satz.z = ebene->z;
+      satz.angebot = insel->energieAngebot;
+      satz.bedarf = insel->energieBedarf;
+      INSELPLAN.Schreibe(satz, s);
+    }
+
+  // The fields: x outermost, then y, the layer innermost.
+  s.reserve(s.size() + static_cast<std::size_t>(karte->breite) * karte->hoehe *
+                           karte->anzahlEbenen * FELDSATZ_GROESSE);
+  for (int32_t x = 0; x < karte->breite; ++x)
+    for (int32_t y = 0; y < karte->hoehe; ++y)
+      for (int32_t z = 0; z < karte->anzahlEbenen; ++z) {
+        const FELD& feld = karte->GibFeld(x, y, z);
+        FELDSATZ satz;
+        satz.land = feld.IstLand();
+        satz.ufer = feld.IstUfer();
+        satz.strasse = feld.IstStrasse();
+        auto id = inselids.find(feld.insel);
+        satz.insel = id == inselids.end() ? inselids[karte->ebenen[z]->Himmel()] : id->second;
+        satz.form = feld.form;
+        FELDPLAN.Schreibe(satz, s);
+      }
+
+  // The world objects, layer by layer in each layer's sorted order.
+  speicherids.Leere();
+  int32_t objekte = 0;
+  for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
+    objekte += static_cast<int32_t>(objektliste->GibSortierteListe(z).size());
+  PutInt32(s, objekte);
+  for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
+    for (BASISOBJEKT* objekt : objektliste->GibSortierteListe(z)) {
+      OBJEKTSATZ satz;
+      objekt->Speichere(satz);
+      s.insert(s.end(), satz.bytes.begin(), satz.bytes.end());
+    }
+  speicherids.Leere();
+
+  // The strategy map: head, two reserved words, garrisons, provinces, running battles.
+  KARTENSATZ kopf;
+  kopf.waffen = weltkarte->Waffenvorrat;
+  kopf.munition = weltkarte->Munitionsvorrat;
+  kopf.naechsteId = weltkarte->naechsteId;
+  kopf.provGeschw = spielstand->ProvGeschw;
+  KARTENPLAN.Schreibe(kopf, s);
+  PutInt32(s, weltkarte->reserviert1);
+  PutInt32(s, weltkarte->reserviert2);
+  PutInt32(s, static_cast<int32_t>(weltkarte->truppen.size()));
+  for (const auto& [id, truppen] : weltkarte->truppen) {
+    TRUPPENSATZ satz;
+    satz.artillerie = Zaehle<ARTILLERIE>(truppen->Einheiten);
+    satz.panzer = Zaehle<PANZER>(truppen->Einheiten);
+    satz.infanterie = Zaehle<INFANTERIE>(truppen->Einheiten);
+    satz.id = id;
+    TRUPPENPLAN.Schreibe(satz, s);
+  }
+  PutInt32(s, static_cast<int32_t>(weltkarte->provinzen.size()));
+  // Rounded both ways (not cut toward zero), so that a save and load at a scale of at
+  // least 1 leaves every flag where it was instead of moving it a pixel each time.
+  const double kehrX = 1.0 / Skala(weltkarte->skalaX);
+  const double kehrY = 1.0 / Skala(weltkarte->skalaY);
+  for (const auto& [id, provinz] : weltkarte->provinzen) {
+    std::vector<uint32_t> nachbarn(provinz->Nachbarn.begin(), provinz->Nachbarn.end());
+    liste.SchreibeIds(nachbarn);
+    PROVINZSATZ satz;
+    satz.produktion = provinz->Produktion;
+    satz.material = provinz->Material;
+    satz.x = static_cast<int32_t>(std::lround(provinz->Position.x * kehrX));
+    satz.y = static_cast<int32_t>(std::lround(provinz->Position.y * kehrY));
+    satz.z = provinz->Position.z;
+    satz.besitzer = provinz->Besitzer;
+    satz.truppenId = provinz->TruppenId;
+    satz.id = id;
+    PROVINZPLAN.Schreibe(satz, s);
+  }
+  // A battle that ended in the last step waits to be dropped; its army is already gone.
+  int32_t schlachten = 0;
+  for (const SCHLACHT* schlacht : weltkarte->schlachten) schlachten += !schlacht->beendet;
+  PutInt32(s, schlachten);
+  for (const SCHLACHT* schlacht : weltkarte->schlachten) {
+    if (schlacht->beendet) continue;
+    SCHLACHTSATZ satz;
+    satz.provinz = schlacht->Provinz->Id;
+    satz.angreifer = schlacht->Angreifer->Id;
+    satz.verteidiger = schlacht->Verteidiger->Id;
+    satz.besitzer = schlacht->AngreiferBesitzer;
+    SCHLACHTPLAN.Schreibe(satz, s);
+  }
+  PutInt32(s, spielstand->spielzeit);
+  PutInt32(s, spielstand->reserviert);
+  bild.listen = liste.GibDaten();
+  return bild;
+}
+
+bool LiesSpiel(const SPIELBILD& bild, SPIELDATEN& daten, std::string& fehler) {
+  fehler.clear();
+  daten = SPIELDATEN();
+  LESER satz(bild.saetze, fehler);
+  LISTENLESER liste(bild.listen);
+  return LiesKarte(satz, liste, daten) && LiesObjekte(satz, daten) &&
+         LiesStrategie(satz, liste, daten);
+}
+
+void UebernimmSpiel(const SPIELDATEN& d) {
+  ladetabelle.clear();
+  objektliste->Leere();
+  objektliste->SetzeEbenen(d.ebenen);
+  karte->ErstelleLeer(d.breite, d.hoehe, d.ebenen);
+  std::vector<std::map<int32_t, ::INSEL*>> inseln(d.ebenen);
+  for (const SPIELDATEN::INSEL& daten : d.inseln) {
+    EBENE& ebene = *karte->ebenen[daten.satz.z];
+    ::INSEL* insel = ebene.NeueInsel();
+    inseln[daten.satz.z][daten.satz.id] = insel;
+    ebene.inselkennungen[static_cast<uint32_t>(daten.satz.id)] = insel;
+    insel->energieAngebot = daten.satz.angebot;
+    insel->energieBedarf = daten.satz.bedarf;
+    for (int32_t schicht = 0; schicht < SCHICHTEN; ++schicht) {
+      insel->vorrat[schicht] = daten.vorrat[schicht];
+      insel->anfangsvorrat[schicht] = daten.anfangsvorrat[schicht];
+    }
+  }
+  std::size_t i = 0;
+  for (int32_t x = 0; x < d.breite; ++x)
+    for (int32_t y = 0; y < d.hoehe; ++y)
+      for (int32_t z = 0; z < d.ebenen; ++z) {
+        const FELDSATZ& satz = d.felder[i++];
+        FELD& feld = karte->GibFeld(x, y, z);
+        feld.SetzeLand(satz.land);
+        feld.SetzeStrasse(satz.strasse, false);
+        inseln[z][satz.insel]->NimmFeld(&feld);
+        feld.form = satz.form;
+        feld.SetzeUfer(satz.ufer);
+      }
+  for (int32_t z = 0; z < d.ebenen; ++z) karte->ebenen[z]->MarkiereRaender();
+
+  geladenekatapulte = 0;  // a loaded catapult counts itself again in its Lade
+  for (const OBJEKTSATZ& satz : d.objekte) {
+    const SATZKOPF kopf = LeseKopf(satz);
+    const bool gebaeude = GibTypdaten(kopf.typ).groesse.x != 0;
+    BASISOBJEKT* objekt = objektliste->Erzeuge(kopf.typ, kopf.ort.x, kopf.ort.y, kopf.ort.z,
+                                               gebaeude ? PLATZIERUNG::BAUEN : PLATZIERUNG::KEINE);
+    if (!objekt) continue;  // logged by the factory
+    ladetabelle[kopf.id] = objekt;
+    objekt->Lade(satz);
+  }
+  for (auto& [id, objekt] : ladetabelle) objekt->Verknuepfe();
+  // The depot's stock has gone into the strategy map's stocks, which the save holds.
+  depotlager = WARENMENGE();
+
+  weltkarte->Leere();
+  weltkarte->Waffenvorrat = d.kopf.waffen;
+  weltkarte->Munitionsvorrat = d.kopf.munition;
+  weltkarte->naechsteId = d.kopf.naechsteId;
+  spielstand->ProvGeschw = d.kopf.provGeschw;
+  for (const TRUPPENSATZ& satz : d.truppen) {
+    TRUPPEN* truppen = new TRUPPEN(satz.id);
+    weltkarte->truppen[satz.id] = truppen;
+    Verlege(*truppen, *truppen, satz.artillerie, satz.panzer, satz.infanterie);
+  }
+  const double skalaX = Skala(weltkarte->skalaX);
+  const double skalaY = Skala(weltkarte->skalaY);
+  for (const SPIELDATEN::PROVINZ& daten : d.provinzen) {
+    const PROVINZSATZ& s = daten.satz;
+    POSITION ort(static_cast<int32_t>(std::lround(s.x * skalaX)),
+                 static_cast<int32_t>(std::lround(s.y * skalaY)), s.z);
+    auto* provinz = new STRATMOD::PROVINZ(ort, s.besitzer, s.truppenId, s.produktion, s.id);
+    provinz->Material = s.material;
+    provinz->Nachbarn = daten.nachbarn;
+    weltkarte->provinzen[s.id] = provinz;
+  }
+  for (const SCHLACHTSATZ& s : d.schlachten)
+    weltkarte->schlachten.push_back(new SCHLACHT(weltkarte->truppen[s.angreifer],
+                                                 weltkarte->provinzen[s.provinz],
+                                                 weltkarte->truppen[s.verteidiger], s.besitzer,
+                                                 true));
+  spielstand->spielzeit = d.spielzeit;
+  spielstand->reserviert = d.reserviert;
+}

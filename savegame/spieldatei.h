@@ -1,0 +1,110 @@
+#pragma once
+// A whole saved game as two byte images: the record file (fixed records in six sections:
+// map size, islands, fields, world objects, strategy map, game clock) and the list file
+// (the islands' reserves, the objects' variable data, the provinces' neighbour lists).
+// Writing takes the running game as it stands. Reading goes in two steps: LiesSpiel reads
+// and checks both images completely into a SPIELDATEN without touching the game, and only
+// a SPIELDATEN that passed is handed to UebernimmSpiel, which replaces the running game.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/ware.h"
+#include "savegame/objektsatz.h"
+
+struct SPIELBILD {
+  std::vector<uint8_t> saetze;  // the record file (.tbs)
+  std::vector<uint8_t> listen;  // the list file (.tbl)
+};
+
+// The fixed records besides the object record. Each is written and read through one table
+// of (offset, member) rows in spieldatei.cpp; the sizes are pinned there.
+struct INSELSATZ {  // 24 bytes
+  int32_t id = 0;
+  int32_t z = 0;
+  int32_t angebot = 0;
+  int32_t bedarf = 0;
+};
+struct FELDSATZ {  // 12 bytes
+  uint8_t land = 0;
+  uint8_t ufer = 0;
+  uint8_t strasse = 0;
+  int32_t insel = 0;
+  int32_t form = 0;
+};
+namespace STRATMOD {
+struct KARTENSATZ {  // 16 bytes
+  int32_t waffen = 0;
+  int32_t munition = 0;
+  int32_t naechsteId = 0;
+  int32_t provGeschw = 0;
+};
+struct TRUPPENSATZ {  // 16 bytes
+  int32_t artillerie = 0;
+  int32_t panzer = 0;
+  int32_t infanterie = 0;
+  int32_t id = 0;
+};
+struct PROVINZSATZ {  // 40 bytes, position in strategy-picture pixels
+  double produktion = 0.0;
+  double material = 0.0;
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t z = 0;
+  int32_t besitzer = 0;
+  int32_t truppenId = 0;
+  int32_t id = 0;
+};
+struct SCHLACHTSATZ {  // 16 bytes
+  int32_t provinz = 0;
+  int32_t angreifer = 0;
+  int32_t verteidiger = 0;
+  int32_t besitzer = 0;
+};
+}  // namespace STRATMOD
+
+constexpr std::size_t INSELSATZ_GROESSE = 24;
+constexpr std::size_t FELDSATZ_GROESSE = 12;
+constexpr std::size_t KARTENSATZ_GROESSE = 16;
+constexpr std::size_t TRUPPENSATZ_GROESSE = 16;
+constexpr std::size_t PROVINZSATZ_GROESSE = 40;
+constexpr std::size_t SCHLACHTSATZ_GROESSE = 16;
+constexpr int32_t PROVINZANZAHL = 18;
+
+// Everything a save holds, read and checked.
+struct SPIELDATEN {
+  struct INSEL {
+    INSELSATZ satz;
+    WARENMENGE vorrat[3];
+    WARENMENGE anfangsvorrat[3];
+  };
+  struct PROVINZ {
+    STRATMOD::PROVINZSATZ satz;
+    std::vector<int32_t> nachbarn;
+  };
+  int32_t breite = 0;
+  int32_t hoehe = 0;
+  int32_t ebenen = 0;
+  std::vector<INSEL> inseln;
+  std::vector<FELDSATZ> felder;  // x outermost, then y, the layer innermost
+  std::vector<OBJEKTSATZ> objekte;
+  STRATMOD::KARTENSATZ kopf;
+  std::vector<STRATMOD::TRUPPENSATZ> truppen;
+  std::vector<PROVINZ> provinzen;
+  std::vector<STRATMOD::SCHLACHTSATZ> schlachten;
+  int32_t spielzeit = 0;
+  int32_t reserviert = 0;
+};
+
+// Both files of the running game (karte, objektliste, weltkarte, spielstand). Saved ids are
+// given out afresh from 1.
+SPIELBILD SchreibeSpiel();
+
+// Reads and checks both images. On failure returns false and sets `fehler` to the section
+// and the reason ("Objekte: Typ 32 unbekannt"); the game is not touched in either case.
+bool LiesSpiel(const SPIELBILD& bild, SPIELDATEN& daten, std::string& fehler);
+
+// Replaces the running world, the strategy map and the game clock by a checked save. The
+// caller has closed the menus and set the loading flag.
+void UebernimmSpiel(const SPIELDATEN& daten);

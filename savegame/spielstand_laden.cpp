@@ -1,0 +1,110 @@
+// Saving and loading whole games: the pair of compressed files under a name in
+// "Spielstaende/", written whole or not at all, and read and checked whole before the
+// running game is replaced.
+#include <filesystem>
+#include <string>
+
+#include "core/globale.h"
+#include "core/karte.h"
+#include "core/objektliste.h"
+#include "core/protokoll.h"
+#include "display/anzeige.h"
+#include "menus/menueliste.h"
+#include "platform/datei.h"
+#include "savegame/kompression.h"
+#include "savegame/spieldatei.h"
+#include "savegame/spielstand.h"
+#include "strategy/weltkarte.h"
+
+namespace {
+
+const char* const ORDNER = "Spielstaende/";
+
+// Shows the step on the loading bar (which also logs it); nothing without a display.
+void Fortschritt(double anteil, const char* text) {
+  if (anzeige) anzeige->ZeigeFortschritt(anteil, text);
+}
+
+}  // namespace
+
+bool SPIELSTAND::SpeichereNach(const std::string& name) {
+  const std::string stamm = ORDNER + name;
+  Fortschritt(0.1, "Speichere Inseln");
+  const SPIELBILD bild = SchreibeSpiel();
+  Fortschritt(0.9, "Komprimiere Spielstand");
+  std::error_code egal;
+  std::filesystem::create_directory(FindeDatei(ORDNER), egal);
+  // Both files are written under temporary names and take the old pair's place only when
+  // both are complete, so a failed or interrupted save leaves the last good one.
+  const std::string satzNeu = stamm + ".tsz.neu";
+  const std::string listeNeu = stamm + ".tlz.neu";
+  std::string fehler;
+  const char* datei = "";
+  bool gut = (datei = ".tsz", SchreibeKomprimiert(satzNeu, bild.saetze, fehler)) &&
+             (datei = ".tlz", SchreibeKomprimiert(listeNeu, bild.listen, fehler)) &&
+             (fehler = "Umbenennen fehlgeschlagen", BenenneUm(listeNeu, stamm + ".tlz")) &&
+             BenenneUm(satzNeu, stamm + ".tsz");
+  if (!gut) {
+    EntferneDatei(satzNeu);
+    EntferneDatei(listeNeu);
+    Protokolliere("Spielstand " + stamm + datei + " nicht gespeichert: " + fehler);
+  }
+  return gut;
+}
+
+void SPIELSTAND::Speichere(bool autosave) {
+  if (spielende || !karte || !objektliste || !weltkarte) return;
+  if (!autosave && (SpielName.empty() || !BleibtImOrdner(SpielName))) {
+    Protokolliere("Spielstand nicht gespeichert: Spielname \"" + SpielName + "\" ung\xFCltig");
+    return;
+  }
+  SpeichereNach(autosave ? AUTOSAVENAME : SpielName);
+}
+
+bool SPIELSTAND::LadeVon(const std::string& name) {
+  const std::string stamm = ORDNER + name;
+  SPIELBILD bild;
+  SPIELDATEN daten;
+  std::string fehler;
+  const char* datei = ".tsz";
+  bool gut = LiesKomprimiert(stamm + ".tsz", bild.saetze, fehler) &&
+             (datei = ".tlz", LiesKomprimiert(stamm + ".tlz", bild.listen, fehler)) &&
+             LiesSpiel(bild, daten, fehler);
+  if (!gut) {
+    Protokolliere("Spielstand " + stamm + datei + " nicht geladen: " + fehler);
+    return false;
+  }
+  // Nothing may keep pointing into the old world: the menus close first.
+  if (menueliste) menueliste->SchliesseAlle();
+  wirdGeladen = true;
+  Fortschritt(0.3, "Lade Inseln");
+  UebernimmSpiel(daten);
+  if (anzeige) {
+    anzeige->ErzeugeMinikarten(daten.ebenen);
+    for (int32_t ebene = 0; ebene < daten.ebenen; ++ebene) anzeige->ZeichneMinikarte(ebene);
+  }
+  Fortschritt(0.9, "Lade Strategiekarte");
+  wirdGeladen = false;
+  return true;
+}
+
+void SPIELSTAND::Lade() {
+  const bool beimStart = wirdGeladen;
+  if (spielende || !karte || !objektliste || !weltkarte) return;
+  if (SpielName.empty() || !BleibtImOrdner(SpielName) ||
+      !DateiExistiert(ORDNER + SpielName + ".tsz")) {
+    wirdGeladen = false;
+    return;
+  }
+  Fortschritt(0.1, "Dekomprimiere Spielstand");
+  if (LadeVon(SpielName) || !beimStart) return;
+  // At start-up the world was left empty for the load; a save that failed its check gets
+  // a new world in its place.
+  wirdGeladen = false;
+  karte->Erstelle(KarteX, KarteY, karte->anzahlEbenen > 0 ? karte->anzahlEbenen : 3);
+  if (weltkarte->provinzen.empty()) weltkarte->BaueNeu();
+  if (anzeige) {
+    anzeige->ErzeugeMinikarten(karte->anzahlEbenen);
+    for (int32_t ebene = 0; ebene < karte->anzahlEbenen; ++ebene) anzeige->ZeichneMinikarte(ebene);
+  }
+}

@@ -1,0 +1,419 @@
+// Railway stations: the transport modes and their mirror at the far end, the exchange with
+// the headquarters, the dispatcher over the linked stations, a train's round trip, one
+// train per pair of stations, and the removal of either end of a bridge.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/karte.h"
+#include "economy/waggon.h"
+#include "hilfe/transport.h"
+
+namespace {
+
+class BahnhofTest : public WirtschaftTest {
+ protected:
+  void SetUp() override {
+    WirtschaftTest::SetUp();
+    welt = Baue(ZWEI_INSELN_MIT_BRUECKE);
+  }
+  // The pair; B's headquarters only when asked (a site takes material from its station).
+  void BaueStrecke(bool mitHQB) {
+    s = ::BaueStrecke(welt, mitHQB);
+    ASSERT_NE(s.hqA, nullptr);
+    ASSERT_NE(s.a, nullptr);
+    ASSERT_NE(s.b, nullptr);
+    ASSERT_EQ(s.hqB != nullptr, mitHQB);
+  }
+  // A fresh world with nothing on it.
+  void NeueWelt() {
+    delete objektliste;
+    objektliste = new OBJEKTLISTE();
+    welt = Baue(ZWEI_INSELN_MIT_BRUECKE);
+  }
+  static int ZaehleTyp(int32_t typ) {
+    int n = 0;
+    for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
+      for (BASISOBJEKT* o : objektliste->GibSortierteListe(z)) n += o->GibTyp() == typ ? 1 : 0;
+    return n;
+  }
+  // A further station on island B, linked with a both ways (no bridge of its own).
+  BAHNHOF* NochEinPartner(double x, double y) {
+    auto* c = dynamic_cast<BAHNHOF*>(Neu(TYP_BAHNHOF, x, y));
+    BAHNHOF::Verbinde(s.a, c, false);
+    BAHNHOF::Verbinde(c, s.a, false);
+    return c;
+  }
+  // Carriers under way and their cargo.
+  static WARENMENGE Unterwegs(const GEBAUDE* sender) {
+    WARENMENGE summe;
+    for (const auto& v : sender->traegerUnterwegs)
+      if (ZALP* t = v.Gib())
+        for (int32_t w = 0; w < WARENANZAHL; ++w) summe[w] += t->ladung[w];
+    return summe;
+  }
+
+  TESTWELT welt;
+  STRECKE s;
+};
+
+}  // namespace
+
+TEST_F(BahnhofTest, BrueckeVerbindetBeideEnden) {
+  BaueStrecke(true);
+  EXPECT_EQ(s.a->GibVerbundene(), std::vector<BAHNHOF*>{s.b});
+  EXPECT_EQ(s.b->GibVerbundene(), std::vector<BAHNHOF*>{s.a});
+  EXPECT_EQ(s.b->GibFeld(), welt['t']);
+  EXPECT_EQ(karte->GibFeld(welt['t']).objekt, s.b);
+  EXPECT_EQ(s.a->GibTakt(), 99);
+  EXPECT_EQ(s.a->GibGroesse(), POSITION(1, 1, 0));
+  for (int32_t w = 0; w < WARENANZAHL; ++w) EXPECT_EQ(s.a->modi[w], MODUS_IGNORIERT) << w;
+  // Each end finds the headquarters of its own island by road.
+  EXPECT_EQ(s.a->GibHauptquartier(), s.hqA);
+  EXPECT_EQ(s.b->GibHauptquartier(), s.hqB);
+  EXPECT_FALSE(s.a->GibWegZumHauptquartier().empty());
+  EXPECT_FALSE(s.b->GibWegVomHauptquartier().empty());
+}
+
+// Setting a mode with the mirror gives the single partner the opposite mode; with no link
+// or two links nothing is mirrored. Modes outside 0 to 4 are stored and mirrored as 2.
+TEST_F(BahnhofTest, ModusSpiegelnAlsTabelle) {
+  BaueStrecke(true);
+  struct FALL {
+    int32_t links;   // links of a to b
+    int32_t modus;   // set on a
+    int32_t eigen;   // a's mode afterwards
+    int32_t partner; // b's mode afterwards (b starts with 3)
+  } faelle[] = {
+      {1, 0, 0, 4}, {1, 1, 1, 3}, {1, 2, 2, 2}, {1, 3, 3, 1}, {1, 4, 4, 0},
+      {1, -1, 2, 2}, {1, 5, 2, 2}, {1, 1000, 2, 2},
+      {0, 0, 0, 3}, {0, 4, 4, 3},
+      {2, 0, 0, 3}, {2, 1, 1, 3},
+  };
+  for (const FALL& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.links << " Verbindungen, Modus " << f.modus);
+    s.a->verbunden.clear();
+    for (int32_t i = 0; i < f.links; ++i) BAHNHOF::Verbinde(s.a, s.b, false);
+    s.b->SetzeModus(HOLZ, 3, false);
+    s.a->SetzeModus(HOLZ, f.modus, true);
+    EXPECT_EQ(s.a->GibModus(HOLZ), f.eigen);
+    EXPECT_EQ(s.b->GibModus(HOLZ), f.partner);
+    // The partner's own change is not mirrored back.
+    EXPECT_EQ(s.a->GibModus(HOLZ), f.eigen);
+  }
+  // A damaged mode read from anywhere counts as ignored; goods outside 1 to 18 have none.
+  s.a->modi[BRETT] = 7;
+  s.a->modi[STEIN] = -4;
+  EXPECT_EQ(s.a->GibModus(BRETT), MODUS_IGNORIERT);
+  EXPECT_EQ(s.a->GibModus(STEIN), MODUS_IGNORIERT);
+  EXPECT_EQ(s.a->GibModus(0), MODUS_IGNORIERT);
+  EXPECT_EQ(s.a->GibModus(19), MODUS_IGNORIERT);
+  s.a->SetzeModus(19, 0, true);
+  s.a->SetzeModus(-1, 0, true);
+  EXPECT_EQ(s.a->modi.size(), static_cast<size_t>(WARENANZAHL));
+}
+
+// What a station counts: its stock, its headquarters' stock and the cargo in the first
+// train of each linked station heading here.
+TEST_F(BahnhofTest, BestandZaehltLagerHauptquartierUndZugUnterwegs) {
+  BaueStrecke(false);
+  s.hqA->lager[EISEN] = 5;
+  s.a->lager[EISEN] = 3;
+  WARENMENGE fracht;
+  fracht[EISEN] = 2;
+  ZUG* zug = s.b->SendeZug(s.a, fracht);
+  ASSERT_NE(zug, nullptr);
+  EXPECT_EQ(s.a->GibBestand(EISEN), 10);
+  zug->ladung[EISEN] = 1;
+  EXPECT_EQ(s.a->GibBestand(EISEN), 9);
+  // b has no headquarters and no train heading to it.
+  s.b->lager[EISEN] = 4;
+  EXPECT_EQ(s.b->GibBestand(EISEN), 4);
+  // Import as needed: a asks for a request only below 10 counted.
+  s.a->SetzeModus(EISEN, MODUS_BEDARF_IMPORT, false);
+  s.b->SetzeModus(EISEN, MODUS_IMMER_EXPORT, false);
+  objektliste->Entferne(zug);
+  s.b->zuege.clear();
+  s.a->lager[EISEN] = 5;  // 5 + 5 = 10: nothing wanted
+  s.a->Disponiere();
+  EXPECT_TRUE(AlleZuege().empty());
+  s.a->lager[EISEN] = 4;  // 9: a request, cut to b's stock
+  s.a->Disponiere();
+  ASSERT_EQ(AlleZuege().size(), 1u);
+  EXPECT_EQ(AlleZuege().front()->ladung[EISEN], 4);
+  EXPECT_EQ(s.b->lager[EISEN], 0);
+}
+
+// The linked stations are asked in the order of linking; a partial offer leaves the rest
+// of the request for the next one; one train takes every good its station offers.
+TEST_F(BahnhofTest, DisponierenUeberDieVerbundenenNachTeilangebot) {
+  BaueStrecke(false);
+  BAHNHOF* c = NochEinPartner(11, 2);
+  ASSERT_NE(c, nullptr);
+  s.a->SetzeModus(HOLZ, MODUS_IMMER_IMPORT, false);
+  s.a->SetzeModus(KOHLE, MODUS_IMMER_IMPORT, false);
+  s.b->SetzeModus(HOLZ, MODUS_BEDARF_EXPORT, false);
+  s.b->SetzeModus(KOHLE, MODUS_IMMER_EXPORT, false);
+  c->SetzeModus(HOLZ, MODUS_IMMER_EXPORT, false);
+  c->SetzeModus(KOHLE, MODUS_IMMER_EXPORT, false);
+  s.b->lager[HOLZ] = 4;
+  s.b->lager[KOHLE] = 12;
+  s.b->lager[BROT] = 7;  // not exported
+  c->lager[HOLZ] = 20;
+  c->lager[KOHLE] = 20;
+  s.a->Disponiere();
+  ZUG* vonB = s.b->SucheZug(s.a);
+  ZUG* vonC = c->SucheZug(s.a);
+  ASSERT_NE(vonB, nullptr);
+  ASSERT_NE(vonC, nullptr);
+  EXPECT_EQ(vonB->ladung[HOLZ], 4);
+  EXPECT_EQ(vonB->ladung[KOHLE], 10);
+  EXPECT_EQ(vonB->ladung[BROT], 0);
+  EXPECT_EQ(vonC->ladung[HOLZ], 6);
+  EXPECT_EQ(vonC->ladung[KOHLE], 0);
+  EXPECT_EQ(s.b->lager[HOLZ], 0);
+  EXPECT_EQ(s.b->lager[KOHLE], 2);
+  EXPECT_EQ(s.b->lager[BROT], 7);
+  EXPECT_EQ(c->lager[HOLZ], 14);
+  EXPECT_TRUE(vonB->beladen);
+  EXPECT_EQ(vonB->quelle.Gib(), s.b);
+  EXPECT_EQ(vonB->ziel.Gib(), s.a);
+  // Both busy now: the next call sends nothing, whatever is wanted.
+  s.a->Disponiere();
+  EXPECT_EQ(AlleZuege().size(), 2u);
+}
+
+// One train at a time between two stations, in either direction: a station whose own
+// train is under way to P gets none from P, and a station with any train under way sends
+// no other.
+TEST_F(BahnhofTest, NieZweiZuegeZwischenZweiBahnhoefen) {
+  BaueStrecke(false);
+  s.a->SetzeModus(HOLZ, MODUS_IMMER_EXPORT, true);  // b imports
+  s.b->SetzeModus(KOHLE, MODUS_IMMER_EXPORT, true);  // a imports
+  s.a->lager[HOLZ] = 10;
+  s.b->lager[KOHLE] = 10;
+  s.hqA->lager[HOLZ] = 0;
+  s.b->Disponiere();
+  ZUG* zug = s.a->SucheZug(s.b);
+  ASSERT_NE(zug, nullptr);
+  s.a->Disponiere();  // b has Kohle, but a's train runs to b
+  EXPECT_EQ(s.b->SucheZug(s.a), nullptr);
+  EXPECT_EQ(s.b->lager[KOHLE], 10);
+  WARENMENGE leer;
+  EXPECT_EQ(s.a->SendeZug(s.b, leer), nullptr);
+  // Once a's train is home and gone, b sends.
+  VERWEIS<ZUG> v(zug);
+  ASSERT_GE(TickeBis([&] { return !v.IstLebendig(); }, 400), 0);
+  EXPECT_TRUE(s.a->zuege.empty());
+  s.a->Disponiere();
+  EXPECT_NE(s.b->SucheZug(s.a), nullptr);
+}
+
+// Carriers between a station and its headquarters, one tick of the exchange per case:
+// goods handed to the headquarters (ignored and importing modes), fetched from it
+// (exporting modes, one carrier of the headquarters at a time).
+TEST_F(BahnhofTest, TauschMitDemHauptquartier) {
+  BaueStrecke(false);
+  struct FALL {
+    const char* was;
+    int32_t modus, bahnhof, hq;
+    int32_t zumHQ, vomHQ;  // units under way after one exchange
+  } faelle[] = {
+      {"ignoriert: abgeben", MODUS_IGNORIERT, 3, 0, 1, 0},
+      {"immer Import: abgeben", MODUS_IMMER_IMPORT, 3, 50, 1, 0},
+      {"Import nach Bedarf, HQ hat 10", MODUS_BEDARF_IMPORT, 3, 10, 1, 0},
+      {"Import nach Bedarf, HQ hat 11", MODUS_BEDARF_IMPORT, 3, 11, 0, 0},
+      {"Export nach Bedarf, 9 im Bahnhof", MODUS_BEDARF_EXPORT, 9, 5, 0, 1},
+      {"Export nach Bedarf, 10 im Bahnhof", MODUS_BEDARF_EXPORT, 10, 5, 0, 0},
+      {"immer Export", MODUS_IMMER_EXPORT, 30, 5, 0, 1},
+      {"immer Export, HQ leer", MODUS_IMMER_EXPORT, 0, 0, 0, 0},
+      {"nichts da", MODUS_IGNORIERT, 0, 5, 0, 0},
+  };
+  for (const FALL& f : faelle) {
+    SCOPED_TRACE(f.was);
+    s.a->SetzeModus(GOLD, f.modus, false);
+    s.a->lager[GOLD] = f.bahnhof;
+    s.hqA->lager[GOLD] = f.hq;
+    s.a->Tausche();
+    EXPECT_EQ(Unterwegs(s.a)[GOLD], f.zumHQ);
+    EXPECT_EQ(Unterwegs(s.hqA)[GOLD], f.vomHQ);
+    EXPECT_EQ(s.a->lager[GOLD] + s.hqA->lager[GOLD] + f.zumHQ + f.vomHQ, f.bahnhof + f.hq);
+    for (GEBAUDE* g : {static_cast<GEBAUDE*>(s.a), static_cast<GEBAUDE*>(s.hqA)}) {
+      for (const auto& t : g->traegerUnterwegs) objektliste->Entferne(t.Gib());
+      g->traegerUnterwegs.clear();
+    }
+  }
+  // Several goods: one unit of each per exchange, but only one carrier of the headquarters.
+  s.a->SetzeModus(GOLD, MODUS_IMMER_EXPORT, false);
+  s.a->SetzeModus(BROT, MODUS_IMMER_EXPORT, false);
+  s.a->lager[KOHLE] = 2;
+  s.a->lager[EISEN] = 2;
+  s.hqA->lager[GOLD] = 5;
+  s.a->Tausche();
+  EXPECT_EQ(s.a->traegerUnterwegs.size(), 2u);
+  EXPECT_EQ(s.hqA->traegerUnterwegs.size(), 1u);
+}
+
+// A train with its cargo from a to b: the wagon follows once the engine is a field out,
+// the cargo is in b's stock when the train turns, and back home the train is taken in and
+// deleted; the wagon vanishes at home after it. Goods are counted at every frame.
+TEST_F(BahnhofTest, RundfahrtLiefertUndLoeschtDenZugDaheim) {
+  BaueStrecke(false);
+  s.hqA->lager[HOLZ] = 0;
+  s.a->SetzeModus(HOLZ, MODUS_IMMER_EXPORT, true);
+  s.a->lager[HOLZ] = 7;
+  const WARENMENGE summe = ZaehleAlleWaren();
+  s.b->Disponiere();
+  ZUG* zug = s.a->SucheZug(s.b);
+  ASSERT_NE(zug, nullptr);
+  EXPECT_EQ(zug->GibFeld(), s.a->GibFeld());
+  EXPECT_EQ(zug->ladung[HOLZ], 7);
+  VERWEIS<ZUG> v(zug);
+  VERWEIS<WAGGON> waggon;
+  bool gewendet = false;
+  size_t rauchOst = 0, schritteOst = 0;
+  int bild = 0;
+  for (; bild < 400 && (v.IstLebendig() || waggon.IstLebendig()); ++bild) {
+    const double vorher = v.IstLebendig() ? zug->x : 0.0;
+    const size_t puffe = objektliste->rauch.GibEbene(0).size();
+    objektliste->Ticke();
+    ASSERT_EQ(ZaehleAlleWaren(), summe) << "Bild " << bild;
+    if (waggon.IstLeer() && v.IstLebendig() && !zug->waggon.IstLeer()) {
+      waggon = zug->waggon;
+      // Made at the station once the engine is more than a field out.
+      EXPECT_GT(zug->x - s.a->x, 1.0 + 0.095);
+      EXPECT_LE(zug->x - s.a->x, 1.0 + 2 * 0.095 + 1e-9);
+      EXPECT_NEAR(waggon.Gib()->x, s.a->x + 0.095, 1e-9);
+    }
+    if (!v.IstLebendig()) continue;
+    if (zug->x > vorher && zug->beladen) {
+      // Along +x the chimney puffs at (10, -36), on about every second step.
+      ++schritteOst;
+      const auto& liste = objektliste->rauch.GibEbene(0);
+      if (liste.size() > puffe) {
+        ++rauchOst;
+        EXPECT_EQ(liste.back().versatzX, 10.0);
+        EXPECT_EQ(liste.back().versatzY, -36.0);
+      }
+    }
+    if (!gewendet && !zug->beladen) {
+      gewendet = true;
+      EXPECT_EQ(zug->GibFeld(), s.b->GibFeld());
+      EXPECT_EQ(s.b->lager[HOLZ], 7);
+      EXPECT_EQ(zug->ladung, WARENMENGE());
+      EXPECT_EQ(s.a->SucheZug(s.b), zug);  // still a's until it is home
+    }
+  }
+  EXPECT_TRUE(gewendet);
+  EXPECT_FALSE(v.IstLebendig());
+  EXPECT_FALSE(waggon.IstLeer());
+  EXPECT_FALSE(waggon.IstLebendig());
+  EXPECT_TRUE(s.a->zuege.empty());
+  EXPECT_LT(bild, 400);
+  // About 5 fields at 0.095 per step each way.
+  EXPECT_GT(schritteOst, 45u);
+  EXPECT_GT(rauchOst, schritteOst / 4);
+  EXPECT_LT(rauchOst, schritteOst * 3 / 4);
+  EXPECT_EQ(s.b->lager[HOLZ], 7);
+}
+
+// Removing either end of a bridge: the bridge's road goes, the other end forgets the
+// link, and a train under way is deleted when it finds a station gone (its cargo with it),
+// leaving its source free to send again. No dead station is ever used (the sanitizer run
+// catches any).
+TEST_F(BahnhofTest, EntfernenJedesEndesRaeumtBrueckeUndZug) {
+  struct FALL {
+    const char* was;
+    bool quelleWeg;     // remove the sending station (else the receiving one)
+    bool aufDemRueckweg;  // remove it once the train has turned
+  } faelle[] = {
+      {"Ziel weg auf der Hinfahrt", false, false},
+      {"Quelle weg auf der Hinfahrt", true, false},
+      {"Ziel weg auf der Rueckfahrt", false, true},
+      {"Quelle weg auf der Rueckfahrt", true, true},
+  };
+  for (const FALL& f : faelle) {
+    SCOPED_TRACE(f.was);
+    NeueWelt();
+    BaueStrecke(false);
+    s.hqA->lager[HOLZ] = 0;
+    s.a->SetzeModus(HOLZ, MODUS_IMMER_EXPORT, true);
+    s.a->lager[HOLZ] = 7;
+    s.b->Disponiere();
+    VERWEIS<ZUG> zug(s.a->SucheZug(s.b));
+    ASSERT_TRUE(zug.IstLebendig());
+    if (f.aufDemRueckweg)
+      ASSERT_GE(TickeBis([&] { return !zug.Gib()->beladen; }, 200), 0);
+    else
+      ASSERT_GE(TickeBis([&] { return zug.Gib()->x > s.a->x + 2.0; }, 200), 0);
+    ASSERT_TRUE(zug.Gib()->waggon.IstLebendig());
+    BAHNHOF* weg = f.quelleWeg ? s.a : s.b;
+    BAHNHOF* bleibt = f.quelleWeg ? s.b : s.a;
+    objektliste->Entferne(weg);
+    for (const POSITION& p : s.bruecke) {
+      EXPECT_FALSE(karte->GibFeld(p).IstStrasse()) << p.x;
+      EXPECT_FALSE(karte->GibFeld(p).IstLand());
+    }
+    EXPECT_TRUE(karte->GibFeld(bleibt->GibFeld()).IstStrasse());
+    EXPECT_TRUE(bleibt->verbunden.empty());
+    // Train and wagon run on and vanish; the station left has no train listed.
+    ASSERT_GE(TickeBis([&] { return AlleZuege().empty() && ZaehleTyp(TYP_WAGGON) == 0; }, 400), 0);
+    EXPECT_TRUE(bleibt->zuege.empty());
+    // Delivered before its source went, the cargo stays at the far end; else it is lost.
+    EXPECT_EQ(bleibt->lager[HOLZ], f.quelleWeg && f.aufDemRueckweg ? 7 : 0);
+  }
+}
+
+// Entries of the link, train and carrier lists whose object is gone, or that never named
+// one (an id that did not resolve), are skipped and dropped, never followed: the station
+// counts one live link, mirrors to it, sends a train and trades as if they were not there.
+TEST_F(BahnhofTest, LeereUndToteEintraegeWerdenNieBenutzt) {
+  BaueStrecke(false);
+  auto* c = dynamic_cast<BAHNHOF*>(Neu(TYP_BAHNHOF, 11, 2));
+  ASSERT_NE(c, nullptr);
+  BAHNHOF::Verbinde(s.a, c, false);  // known at one end only
+  objektliste->Entferne(c);
+  s.a->verbunden.emplace_front();
+  s.a->zuege.emplace_back();
+  s.hqA->traegerUnterwegs.emplace_back();
+  ASSERT_EQ(s.a->verbunden.size(), 3u);
+  EXPECT_EQ(s.a->GibVerbundene(), std::vector<BAHNHOF*>{s.b});
+  s.a->SetzeModus(HOLZ, MODUS_IMMER_IMPORT, true);
+  EXPECT_EQ(s.b->GibModus(HOLZ), MODUS_IMMER_EXPORT);
+  s.b->lager[HOLZ] = 3;
+  EXPECT_EQ(s.a->GibBestand(HOLZ), 10);
+  EXPECT_EQ(s.a->SucheZug(s.b), nullptr);
+  s.a->Disponiere();
+  ASSERT_NE(s.b->SucheZug(s.a), nullptr);
+  WARENMENGE leer;
+  EXPECT_NE(s.a->SendeZug(s.b, leer), nullptr);  // the empty entry holds no place
+  EXPECT_EQ(s.a->zuege.size(), 1u);
+  s.a->SetzeModus(KOHLE, MODUS_IMMER_EXPORT, false);
+  s.a->Tausche();
+  EXPECT_TRUE(s.hqA->HatTraegerNach(s.a));
+  // Removed, the station walks its links past the dead ones.
+  objektliste->Entferne(s.a);
+  EXPECT_TRUE(s.b->verbunden.empty());
+  Ticke(300);
+  EXPECT_TRUE(AlleZuege().empty());
+}
+
+// A bridge from north to south: removing the far end clears its road field by field up to
+// the near station's land.
+TEST_F(BahnhofTest, SenkrechteBrueckeWirdVomFernenEndeGeraeumt) {
+  NeueWelt();
+  welt = Baue({"#s#", "...", "...", "#t#"});
+  auto* a = dynamic_cast<BAHNHOF*>(Neu(TYP_BAHNHOF, welt['s'].x, welt['s'].y));
+  ASSERT_NE(a, nullptr);
+  BAHNHOF* b = BaueBrueckeUndVerbinde(a, 2);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->GibFeld(), welt['t']);
+  ASSERT_TRUE(karte->GibFeld(1, 1, 0).IstBruecke());
+  ASSERT_TRUE(karte->GibFeld(1, 2, 0).IstBruecke());
+  objektliste->Entferne(b);
+  EXPECT_FALSE(karte->GibFeld(1, 1, 0).IstStrasse());
+  EXPECT_FALSE(karte->GibFeld(1, 2, 0).IstStrasse());
+  EXPECT_TRUE(a->verbunden.empty());
+  // A new bridge can be built again from the same station.
+  EXPECT_NE(karte->SucheBrueckenziele(a->GibFeld()) & 4, 0);
+}

@@ -1,0 +1,87 @@
+// The real depot and catapult with the strategy map: the map fires a loaded catapult
+// through the catapult's own hook, the catapult then waits for a Stein from the
+// headquarters and charges anew; what the depot hands over reaches the map's stocks.
+#include <gtest/gtest.h>
+
+#include "core/kriegslager.h"
+#include "economy/kaserne.h"
+#include "economy/kata.h"
+#include "hilfe/wirtschaft.h"
+#include "hilfe/wurf.h"
+#include "strategy/weltkarte.h"
+
+using namespace STRATMOD;
+
+namespace {
+
+class ProduktionStrategieTest : public WirtschaftTest {
+ protected:
+  void SetUp() override {
+    WirtschaftTest::SetUp();
+    depotlager = WARENMENGE();
+    geladenekatapulte = 0;
+  }
+  void TearDown() override {
+    WirtschaftTest::TearDown();
+    depotlager = WARENMENGE();
+    geladenekatapulte = 0;
+  }
+};
+
+}  // namespace
+
+TEST_F(ProduktionStrategieTest, DieKarteFeuertDasKatapultUndEsLaedtNeu) {
+  auto welt = Baue({
+      "==========",
+      "#h##k##d##",
+      "##########",
+  });
+  HAUPTQ* hq = SetzeHQ(welt['h']);
+  auto* kata = dynamic_cast<KATA*>(Setze(TYP_KATA, welt['k']));
+  ASSERT_TRUE(hq && kata);
+  ASSERT_GE(TickeBis([&] { return kata->IstGeladen(); }, 200), 0);
+  EXPECT_EQ(geladenekatapulte, 1);
+
+  WELTKARTE karte;
+  WURFSKRIPT skript;
+  skript.Wurf(9, 3);
+  karte.Beschiesse(*karte.provinzen.at(15));
+  EXPECT_TRUE(skript.Leer());
+  EXPECT_EQ(kata->ladung, -400.0);
+  EXPECT_EQ(geladenekatapulte, 0);
+  // A second shot finds no loaded catapult.
+  karte.Beschiesse(*karte.provinzen.at(15));
+  EXPECT_EQ(geladenekatapulte, 0);
+
+  // The Stein it fetched meanwhile starts the charging; about 405 steps of 20 frames.
+  const int32_t stein = hq->lager[STEIN];
+  const int bilder = TickeBis([&] { return kata->IstGeladen(); }, 20000);
+  ASSERT_GE(bilder, 0);
+  EXPECT_NEAR(bilder / 20.0, 405.0, 2.0);
+  EXPECT_EQ(geladenekatapulte, 1);
+  EXPECT_LE(hq->lager[STEIN], stein);
+}
+
+TEST_F(ProduktionStrategieTest, DasDepotFuelltDieVorraeteDerKarte) {
+  auto welt = Baue({
+      "==========",
+      "#h##d#####",
+      "##########",
+  });
+  HAUPTQ* hq = SetzeHQ(welt['h']);
+  auto* depot = dynamic_cast<KASERNE*>(Setze(TYP_KASERNE, welt['d']));
+  ASSERT_TRUE(hq && depot);
+  hq->lager[MUNITION] = 2;
+  WELTKARTE karte;
+  const int32_t waffen = karte.Waffenvorrat, munition = karte.Munitionsvorrat;
+  // The headquarters' 5 Waffe and 2 Munition, one unit per carrier, into the depot store.
+  Ticke(6000);
+  EXPECT_EQ(hq->lager[WAFFE], 0);
+  EXPECT_EQ(hq->lager[MUNITION], 0);
+  EXPECT_EQ(depotlager[WAFFE], 5);
+  EXPECT_EQ(depotlager[MUNITION], 2);
+  karte.Ticke();
+  EXPECT_EQ(karte.Waffenvorrat, waffen + 5);
+  EXPECT_EQ(karte.Munitionsvorrat, munition + 20);
+  EXPECT_EQ(depotlager, WARENMENGE());
+}
