@@ -6,7 +6,8 @@
 //
 // Arguments: full screen (0) or window (1); the view resting (0) or moving 10 pixels every
 // frame (1); the quick way (0) or the plain one (1: cloud layers tile by tile, the ground
-// cache drawn whole after every move, SDL's keyed blit).
+// cache drawn whole after every move, SDL's keyed blit); no smoke (0) or twenty chimneys
+// puffing in the middle of the view, the layer kept at its cap of 1000 puffs (1).
 // Counters, paired: every iteration draws one frame and then fills and flips the bare
 // screen once, each timed on its own. Bild_us and LeererSchirm_us are their means,
 // Verhaeltnis the first over the second. Abweichungen: pixels in which 8 frames of a
@@ -150,14 +151,29 @@ void BM_Weltbild(benchmark::State& state) {
   }
   bool bewegt = state.range(1) != 0;
   bool schlicht = state.range(2) != 0;
+  bool rauch = state.range(3) != 0;
   double abweichungen = Abweichungen(static_cast<int32_t>(state.range(0)), bewegt, schlicht);
   anzeige->SetzeSchlicht(schlicht);
   anzeige->ansicht = START;
   int32_t schritt = 10;
+  // With smoke: twenty chimneys around the field in the middle of the view puff every
+  // frame, so the top layer holds its full 1000 puffs in the view while it is measured.
+  POSITION mitte = anzeige->BestimmeFeld(MITTE);
+  auto Rauche = [&] {
+    if (!rauch) return;
+    for (int k = 0; k < 20; ++k)
+      objektliste->rauch.Erzeuge(mitte.x + 0.5 + (k % 5) - 2, mitte.y + 0.5 + (k / 5) - 2, mitte.z,
+                                0, -40);
+  };
   for (int i = 0; i < 3; ++i) anzeige->Zeichne(MITTE, 30);
+  for (int i = 0; i < 100 && rauch; ++i) {
+    Rauche();
+    anzeige->Zeichne(MITTE, 30);
+  }
   using UHR = std::chrono::steady_clock;
   std::chrono::duration<double, std::micro> bild{0}, leer{0};
   for (auto _ : state) {
+    Rauche();  // the chimneys' part of the world step, not timed
     auto a = UHR::now();
     if (bewegt) {
       // Back and forth along the top layer, as the arrow keys move it.
@@ -180,10 +196,13 @@ void BM_Weltbild(benchmark::State& state) {
   state.counters["Verhaeltnis"] = leer.count() > 0 ? bild.count() / leer.count() : 0;
   state.counters["Abweichungen"] = abweichungen;
   state.counters["Objekte"] = static_cast<double>(objektliste->GibAnzahl());
+  state.counters["Rauch"] =
+      static_cast<double>(objektliste->rauch.GibEbene(anzeige->ansicht.z).size());
+  objektliste->rauch.Leere();
 }
 BENCHMARK(BM_Weltbild)
-    ->ArgNames({"Fenster", "bewegt", "schlicht"})
-    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
+    ->ArgNames({"Fenster", "bewegt", "schlicht", "Rauch"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

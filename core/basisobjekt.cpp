@@ -36,6 +36,10 @@ bool IstLebendig(const BASISOBJEKT* objekt, uint64_t seriennummer) {
   return eintrag != Register().end() && eintrag->second == seriennummer;
 }
 
+bool IstRegistriert(const BASISOBJEKT* objekt) {
+  return objekt != nullptr && Register().count(objekt) != 0;
+}
+
 size_t ZaehleLebendige() { return Register().size(); }
 
 BASISOBJEKT::BASISOBJEKT() : seriennummer(naechsteSeriennummer++) { Registriere(this, true); }

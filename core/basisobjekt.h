@@ -131,6 +131,8 @@ void Registriere(BASISOBJEKT* objekt, bool lebendig);
 // True when the object the pointer was taken from still exists. The serial number decides:
 // a new object made at a freed address has a different one.
 bool IstLebendig(const BASISOBJEKT* objekt, uint64_t seriennummer);
+// True when the pointer is that of an object alive now (whichever was made there).
+bool IstRegistriert(const BASISOBJEKT* objekt);
 // Number of registered objects.
 size_t ZaehleLebendige();
 

@@ -5,6 +5,8 @@ int32_t geladenekatapulte = 0;
 
 namespace {
 bool KeinKatapult(BASISOBJEKT*) { return false; }
+bool KeineUebermacht() { return false; }
 }  // namespace
 
 bool (*FeuereKatapult)(BASISOBJEKT* katapult) = KeinKatapult;
+bool (*PruefeUebermacht)() = KeineUebermacht;

@@ -19,3 +19,7 @@ extern int32_t geladenekatapulte;
 // unloaded catapult answers false and stays as it is. Entered by the catapult's class;
 // until then no catapult fires.
 extern bool (*FeuereKatapult)(BASISOBJEKT* katapult);
+
+// Whether the enemy's troops far outnumber the player's (the strategy map's test). Entered
+// with the strategy map; until then the answer is no.
+extern bool (*PruefeUebermacht)();

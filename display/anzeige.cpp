@@ -173,6 +173,11 @@ ANZEIGE::~ANZEIGE() {
       if (flaeche) SDL_FreeSurface(flaeche);
   }
   ende.schwarz = ende.bild = ende.kopie = nullptr;
+  if (video) {
+    for (SDL_Surface* symbol : warnsymbole)
+      if (symbol) SDL_FreeSurface(symbol);
+  }
+  warnsymbole.clear();
   bilder.clear();
   warntext.clear();
   // The text renderer and the two single records go with the members. The screen

@@ -152,6 +152,15 @@ class ANZEIGE {
   void ZeichneBaumarke(POSITION feld);
   // The status board with the goods of the headquarters under the pointer.
   void ZeichneLeiste();
+  // One warning sign: frame k of the warning picture with its top-left corner at the
+  // point, the icon centred in its 40 x 40 box (no icon: the frame alone).
+  void ZeichneWarnung(SDL_Surface* symbol, int32_t k, const POSITION& punkt);
+  // The warnings of the island under the pointer; notes whether the pointer rests on one.
+  void ZeichneWarnungen();
+  // Once per drawn frame: whether a tooltip is due, from which source, and draws it.
+  void AktualisiereHinweis();
+  // The tooltip box for the lines beside the pointer.
+  void ZeichneHinweis(const std::vector<std::string>& zeilen);
   // The game clock as hours " : " minutes " : " seconds.
   std::string FormatiereSpielzeit();
   // Keeps the view offset where every drawn point fits a 16-bit rectangle.
@@ -187,6 +196,11 @@ class ANZEIGE {
 
   BAUCURSOR baucursor;
   ZEICHENSTAND stand;
+  // The warnings' icons, made on first use and kept for the run (a missing picture stays
+  // empty; its load was logged once).
+  std::vector<SDL_Surface*> warnsymbole;
+  std::vector<bool> warnsymbolVersucht;
+  SDL_Surface* Warnsymbol(int32_t warnung);
   std::vector<BASISOBJEKT*> sichtbare;  // the objects of the frame being drawn
 
   // The end screen; it runs at most once a run.
@@ -214,6 +228,10 @@ class ANZEIGE {
   void ZeichneHimmelskachel(double faktor1, int32_t bild1, double faktor2, int32_t bild2);
   void ZaehleSpeicher();
 };
+
+// Drawn frames left before a tooltip shows: counts down while the pointer rests over
+// something that describes itself, starts again at the frame rate when it rests on nothing.
+extern int32_t hinweiszaehler;
 
 // The display; built with the game's other global objects.
 extern ANZEIGE* anzeige;

@@ -63,7 +63,7 @@ void ANZEIGE::Zeichne(POSITION punkt, int32_t fps) {
   } else {
     ZeichneWelt();
   }
-  // The tooltip of both screens follows here (comes with the tooltips).
+  AktualisiereHinweis();
 
   if (Vollbild()) {
     bilder[BILD_MAUSZEIGER].Zeichne(punkt, 0);
@@ -95,7 +95,7 @@ void ANZEIGE::ZeichneWelt() {
   stand.ausschnitt.Zeichne(POSITION(static_cast<int32_t>(ecke.x * stand.faktorx),
                               static_cast<int32_t>(ecke.y * stand.faktory), 0),
                      0);
-  // Warnings of the island under the pointer (come with the warnings) follow here.
+  ZeichneWarnungen();
   if (menueliste) menueliste->Zeichne();
   // One step of the smoke: the puffs rise, drift and fade.
   if (objektliste) objektliste->rauch.Bewege();

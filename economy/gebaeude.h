@@ -6,6 +6,8 @@
 // over there and walks home.
 #include <cstdint>
 #include <list>
+#include <string>
+#include <vector>
 
 #include "core/basisobjekt.h"
 #include "core/ware.h"
@@ -48,6 +50,10 @@ class GEBAUDE : public TICKOBJ {
 
   // The building may not be demolished.
   virtual bool IstGeschuetzt() const;
+  // The lines that explain the building in its tooltip: what it does and, for a producer,
+  // how far its cycle has got. The list is set to exactly the class's number of lines; a
+  // class without text leaves it unchanged.
+  virtual void GibInfotext(std::vector<std::string>& zeilen);
   // A settler has arrived here: its cargo joins the stock. With behalten it hands the cargo
   // over and walks on; without, it enters the building and is deleted (a settler without
   // a job is stored as the good Zalp).

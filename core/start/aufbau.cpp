@@ -26,6 +26,7 @@
 #include "economy/minel.h"
 #include "economy/saege.h"
 #include "economy/waggon.h"
+#include "economy/warnung.h"
 #include "economy/zalp.h"
 #include "economy/zeitkr.h"
 #include "economy/zkloster.h"
@@ -36,6 +37,7 @@
 
 STRATMOD::WELTKARTE* weltkarte = nullptr;
 ANZEIGE* anzeige = nullptr;
+WARNLISTE* warnliste = nullptr;
 MENULISTE* menueliste = nullptr;
 MUSIK* musik = nullptr;
 
@@ -92,6 +94,9 @@ void ErzeugeGlobaleObjekte() {
   spielstand->PruefeEinstellungen();  // before anyone reads the settings
   weltkarte = new STRATMOD::WELTKARTE();
   anzeige = new ANZEIGE();
+  warnliste = new WARNLISTE();
+  // The enemy-strength warning asks the strategy map.
+  PruefeUebermacht = [] { return weltkarte && weltkarte->PruefeUebermacht(); };
   // The registry of live objects and the load table (saved id -> object) come next in
   // this order; they are plain containers that live with the world objects' files.
   karte = new KARTE();
@@ -112,6 +117,7 @@ void ZerstoereGlobaleObjekte() {
   Zerstoere(menueliste);
   Zerstoere(objektliste);
   Zerstoere(karte);
+  Zerstoere(warnliste);
   Zerstoere(anzeige);
   Zerstoere(weltkarte);
   Zerstoere(spielstand);

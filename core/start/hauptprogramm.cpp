@@ -16,6 +16,7 @@
 #include "menus/werkzeug.h"
 #include "platform/uebergabe.h"
 #include "platform/uhr.h"
+#include "economy/warnung.h"
 #include "platform/zufall.h"
 #include "savegame/spielstand.h"
 #include "strategy/weltkarte.h"
@@ -47,6 +48,8 @@ void SpeichereBeimSpielstand(bool autosave) {
 }
 void LadeBeimSpielstand() {
   if (spielstand) spielstand->Lade();
+  // Every warning counts as new again on every island of the loaded world.
+  if (warnliste) warnliste->Setzezurueck();
 }
 
 // Saving and loading do nothing once the game is won or lost.
