@@ -117,6 +117,6 @@ TEST_F(InfotextTest, ZeilenJeKlasseUndZustand) {
         EXPECT_EQ(zeilen.back(), f.letzte);
       }
     }
-    objektliste->Leere();
+    objektliste->Entferne(g);
   }
 }
