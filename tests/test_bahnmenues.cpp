@@ -324,13 +324,20 @@ TEST_F(Bahnmenue, BrueckenmenueUnmoeglichGewordeneRichtung) {
   EXPECT_EQ(s->GibVerbundene().size(), 1u);
 }
 
+// Each menu that acts on a station closes when the station is pulled down; the main menu
+// stays.
 TEST_F(Bahnmenue, AbgerissenerBahnhofSchliesstSeineMenues) {
-  OeffneUeberBahnhof(FELD_S, 1);
-  ASSERT_NE(Offen<MENU_BRUECKE>(), nullptr);
-  KlickFeld(FELD_S.x, FELD_S.y);  // under no panel: the station menu comes on top
-  objektliste->Entferne(s);
-  Laufe(1, 33);
-  EXPECT_EQ(OffeneMenues(), 1u);
+  for (size_t taste : {1u, 2u}) {
+    SCOPED_TRACE(taste);
+    OeffneUeberBahnhof(FELD_S, taste);
+    ASSERT_EQ(OffeneMenues(), 2u);
+    if (taste == 1) KlickFeld(FELD_S.x, FELD_S.y);  // beside the bridge menu: the station menu
+    objektliste->Entferne(s);
+    Laufe(1, 33);
+    EXPECT_EQ(OffeneMenues(), 1u);
+    s = Setze<BAHNHOF>(TYP_BAHNHOF, FELD_S.x, FELD_S.y);
+    ASSERT_NE(s, nullptr);
+  }
 }
 
 // --- transport settings ---
@@ -438,6 +445,14 @@ TEST_F(Bahnmenue, TransportmenueZeigtModusUndBestand) {
     EXPECT_EQ(panel->tasten[waren[i]].zeilen, std::vector<std::string>{ModusText(modi[i])});
   }
   EXPECT_EQ(ModusText(7), "");
+  // The tooltips the display asks the menu list for: a cell's mode, the close box.
+  std::vector<std::string> zeilen;
+  menueliste->Beschreibe(POSITION(200 + MENU_TRANS_LAGER::ZelleX(STAHL) + 20,
+                                  200 + MENU_TRANS_LAGER::ZelleY(STAHL) + 20, 0),
+                         zeilen);
+  EXPECT_EQ(zeilen, std::vector<std::string>{"Ware wird nach Bedarf exportiert"});
+  menueliste->Beschreibe(POSITION(200 + 294, 200 + 250, 0), zeilen);
+  EXPECT_EQ(zeilen, std::vector<std::string>{"Schliessen"});
 
   // The number's place in Brot's cell before and after its stock changes.
   auto zahl = [&] {
