@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/globale.h"
 #include "core/karte.h"
@@ -126,9 +127,7 @@ int main(int argc, char** argv) {
   }
   const int32_t typ = art->typ;
   const bool strom = art->strom;
-  ErzeugeGlobaleObjekte();
-  SetzeKuenstlicheUhr(10000);
-  StarteSpiel(4711);
+  StarteSchaubild();
   BASISOBJEKT* bau = nullptr;
   if (art->station == STATION::KEINE) {
     SIEDLUNG s = BaueSiedlung();
@@ -136,12 +135,7 @@ int main(int argc, char** argv) {
   } else {
     bau = SetzeStation(art->station);
   }
-  if (!bau) {
-    std::puts("kein Platz");
-    Herunterfahren();
-    ZerstoereGlobaleObjekte();
-    return 1;
-  }
+  if (!bau) return GibAuf("kein Platz");
   if (strom) karte->GibInsel(bau->GibFeld())->energieAngebot += 1000;
   for (int i = 0; i < 60; ++i) {
     StelleUhrVor(33);
@@ -169,15 +163,7 @@ int main(int argc, char** argv) {
     StelleUhrVor(33);
     Durchlauf();
   }
-  std::printf("bereit: %zu Men\xFCs offen\n", menueliste->GibMenues().size());
-  std::fflush(stdout);
-  SetzeEchteUhr();
-  SetzeHauptschleifeZurueck();
   maus = POSITION(600, 500, 0);
-  const uint32_t ende = Jetzt() + static_cast<uint32_t>(sekunden) * 1000;
-  while (Jetzt() < ende && Durchlauf()) {
-  }
-  Herunterfahren();
-  ZerstoereGlobaleObjekte();
-  return 0;
+  return ZeigeStehendesBild(taste != 0 ? 63 : 62, sekunden,
+                            ": " + std::to_string(menueliste->GibMenues().size()) + " Men\xFCs offen");
 }
