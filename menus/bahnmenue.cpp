@@ -19,8 +19,8 @@ struct BAHNWAHL {
 };
 // Buttons 1 and 2, side by side at (x, H - 45).
 constexpr BAHNWAHL BAHNWAHLEN[] = {
-    {"MenuBruecke.bmp", 5, "Brueckenbau", "Eine Br\xFC" "cke samt Bahnhof zu einer anderen Insel bauen",
-     MENUTYP_BRUECKE},
+    {"MenuBruecke.bmp", 5, "Brueckenbau",
+     "Eine Br\xFC" "cke samt Bahnhof zu einer anderen Insel bauen", MENUTYP_BRUECKE},
     {"MenuTrans.bmp", 55, "Transporteinstellungen", "Anweisungen zum Im- und Export geben",
      MENUTYP_TRANSPORT},
 };

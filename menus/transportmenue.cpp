@@ -14,7 +14,7 @@ namespace {
 constexpr int32_t BREITE = 300, HOEHE = 256;  // content; the panel is 4 pixels larger each way
 constexpr int32_t W = BREITE + 4, H = HOEHE + 4;
 constexpr int32_t GUETER = WARENANZAHL - 1;  // goods 1 to 18, a cell each
-constexpr int32_t TASTEN = GUETER + 2;      // the close box, the goods and the spare slot
+constexpr int32_t TASTEN = GUETER + 2;       // the close box, the goods and the spare slot
 constexpr int32_t MODUS_BREITE = 11, MODUS_HOEHE = 20;  // a cell of "LagerBefehl.png"
 constexpr int32_t ANZEIGE_X = W - 55, ANZEIGE_Y = H - 130;
 
@@ -75,8 +75,8 @@ void MENU_TRANS_LAGER::ZeichneHintergrund() {
 void MENU_TRANS_LAGER::ZeichneTreibstoff(double treibstoff) {
   const int32_t leer = LeereZeilen(treibstoff);
   if (leer > 0)
-    MaleBild("Treibstoff.png",
-             SDL_Rect{0, 0, ANZEIGE_BREITE, static_cast<Uint16>(leer)}, ANZEIGE_X, ANZEIGE_Y);
+    MaleBild("Treibstoff.png", SDL_Rect{0, 0, ANZEIGE_BREITE, static_cast<Uint16>(leer)}, ANZEIGE_X,
+             ANZEIGE_Y);
   if (leer < ANZEIGE_HOEHE)
     MaleBild("Treibstoff.png",
              SDL_Rect{ANZEIGE_BREITE, static_cast<Sint16>(leer), ANZEIGE_BREITE,
@@ -106,8 +106,8 @@ void MENU_TRANS_LAGER::ZeichneWaren() {
     }
     char zahl[16];
     std::snprintf(zahl, sizeof zahl, "%d", station ? station->lager[g] : 0);
-    if (anzeige && bild) anzeige->SchreibeText(zahl, static_cast<int16_t>(x + 6),
-                                               static_cast<int16_t>(y + 40), bild);
+    if (anzeige && bild)
+      anzeige->SchreibeText(zahl, static_cast<int16_t>(x + 6), static_cast<int16_t>(y + 40), bild);
   }
   if (streifen) SDL_FreeSurface(streifen);
 }

@@ -164,6 +164,7 @@ int main(int argc, char** argv) {
     Durchlauf();
   }
   maus = POSITION(600, 500, 0);
-  return ZeigeStehendesBild(taste != 0 ? 63 : 62, sekunden,
-                            ": " + std::to_string(menueliste->GibMenues().size()) + " Men\xFCs offen");
+  const std::string offen =
+      ": " + std::to_string(menueliste->GibMenues().size()) + " Men\xFCs offen";
+  return ZeigeStehendesBild(taste != 0 ? 63 : 62, sekunden, offen);
 }

@@ -498,9 +498,9 @@ TEST_F(Bahnmenue, TreibstoffanzeigeNachPixeln) {
     EXPECT_EQ(r.y, 130);
     EXPECT_EQ(r.w, 47);
     EXPECT_EQ(r.h, 79);
-    EXPECT_EQ(panel->tasten[MENU_TRANS_LAGER::TREIBSTOFF].zeilen,
-              (std::vector<std::string>{"Treibstoffanzeige",
-                                        "Ohne Treibstoff fliegen Luftschiffe \xE4usserst langsam"}));
+    const std::vector<std::string> zeilen = {
+        "Treibstoffanzeige", "Ohne Treibstoff fliegen Luftschiffe \xE4usserst langsam"};
+    EXPECT_EQ(panel->tasten[MENU_TRANS_LAGER::TREIBSTOFF].zeilen, zeilen);
     // Mode clicks draw the panel anew; the gauge keeps the level it opened with.
     Treibstoff = f.treibstoff == 100 ? 0 : 100;
     KlickeTaste(panel, KOHLE);
