@@ -137,7 +137,7 @@ struct SATZVERWEIS {
   uint32_t id;
   TYPMASKE ziele;
   const char* feld;
-  bool leerErlaubt;  // 0 (none) is allowed in a record field, not inside a list
+  bool imSatz;  // a record field, where 0 stands for none; else an entry of a list
 };
 
 // The largest amount of one good the check takes, so that no sum of them can overflow.
