@@ -5,6 +5,7 @@
 #include "core/start/aufbau.h"
 #include "core/start/hauptprogramm.h"
 #include "display/anzeige.h"
+#include "economy/prodgeb.h"
 #include "platform/uhr.h"
 
 #include <algorithm>
@@ -182,6 +183,17 @@ size_t SetzeWerkhof(HAUPTQ* hq, POSITION strassenende, const std::vector<int32_t
         }
   }
   return gesetzt;
+}
+
+int32_t ZaehleSiedler(HAUPTQ* hq) {
+  int32_t n = hq->lager[ZALP_WARE];
+  for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
+    for (BASISOBJEKT* o : objektliste->GibSortierteListe(z)) {
+      if (auto* p = dynamic_cast<PRODGEB*>(o)) n += p->arbeiterDaheim + p->traegerDaheim;
+      if (auto* zalp = dynamic_cast<ZALP*>(o))
+        n += zalp->GibHeim() == hq && zalp->auftrag == AUFTRAG_TRAGEN ? 0 : 1;
+    }
+  return n;
 }
 
 WARENMENGE ZaehleWaren() {

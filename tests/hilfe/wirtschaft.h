@@ -80,6 +80,10 @@ size_t SetzeWerkhof(HAUPTQ* hq, POSITION strassenende, const std::vector<int32_t
 // Goods in the world: every building's stock and every settler's cargo.
 WARENMENGE ZaehleWaren();
 
+// The settlers of the world: stored in the headquarters, at home in the producers, under
+// way, but for the headquarters' carriers, which are made for each trip.
+int32_t ZaehleSiedler(HAUPTQ* hq);
+
 // For the showcase programs in a 1024 x 768 window. Builds the game on the artificial
 // clock with the world generated from seed 4711.
 void StarteSchaubild();
