@@ -45,6 +45,15 @@ double HoleDouble(const uint8_t* p) {
 
 // ---- a fixed record as one table of (offset, member) rows ----
 
+// Bytes of a record that no row names are not read back, so what they hold is free. Each
+// holds its own offset in the record rather than 0: the compressor then matches a record's
+// unused stretches against the same stretches of the record before at once, where runs of
+// zeros would have it walk every earlier run of zeros in its window (at level 9 that was
+// most of the time a save took).
+void FuelleUngenannte(uint8_t* p, std::size_t groesse) {
+  for (std::size_t i = 0; i < groesse; ++i) p[i] = static_cast<uint8_t>(i);
+}
+
 template <class S>
 struct SATZBAUPLAN {
   std::size_t groesse;
@@ -52,11 +61,12 @@ struct SATZBAUPLAN {
   std::vector<std::pair<std::size_t, double S::*>> komma;
   std::vector<std::pair<std::size_t, uint8_t S::*>> flagge;
 
-  // Appends the record; bytes no row names are 0.
+  // Appends the record; bytes no row names hold their offset.
   void Schreibe(const S& satz, std::vector<uint8_t>& ziel) const {
     const std::size_t anfang = ziel.size();
-    ziel.resize(anfang + groesse, 0);
+    ziel.resize(anfang + groesse);
     uint8_t* p = ziel.data() + anfang;
+    FuelleUngenannte(p, groesse);
     for (const auto& zeile : ganz) LegeInt32(p + zeile.first, satz.*zeile.second);
     for (const auto& zeile : komma) LegeDouble(p + zeile.first, satz.*zeile.second);
     for (const auto& zeile : flagge) p[zeile.first] = satz.*zeile.second;
@@ -387,9 +397,11 @@ SPIELBILD SchreibeSpiel() {
   for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
     objekte += static_cast<int32_t>(objektliste->GibSortierteListe(z).size());
   PutInt32(s, objekte);
+  s.reserve(s.size() + static_cast<std::size_t>(objekte) * OBJEKTSATZ_GROESSE + 4096);
   for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
     for (BASISOBJEKT* objekt : objektliste->GibSortierteListe(z)) {
       OBJEKTSATZ satz;
+      FuelleUngenannte(satz.bytes.data(), OBJEKTSATZ_GROESSE);  // the rows overwrite theirs
       objekt->Speichere(satz, liste);
       s.insert(s.end(), satz.bytes.begin(), satz.bytes.end());
     }

@@ -542,12 +542,13 @@ TEST_F(Spielstaende, EinAbgebrochenesSpeichernLaesstDenAltenStandLadbar) {
         spielstand->SpeichereNach("Probe");
       }
     }
-    // Anywhere in the first two saves of the child.
+    // Anywhere in the first few saves of the child (the first, touching copied memory,
+    // takes about twice as long as one in the parent).
     close(rohr[1]);
     char zeichen = 0;
     ASSERT_EQ(read(rohr[0], &zeichen, 1), 1);
     close(rohr[0]);
-    usleep(static_cast<useconds_t>(zufall() % static_cast<unsigned>(2 * dauer + 1)));
+    usleep(static_cast<useconds_t>(zufall() % static_cast<unsigned>(4 * dauer + 1)));
     kill(kind, SIGKILL);
     int status = 0;
     waitpid(kind, &status, 0);
