@@ -16,6 +16,10 @@ struct RAUCHSTELLE {
 
 class PRODGEB : public GEBAUDE {
  public:
+  // Saved through the class's record table (economy/satztabellen.h).
+  void Speichere(OBJEKTSATZ& satz, LISTENSCHREIBER& liste) override;
+  void Lade(const OBJEKTSATZ& satz, LISTENLESER& liste) override;
+  void Verknuepfe() override;
   explicit PRODGEB(int32_t klasse);
   // The settlers at home come out as settlers without a job that look for work (not while
   // the whole world is being emptied).
