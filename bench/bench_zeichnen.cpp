@@ -4,7 +4,7 @@
 // the view on the middle of the top layer. Runs in the game folder (build/spiel, made by
 // scripts/spielordner.sh) with the real pictures; TB_SPIELORDNER names another one.
 //
-// Arguments: full screen (0) or window (1); the view resting (0) or moving 10 pixels every
+// BM_Weltbild's arguments: full screen (0) or window (1); the view resting (0) or moving 10 pixels every
 // frame (1); the quick way (0) or the plain one (1: cloud layers tile by tile, the ground
 // cache drawn whole after every move, SDL's keyed blit); no smoke (0) or twenty chimneys
 // puffing in the middle of the view, the layer kept at its cap of 1000 puffs (1).
@@ -13,6 +13,9 @@
 // Verhaeltnis the first over the second. Abweichungen: pixels in which 8 frames of a
 // 256-frame walk (resting, or moving in all directions) drawn the chosen way differ from the
 // same frames drawn the plain way (0 for the plain way itself).
+//
+// BM_BelebteInsel draws the same world with a busy island in the view (smoke, settlers
+// walking, trains, warnings, a tooltip open), in full screen (0) or a window (1); see there.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
