@@ -237,6 +237,15 @@ void ZentriereAnsicht(double x, double y, int32_t z) {
                               static_cast<int32_t>(50 * (y - x)) - 384 + 50, z);
 }
 
+POSITION FreierZeigerpunkt() {
+  for (int32_t y = 700; y >= 200; y -= 25)
+    for (int32_t x = 150; x <= 870; x += 30) {
+      const POSITION feld = anzeige->BestimmeFeld(POSITION(x, y, 0));
+      if (karte->GibFeld(feld).objekt == nullptr) return POSITION(x, y, 0);
+    }
+  return POSITION(512, 384, 0);
+}
+
 namespace {
 
 int ZeigeBild(int bilder, int sekunden, bool weiter, const std::string& dazu) {

@@ -94,6 +94,9 @@ int LaufeBisBildSteht(const std::function<bool()>& bedingung);
 int GibAuf(const char* grund);
 // Centres the view on the map point (x, y) of layer z.
 void ZentriereAnsicht(double x, double y, int32_t z);
+// A point of the view, away from its scrolling edges, over a field that holds no building
+// (so no tooltip opens while the pointer rests there), nearest the bottom left.
+POSITION FreierZeigerpunkt();
 // Pauses the world, prints "bereit nach N Bildern" and what `dazu` adds, keeps drawing on
 // the real clock for the seconds given, shuts down and tears the game down; the program's
 // exit code.
