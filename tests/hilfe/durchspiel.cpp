@@ -12,10 +12,12 @@
 #include "core/start/aufbau.h"
 #include "core/start/hauptprogramm.h"
 #include "display/anzeige.h"
+#include "economy/bahnhof.h"
 #include "economy/hauptq.h"
 #include "hilfe/buch.h"
 #include "hilfe/spiel.h"
 #include "hilfe/starter.h"
+#include "hilfe/transport.h"
 #include "hilfe/wirtschaft.h"
 #include "launcher/menue.h"
 #include "launcher/optionen.h"
@@ -82,6 +84,7 @@ const KNOPFZEILE KNOEPFE[] = {
     {AUSBILDUNG_INFANTERIE, Ausbildung, "Infanteristen ausbilden"},
     {AUSBILDUNG_SCHLIESSEN, Ausbildung, "Schliessen"},
     {BAHNHOF_BRUECKENBAU, Gebaeudemenue, "Brueckenbau"},
+    {BAHNHOF_TRANSPORT, Gebaeudemenue, "Transporteinstellungen"},
     {BRUECKE_NORDEN, Gebaeudemenue, "Eine Br\xFC" "cke Richtung Norden bauen"},
     {BRUECKE_OSTEN, Gebaeudemenue, "Eine Br\xFC" "cke Richtung Osten bauen"},
     {BRUECKE_SUEDEN, Gebaeudemenue, "Eine Br\xFC" "cke Richtung S\xFC" "den bauen"},
@@ -492,6 +495,12 @@ bool DURCHSPIEL::BaueSiedlung() {
   return true;
 }
 
+bool DURCHSPIEL::ZugAufDerBruecke() const {
+  for (ZUG* zug : AlleZuege())
+    if (karte->GibFeld(zug->GibFeld()).IstBruecke()) return true;
+  return false;
+}
+
 bool DURCHSPIEL::BaueBruecke() {
   if (!plan.gefunden || plan.richtung < 0) return Fehler("Keine Bruecke geplant");
   if (!Baue(TYP_BAHNHOF, plan.bahnhof)) return false;
@@ -513,7 +522,26 @@ bool DURCHSPIEL::BaueBruecke() {
   strasse.clear();
   for (size_t i = 1; i + 1 < plan.wegB.size(); ++i)
     if (!karte->GibFeld(plan.wegB[i]).IstStrasse()) strasse.push_back(plan.wegB[i]);
-  return LegeStrasse(strasse);
+  if (!LegeStrasse(strasse)) return false;
+  // The far station imports the building goods the site owes: its menu, the transport
+  // settings, and each good's button clicked until it says "always import" (button g is
+  // good g; each click moves the mode one on).
+  auto* station = static_cast<BAHNHOF*>(fern);
+  const POSITION ort = ZeigeFeld(plan.fernbahnhof);
+  SchliessePanels();
+  Klicke(ort);
+  if (!DrueckeKnopf(BAHNHOF_TRANSPORT)) return false;
+  for (int32_t ware : {HOLZ, BRETT, MUENZE, STEIN}) {
+    for (int32_t i = 0; i < MODUS_ANZAHL && station->GibModus(ware) != MODUS_IMMER_IMPORT; ++i) {
+      MENU_HAUPT* panel = Gebaeudemenue();
+      if (!panel || panel->GibGebaeude() != station || static_cast<int32_t>(panel->tasten.size()) <= ware)
+        return Fehler("Keine Transporteinstellungen");
+      Klicke(Mitte(*panel, panel->tasten[ware]));
+    }
+    if (station->GibModus(ware) != MODUS_IMMER_IMPORT) return Fehler("Kein Import eingestellt");
+  }
+  SchliessePanels();
+  return true;
 }
 
 // --- the strategy map ---

@@ -94,8 +94,11 @@ class DURCHSPIEL {
   // The whole settlement of the plan; opens the ledger once the headquarters stands.
   bool BaueSiedlung();
   // The station of the plan with its road, the bridge from it by the station's and the
-  // bridge's menus, and on the far island a second headquarters with its road.
+  // bridge's menus, and on the far island a second headquarters with its road; the far
+  // station set to import the building goods by its transport settings.
   bool BaueBruecke();
+  // A train stands or runs on a bridge field.
+  bool ZugAufDerBruecke() const;
 
   // --- the strategy map ---
   // Switches to the strategy map by the main menu, or back by its hot spot.
@@ -161,6 +164,7 @@ enum KNOPF : int32_t {
   AUSBILDUNG_INFANTERIE,
   AUSBILDUNG_SCHLIESSEN,
   BAHNHOF_BRUECKENBAU,
+  BAHNHOF_TRANSPORT,
   BRUECKE_NORDEN,  // then east, south, west, in the order of the directions
   BRUECKE_OSTEN,
   BRUECKE_SUEDEN,
