@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "core/globale.h"
 #include "core/start/hauptprogramm.h"
@@ -56,6 +57,27 @@ TEST_F(Durchspiel, HalbzeitGespeichertGeladenUndVerlassen) {
   EXPECT_EQ(weltkarte->schlachten.size(), 1u);
   EXPECT_FALSE(weltkarte->angezeigt);
 
+  // What the strategy map holds when "s" is pressed comes back with "l".
+  struct KARTENSTAND {
+    int32_t waffen, munition, schlachten;
+    std::vector<int32_t> besitzer;
+    bool operator==(const KARTENSTAND& o) const {
+      return waffen == o.waffen && munition == o.munition && schlachten == o.schlachten && besitzer == o.besitzer;
+    }
+  };
+  auto Kartenstand = [] {
+    KARTENSTAND k{weltkarte->Waffenvorrat, weltkarte->Munitionsvorrat,
+                  static_cast<int32_t>(weltkarte->schlachten.size()), {}};
+    for (const auto& [id, p] : weltkarte->provinzen) k.besitzer.push_back(p->Besitzer);
+    return k;
+  };
+  spiel->Druecke(SDLK_p);  // paused, nothing moves between the count, "s" and "l"
+  const KARTENSTAND vorher = Kartenstand();
+  ASSERT_TRUE(spiel->SpeichereUndLade(0)) << spiel->fehler;
+  EXPECT_TRUE(Kartenstand() == vorher);
+  EXPECT_EQ(spiel->nachDemLaden, spiel->vorDemSpeichern);
+  spiel->Druecke(SDLK_p);
+  // Running: saved after one pass's step, loaded 200 passes later.
   ASSERT_TRUE(spiel->SpeichereUndLade(200)) << spiel->fehler;
   EXPECT_EQ(spiel->nachDemLaden, spiel->vorDemSpeichern);
   EXPECT_GT(spiel->nachDemLaden[BRETT], 0);
