@@ -56,6 +56,9 @@ TEST_F(Durchspiel, HalbzeitGespeichertGeladenUndVerlassen) {
   EXPECT_GT(spiel->buch->Gemacht(BRETT), 0);
   EXPECT_EQ(weltkarte->schlachten.size(), 1u);
   EXPECT_FALSE(weltkarte->angezeigt);
+  EXPECT_TRUE(spiel->ZugAufDerBruecke());
+  EXPECT_GT(static_cast<HAUPTQ*>(karte->GibFeld(spiel->plan.hqB).objekt)->lager[STEIN], -6)
+      << "the site on the second island receives its goods by train";
 
   // What the strategy map holds when "s" is pressed comes back with "l".
   struct KARTENSTAND {

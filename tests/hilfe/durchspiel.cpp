@@ -700,10 +700,12 @@ bool DURCHSPIEL::SpieleBisZurHalbzeit(const STARTWAHL& wahl, unsigned int saat) 
   LegeSpielordnerAn();
   if (!StarteUeberStarter(wahl)) return false;
   StarteSpiel(saat);
-  if (!BaueSiedlung()) return false;
+  if (!BaueSiedlung() || !BaueBruecke()) return false;
   Laufe(1500);
   if (!ZeigeKarte(true) || !BildeAus(0, 10, 0, 0) || !Marschiere(0, 1, 0, 5, 30) || !ZeigeKarte(false))
     return false;
-  Laufe(30);
+  // It stops where a train is on the bridge.
+  for (int i = 0; i < 3000 && !ZugAufDerBruecke(); ++i) Laufe(1);
+  if (!ZugAufDerBruecke()) return Fehler("Kein Zug auf der Bruecke");
   return fehler.empty();
 }

@@ -123,8 +123,9 @@ class DURCHSPIEL {
 
   // --- the scripted halves ---
   // From the start screen to the busy world halfway: the launcher, the settlement with its
-  // production chain running, troops trained and a battle running on the strategy map, the
-  // view back on the islands. False (with `fehler`) when a step failed.
+  // production chain running, the bridge to a second island whose headquarters site is
+  // supplied by train, troops trained and a battle running on the strategy map, the view
+  // back on the islands, and a train on the bridge. False (with `fehler`) when a step failed.
   bool SpieleBisZurHalbzeit(const STARTWAHL& wahl, unsigned int saat);
 
   // Why the last step failed; empty while all went well.
