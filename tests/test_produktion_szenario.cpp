@@ -26,147 +26,11 @@
 #include "economy/saege.h"
 #include "economy/zeitkr.h"
 #include "economy/zkloster.h"
+#include "hilfe/buch.h"
 #include "hilfe/wirtschaft.h"
 #include "platform/zufall.h"
 
 namespace {
-
-// What one building did between two frames, read off its state: a cycle starts (working
-// flag set) with its inputs taken and ends (flag cleared) with its product made.
-struct ZUSTAND {
-  bool arbeitet = false;
-  double fortschritt = 0.0;
-  double uhr = 0.0;  // the burn time, the village's tax clock
-};
-
-class BUCH {
- public:
-  explicit BUCH(POSITION insel) : feld(insel) {
-    anfang = Zaehle();
-    reserve = Reserve();
-    for (BASISOBJEKT* o = objektliste->FindeAufInsel(feld, TYP_BAUM, ORT(-1, 0, 0), ORT(), nullptr); o;
-         o = objektliste->FindeAufInsel(feld, TYP_BAUM, ORT(-1, 0, 0), ORT(), o))
-      baeume.emplace_back(o);
-  }
-  // Stocks and cargo of the world and the depot store, settlers left out.
-  static WARENMENGE Zaehle() {
-    WARENMENGE w = ZaehleWaren();
-    for (int32_t g = 0; g < WARENANZAHL; ++g) w[g] += depotlager[g];
-    w[ZALP_WARE] = 0;
-    return w;
-  }
-  WARENMENGE Reserve() const {
-    WARENMENGE r;
-    const INSEL* insel = karte->GibInsel(feld);
-    for (int32_t s = 0; s < SCHICHTEN; ++s)
-      for (int32_t g = 0; g < WARENANZAHL; ++g) r[g] += insel->vorrat[s][g];
-    r[KORN] = r[ZEITSPULE] = 0;  // soil and time are no goods
-    return r;
-  }
-  // Reads every production building of the island after a frame.
-  void Beobachte() {
-    for (BASISOBJEKT* o = objektliste->FindeAufInsel(feld, -1, ORT(-1, 0, 0), ORT(), nullptr); o;
-         o = objektliste->FindeAufInsel(feld, -1, ORT(-1, 0, 0), ORT(), o)) {
-      auto* p = dynamic_cast<PRODGEB*>(o);
-      if (p == nullptr) continue;
-      ZUSTAND jetzt = Lies(p);
-      auto alt = zustaende.find(p);
-      if (alt != zustaende.end()) Buche(p, alt->second, jetzt);
-      zustaende[p] = jetzt;
-    }
-  }
-  // The building's state is taken as it is now (after the test changed it by hand).
-  void Merke(PRODGEB* p) { zustaende[p] = Lies(p); }
-  void Vergiss(PRODGEB* p) { zustaende.erase(p); }
-
-  WARENMENGE Erwartet() const {
-    WARENMENGE e = anfang;
-    const WARENMENGE r = Reserve();
-    for (int32_t g = 0; g < WARENANZAHL; ++g) e[g] += gemacht[g] - verbraucht[g] + reserve[g] - r[g];
-    e[HOLZ] += Gefaellt();
-    return e;
-  }
-  int32_t Gemacht(int32_t ware) const { return gemacht[ware]; }
-  int32_t Verbraucht(int32_t ware) const { return verbraucht[ware]; }
-  int32_t Siedler() const { return siedler; }
-  int32_t Gefaellt() const {
-    int32_t n = 0;
-    for (const auto& b : baeume) n += b.IstLebendig() ? 0 : 1;
-    return n;
-  }
-  // Frames at which the farm ended a cycle.
-  std::vector<int> ernten;
-  int bild = 0;
-
- private:
-  static ZUSTAND Lies(PRODGEB* p) {
-    ZUSTAND z{p->arbeitet, p->fortschritt, 0.0};
-    if (auto* k = dynamic_cast<KOHLEKR*>(p)) z.uhr = k->brennzeit;
-    if (auto* d = dynamic_cast<DORF*>(p)) z.uhr = d->steueruhr;
-    return z;
-  }
-  void Buche(PRODGEB* p, const ZUSTAND& alt, const ZUSTAND& neu) {
-    const bool beginnt = !alt.arbeitet && neu.arbeitet, endet = alt.arbeitet && !neu.arbeitet;
-    switch (p->GibTyp()) {
-      case TYP_FARM:
-        if (endet) {
-          gemacht[KORN] += 1;
-          ernten.push_back(bild);
-        }
-        break;
-      case TYP_SAEGE:
-        if (beginnt) verbraucht[HOLZ] += 1;
-        if (endet) gemacht[BRETT] += 2;
-        break;
-      case TYP_BACK:
-        if (beginnt) verbraucht[KORN] += 1;
-        if (endet) gemacht[BROT] += 1;
-        break;
-      case TYP_EISENH:
-      case TYP_MUNZPR:
-      case TYP_STAHLW: {
-        auto* h = static_cast<EISENH*>(p);
-        if (beginnt) verbraucht[KOHLE] += 1, verbraucht[h->GibRohstoff()] += 1;
-        if (endet) gemacht[h->GibProdukt()] += 1;
-        break;
-      }
-      case TYP_FABRIK: {
-        auto* f = static_cast<FABRIK*>(p);
-        if (beginnt && f->produkt == MUNITION) verbraucht[EISEN] += 1, verbraucht[SCHWEFEL] += 1;
-        if (beginnt && f->produkt == WAFFE) verbraucht[STAHL] += 1;
-        if (endet) gemacht[f->produkt] += 1;
-        break;
-      }
-      case TYP_KOHLEKR:
-      case TYP_AKW:
-        if (neu.uhr > alt.uhr) verbraucht[static_cast<KOHLEKR*>(p)->GibBrennstoff()] += 1;
-        break;
-      case TYP_DORF:
-        if (beginnt) verbraucht[BROT] += 2;
-        if (endet) siedler += 1;
-        if (neu.uhr == 0.0 && alt.uhr > 0.0) gemacht[MUENZE] += 1;
-        break;
-      case TYP_KATA:
-        if (beginnt) verbraucht[STEIN] += 1;
-        break;
-      case TYP_ZKLOSTER: {
-        auto* k = static_cast<ZKLOSTER*>(p);
-        if (k->richtung && alt.arbeitet && neu.arbeitet && neu.fortschritt < alt.fortschritt)
-          gemacht[ZEITSPULE] += 1;
-        if (!k->richtung && beginnt) verbraucht[ZEITSPULE] += 1;
-        break;
-      }
-      default:
-        break;
-    }
-  }
-
-  POSITION feld;
-  WARENMENGE anfang, reserve, gemacht, verbraucht;
-  int32_t siedler = 0;
-  std::vector<VERWEIS<BASISOBJEKT>> baeume;
-  std::map<PRODGEB*, ZUSTAND> zustaende;
-};
 
 // The settlers of the world: stored in the headquarters, at home in the producers, under
 // way, but for the headquarters' carriers, which are made for each trip.
@@ -203,7 +67,7 @@ class ProduktionSzenario : public WirtschaftTest {
   }
   void Beginne(HAUPTQ* h) {
     hq = h;
-    buch = std::make_unique<BUCH>(hq->GibFeld());
+    buch = std::make_unique<BUCH>();
     siedler = ZaehleSiedler(hq);
   }
   // Frames with the goods and the settlers checked after each.
