@@ -1,15 +1,15 @@
-// The busy world of a game under way (tests/hilfe/belebt.h), in the whole game built as
-// the program builds it, 1024 x 768 at 32 bits on the full screen, on the game's smallest
-// world (50 x 50 fields, three layers, seed 7): two islands joined by a bridge, the
-// first with the headquarters and ten producers (woodcutter, stonemason, coal power plant,
-// sawmill, farm, bakery, village, small mine, ironworks, catapult) and their settlers at
-// work, the second a headquarters site importing the building goods so trains cross the
-// bridge, and a battle on the strategy map. Before measuring, 3000 frames of play (100
-// seconds of the game) pass through the main loop; the view is centred on the first
-// headquarters. The counters say what the world holds when measured.
+// The busy world of a game under way (tests/hilfe/belebt.h): the scripted player's game
+// from the launcher to halftime on the small world (800 x 600 window, 32 bits, seed 4711):
+// a headquarters with stonemason, time power plant, woodcutter and sawmill at work and their
+// settlers on the roads, troops trained and a battle on the strategy map; then a railway
+// from that island over a bridge to a second island whose headquarters site imports the
+// building goods, so trains cross. Before measuring, 3000 more frames (100 seconds of the
+// game) pass through the main loop with the war kept going; the view stays where the
+// player left it, on the settlement. The counters say what the world holds when measured.
 //
 //   BM_Bild       one frame composed, against a bare fill and flip of the same screen
-//                 timed in the same iteration (Verhaeltnis = frame / fill+flip)
+//                 timed in the same iteration (Verhaeltnis = frame / fill+flip, by the
+//                 CPU time each takes: the machine is shared)
 //   BM_Welttick   one step of the world objects and the strategy map, against the same
 //                 fill and flip
 //   BM_Speichern  the whole game saved (both files, compressed, renamed into place)
@@ -19,7 +19,8 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -27,13 +28,10 @@
 
 #include "core/globale.h"
 #include "core/objektliste.h"
-#include "core/start/aufbau.h"
 #include "core/start/hauptprogramm.h"
 #include "display/anzeige.h"
 #include "economy/zalp.h"
 #include "hilfe/belebt.h"
-#include "hilfe/spiel.h"
-#include "hilfe/wirtschaft.h"
 #include "platform/uhr.h"
 #include "savegame/spieldatei.h"
 #include "savegame/spielstand.h"
@@ -41,8 +39,13 @@
 
 namespace {
 
-using UHR = std::chrono::steady_clock;
-using MIKRO = std::chrono::duration<double, std::micro>;
+// The thread's CPU time in microseconds: the machine is shared, and a frame and its
+// yardstick are to be compared by the work they take, not by the waits between them.
+double Rechenzeit() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return 1e6 * static_cast<double>(t.tv_sec) + 1e-3 * static_cast<double>(t.tv_nsec);
+}
 
 constexpr int VORLAUF = 3000;  // frames of play before measuring
 
@@ -56,32 +59,22 @@ bool Baue() {
   static std::string ordner = "/tmp/bench_belebt_XXXXXX";
   if (!mkdtemp(ordner.data()) || chdir(ordner.c_str()) != 0) return false;
   std::atexit([] {
-    ZerstoereGlobaleObjekte();
+    welt.buch.reset();
+    welt.spiel.reset();
     std::error_code fehler;
     std::filesystem::remove_all(ordner, fehler);
   });
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  KopiereSpielordner();
-  SPIELEINSTELLUNGEN e;
-  e.breite = 1024;
-  e.hoehe = 768;
-  e.fenster = 0;
-  SchreibeKonfig(e);
-  SetzeKuenstlicheUhr(10000);
-  SetzeHauptschleifeZurueck();
-  ErzeugeGlobaleObjekte();
-  StarteSpiel(e.saat);
-  welt = BaueBelebteWelt();
-  if (welt.paar.strecke.a == nullptr) return false;
+  if (!BaueBelebteWelt(welt)) {
+    std::fprintf(stderr, "%s\n", welt.fehler.c_str());
+    return false;
+  }
   for (int i = 0; i < VORLAUF; ++i) {
     if (i % 450 == 0) HalteKriegAm();
     StelleUhrVor(33);
     Durchlauf();
   }
-  const POSITION hq = welt.paar.strecke.hqA->GibFeld();
-  ZentriereAnsicht(hq.x, hq.y, hq.z);
-  maus = POSITION(512, 400, 0);
   gebaut = 1;
   return true;
 }
@@ -110,24 +103,25 @@ void LeererSchirm() {
   SDL_Flip(schirm);
 }
 
-// Times `was` and a bare fill and flip in every iteration; `vorher` runs untimed first.
+// Times `was` and a bare fill and flip in every iteration (CPU time of the thread, in
+// microseconds); `vorher` runs untimed first.
 template <class V, class W>
 void GegenLeerenSchirm(benchmark::State& state, V&& vorher, W&& was) {
-  MIKRO zeit{0}, leer{0};
+  double zeit = 0, leer = 0;
   for (auto _ : state) {
     vorher();
-    const auto a = UHR::now();
+    const double a = Rechenzeit();
     was();
-    const auto b = UHR::now();
+    const double b = Rechenzeit();
     LeererSchirm();
-    const auto c = UHR::now();
+    const double c = Rechenzeit();
     zeit += b - a;
     leer += c - b;
   }
   const double n = static_cast<double>(state.iterations());
-  state.counters["Zeit_us"] = zeit.count() / n;
-  state.counters["LeererSchirm_us"] = leer.count() / n;
-  state.counters["Verhaeltnis"] = leer.count() > 0 ? zeit.count() / leer.count() : 0;
+  state.counters["Zeit_us"] = zeit / n;
+  state.counters["LeererSchirm_us"] = leer / n;
+  state.counters["Verhaeltnis"] = leer > 0 ? zeit / leer : 0;
   Zaehler(state);
 }
 

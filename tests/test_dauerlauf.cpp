@@ -1,5 +1,6 @@
-// The soak: the busy world (economy, trains over a bridge, a war) played through the main
-// loop for an hour of the game's clock, with keys and clicks pushed as a player would:
+// The soak: the busy world (tests/hilfe/belebt.h: the scripted player's game at halftime,
+// with a railway to a second island) played through the main loop for an hour of the
+// game's clock, with keys and clicks pushed as a player would:
 // scrolling, changing layers, the strategy map shown and left, the game paused for seven
 // minutes, saved with "s". At every frame the goods are booked; every minute of the clock
 // the heap is read. Under the sanitizer pass any error fails the run and the leak checker
@@ -22,6 +23,7 @@
 #include "hilfe/belebt.h"
 #include "hilfe/buch.h"
 #include "hilfe/spiel.h"
+#include "platform/uhr.h"
 #include "savegame/spielstand.h"
 #include "strategy/weltkarte.h"
 
@@ -35,30 +37,32 @@ int32_t Umgebung(const char* name, int32_t sonst) {
   return wert && std::atoi(wert) > 0 ? std::atoi(wert) : sonst;
 }
 
-int autosaves = 0;
+std::vector<uint32_t> autosaves;  // the clock at each autosave
 int autosavesInDerPause = 0;
 int saves = 0;
 void (*echtesSpeichern)(bool) = nullptr;
 void ZaehleUndSpeichere(bool autosave) {
-  (autosave ? autosaves : saves) += 1;
+  if (autosave) autosaves.push_back(Jetzt());
+  saves += autosave ? 0 : 1;
   if (autosave && spielpause) ++autosavesInDerPause;
   echtesSpeichern(autosave);
 }
 
-class Dauerlauf : public SpielTest {
+class Dauerlauf : public LeererOrdnerTest {
  protected:
   void SetUp() override {
-    SpielTest::SetUp();  // the 50 x 50 world of seed 7
-    welt = BaueBelebteWelt();
-    ASSERT_NE(welt.paar.strecke.a, nullptr) << "kein Inselpaar mit Bruecke";
-    ASSERT_EQ(welt.werke, WERKE.size());
-    autosaves = autosavesInDerPause = saves = 0;
+    LeererOrdnerTest::SetUp();
+    ASSERT_TRUE(BaueBelebteWelt(welt)) << welt.fehler;
+    autosaves.clear();
+    autosavesInDerPause = saves = 0;
     echtesSpeichern = SpeichereSpiel;
     SpeichereSpiel = ZaehleUndSpeichere;
   }
   void TearDown() override {
-    SpeichereSpiel = echtesSpeichern;
-    SpielTest::TearDown();
+    if (echtesSpeichern) SpeichereSpiel = echtesSpeichern;
+    welt.buch.reset();
+    welt.spiel.reset();
+    LeererOrdnerTest::TearDown();
   }
 
   // The player's part at clock time t (ms since the soak began), done once when the pass
@@ -90,7 +94,7 @@ class Dauerlauf : public SpielTest {
 TEST_F(Dauerlauf, EineStundeSpiel) {
   const int32_t bilder = Umgebung("TB_DAUERLAUF_BILDER", 3000);
   const uint32_t ms = static_cast<uint32_t>(Umgebung("TB_DAUERLAUF_MS", 1200));
-  BUCH buch;
+  BUCH& buch = *welt.buch;
   std::vector<std::size_t> speicher;  // the heap at each minute of the clock
   std::set<const ZUG*> zuege;
   int32_t schlachtbilder = 0, zugbilder = 0, angezeigt = 0;
@@ -100,7 +104,8 @@ TEST_F(Dauerlauf, EineStundeSpiel) {
     t += ms;
     Spiele(vorher, t);
     if (vorher / 15000 != t / 15000) HalteKriegAm();
-    Laufe(1, ms);
+    StelleUhrVor(ms);
+    ASSERT_TRUE(Durchlauf()) << "Bild " << bild;
     ASSERT_FALSE(beenden) << "Bild " << bild;
     ASSERT_FALSE(spielende) << "der Krieg endete, Bild " << bild;
     ++buch.bild;
@@ -113,9 +118,12 @@ TEST_F(Dauerlauf, EineStundeSpiel) {
     zuege.insert(jetzt.begin(), jetzt.end());
     if (vorher / MINUTE != t / MINUTE) speicher.push_back(BelegterSpeicher());
   }
-  const uint32_t dauer = t - ms;  // the autosave clock starts with the first pass
-  EXPECT_GE(autosaves, static_cast<int>(dauer / AUTOSAVE_ABSTAND) - 1);
-  EXPECT_LE(autosaves, static_cast<int>(dauer / AUTOSAVE_ABSTAND));
+  // Five minutes of the clock apart, to the pass.
+  EXPECT_GE(autosaves.size(), t / AUTOSAVE_ABSTAND);
+  for (size_t i = 1; i < autosaves.size(); ++i) {
+    EXPECT_GE(autosaves[i] - autosaves[i - 1], AUTOSAVE_ABSTAND) << i;
+    EXPECT_LT(autosaves[i] - autosaves[i - 1], AUTOSAVE_ABSTAND + ms) << i;
+  }
   if (t >= 27 * MINUTE) {
     EXPECT_GE(autosavesInDerPause, 1);
     EXPECT_GT(angezeigt, 0);
@@ -124,6 +132,7 @@ TEST_F(Dauerlauf, EineStundeSpiel) {
   EXPECT_GT(schlachtbilder, bilder / 2) << "battles in " << schlachtbilder << " of " << bilder;
   EXPECT_GT(zugbilder, bilder / 4) << "trains in " << zugbilder << " of " << bilder;
   EXPECT_GT(buch.Gefaellt(), 0);
+  EXPECT_GT(buch.Gehauen(), 0);
   EXPECT_GT(buch.Gemacht(BRETT), 0);
   // The heap of minutes 3 to 5 is the yardstick: it has settled by then. The last ten
   // minutes hold no more, and the strategy map's second showing no more than its first
@@ -137,12 +146,12 @@ TEST_F(Dauerlauf, EineStundeSpiel) {
   std::string verlauf;
   for (std::size_t s : speicher) verlauf += std::to_string(s / 1024) + " ";
   RecordProperty("Speicher_KB", verlauf);
-  RecordProperty("Autosaves", autosaves);
+  RecordProperty("Autosaves", static_cast<int>(autosaves.size()));
   RecordProperty("Zuege", static_cast<int>(zuege.size()));
   RecordProperty("Schlachtbilder", schlachtbilder);
   std::printf("Bilder %d, Uhr %u ms, Autosaves %d (in der Pause %d), Speichern %d, Zuege %zu, "
               "Schlachtbilder %d, Provinzen %d : %d, Brett %d, gefaellt %d\nSpeicher (KB je Minute): %s\n",
-              bilder, t, autosaves, autosavesInDerPause, saves, zuege.size(), schlachtbilder,
+              bilder, t, static_cast<int>(autosaves.size()), autosavesInDerPause, saves, zuege.size(), schlachtbilder,
               ZaehleProvinzen(1), ZaehleProvinzen(-1), buch.Gemacht(BRETT), buch.Gefaellt(),
               verlauf.c_str());
   // The last autosave loads whole.

@@ -67,7 +67,7 @@ class ProduktionSzenario : public WirtschaftTest {
   }
   void Beginne(HAUPTQ* h) {
     hq = h;
-    buch = std::make_unique<BUCH>();
+    buch = std::make_unique<BUCH>(hq->GibFeld());
     siedler = ZaehleSiedler(hq);
   }
   // Frames with the goods and the settlers checked after each.

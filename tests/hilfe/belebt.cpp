@@ -1,21 +1,16 @@
 #include "hilfe/belebt.h"
 
 #include "core/globale.h"
+#include "economy/hauptq.h"
 #include "strategy/weltkarte.h"
 
 using STRATMOD::PROVINZ;
 using STRATMOD::TRUPPEN;
 
-const std::vector<int32_t> WERKE = {
-    TYP_HOLZF, TYP_STEINMTZ, TYP_KOHLEKR, TYP_SAEGE, TYP_FARM,
-    TYP_BACK,  TYP_DORF,     TYP_MINEL,   TYP_EISENH, TYP_KATA,
-};
-
 namespace {
 
-constexpr int32_t VORRAT = 400;     // of every good in the first headquarters
-constexpr int32_t WEITE = 12;       // how far from the road the producers may stand
-constexpr int32_t FRISCHE = 12;     // units of each class a province gets at a time
+constexpr int32_t FRISCHE = 12;  // units of each class a province gets at a time
+constexpr int32_t STRASSE = 12;  // the longest road from the headquarters to the station
 
 // Fresh troops for the garrison, not paid from the player's stores.
 void Verstaerke(TRUPPEN& truppen) {
@@ -52,17 +47,23 @@ bool HalteKriegAm() {
   return false;
 }
 
-BELEBTEWELT BaueBelebteWelt() {
-  BELEBTEWELT welt;
-  welt.paar = BaueInselpaar(false);
+bool BaueBelebteWelt(BELEBTEWELT& welt) {
+  DURCHSPIEL& spiel = *welt.spiel;
+  if (!spiel.SpieleBisZurHalbzeit(STARTWAHL(), 4711)) {
+    welt.fehler = "Durchspiel: " + spiel.fehler;
+    return false;
+  }
+  welt.paar = BaueInselpaar(false, STRASSE, spiel.hq);
   const STRECKE& s = welt.paar.strecke;
-  if (s.a == nullptr) return welt;
-  for (int32_t ware = 1; ware < WARENANZAHL; ++ware)
-    if (ware != ZALP_WARE) s.hqA->lager[ware] = VORRAT;
-  const POSITION strassenende =
-      welt.paar.strasseA.empty() ? s.a->GibFeld() : welt.paar.strasseA.back();
-  welt.werke = SetzeWerkhof(s.hqA, strassenende, WERKE, WEITE);
+  if (s.a == nullptr) {
+    welt.fehler = "keine Bruecke von der Insel des Hauptquartiers";
+    return false;
+  }
   for (int32_t ware : {HOLZ, BRETT, MUENZE, STEIN}) s.b->SetzeModus(ware, MODUS_IMMER_IMPORT, true);
+  // The player's ledger booked the headquarters' island only; this one takes both islands
+  // from here on, and the price of anything built later.
+  spiel.buch.reset();
+  welt.buch = std::make_unique<BUCH>(std::vector<POSITION>{s.hqA->GibFeld(), s.b->GibFeld()}, true);
   HalteKriegAm();
-  return welt;
+  return true;
 }

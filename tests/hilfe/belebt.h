@@ -1,27 +1,27 @@
 #pragma once
-// A busy world on the running game (every global built, the world generated): two islands
-// joined by a bridge, the first with the world's headquarters and a production chain
-// along its roads, the second a headquarters site fed by trains over the bridge, and a
-// battle on the strategy map. Set down through the game's own factory and the strategy
-// map's orders; the main loop then runs it. The soak and the benchmarks of a busy world
-// play on this.
-#include <cstddef>
+// The busy world of a game under way: the scripted player (hilfe/durchspiel.h) plays from
+// the launcher's start screen to halftime (a settlement with its production chain running,
+// troops trained, a battle on the strategy map), and a railway is laid from its
+// headquarters' island over a bridge to a second island with a headquarters site that
+// imports the building goods, so trains keep crossing. The soak and the benchmarks of a
+// busy world play on this.
+#include <memory>
+#include <string>
 
+#include "hilfe/buch.h"
+#include "hilfe/durchspiel.h"
 #include "hilfe/transport.h"
 
 struct BELEBTEWELT {
-  INSELPAAR paar;      // headquarters, stations, bridge; members none when nothing fits
-  size_t werke = 0;    // producers set down on the first island
+  std::unique_ptr<DURCHSPIEL> spiel = std::make_unique<DURCHSPIEL>();
+  INSELPAAR paar;              // the railway; members none when nothing fits
+  std::unique_ptr<BUCH> buch;  // the goods of both islands from the railway on
+  std::string fehler;          // why it could not be built; empty when it stands
 };
 
-// Builds it on the generated world (the 50 x 50 world of seed 7 has room for all): the
-// producers of WERKE near the first headquarters, each with a road to it; the
-// headquarters' stock raised so the chains run for an hour; the second island importing
-// the building goods, so trains keep crossing; and a battle started.
-BELEBTEWELT BaueBelebteWelt();
-
-// The producers the busy world sets down, in that order.
-extern const std::vector<int32_t> WERKE;
+// Builds it in the working folder (which gets the game folder's pictures and font); false
+// with `fehler` when a step failed.
+bool BaueBelebteWelt(BELEBTEWELT& welt);
 
 // Keeps the war going without ending it: when no battle is fought, a province of the
 // player with a foreign neighbour gets fresh troops (not paid from the stores) and attacks
@@ -29,5 +29,5 @@ extern const std::vector<int32_t> WERKE;
 // fresh troops instead. True when a battle is being fought afterwards.
 bool HalteKriegAm();
 
-// The player's provinces, the enemy's.
+// The provinces of the owner (1 the player, -1 the enemy).
 int32_t ZaehleProvinzen(int32_t besitzer);

@@ -4,32 +4,54 @@
 #include "core/karte.h"
 #include "core/kriegslager.h"
 #include "core/objektliste.h"
+#include "core/objekttyp.h"
 #include "economy/baum.h"
 #include "economy/dorf.h"
 #include "economy/eisenh.h"
 #include "economy/fabrik.h"
+#include "economy/hauptq.h"
 #include "economy/kohlekr.h"
 #include "economy/zkloster.h"
 #include "hilfe/transport.h"
 
 namespace {
 
-constexpr int32_t STEIN_JE_SPAN = 2;  // what a settler breaks off a rock at a time
+const ORT KEIN_KASTEN(-1, 0, 0);
 
-// Every object of every layer, in the layers' order.
+// Every object of the type on the island of the field (-1: every type).
 template <class F>
-void JedesObjekt(F&& tue) {
-  for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
-    for (BASISOBJEKT* o : objektliste->GibSortierteListe(z)) tue(o);
+void FuerAlleAufInsel(POSITION insel, int32_t typ, F&& tue) {
+  for (BASISOBJEKT* o = objektliste->FindeAufInsel(insel, typ, KEIN_KASTEN, ORT(), nullptr); o;
+       o = objektliste->FindeAufInsel(insel, typ, KEIN_KASTEN, ORT(), o))
+    tue(o);
 }
 
 }  // namespace
 
-BUCH::BUCH() {
+BUCH::BUCH(POSITION insel, bool baukosten_) : BUCH(std::vector<POSITION>{insel}, baukosten_) {}
+
+BUCH::BUCH(const std::vector<POSITION>& felder, bool baukosten_) : baukosten(baukosten_) {
   anfang = Zaehle();
-  reserve = Reserve();
-  JedesObjekt([this](BASISOBJEKT* o) {
-    if (o->GibTyp() == TYP_BAUM) baeume.emplace_back(o);
+  for (const POSITION& f : felder) NimmInselAuf(f);
+}
+
+void BUCH::NimmInselAuf(POSITION insel) {
+  for (const POSITION& f : inseln)
+    if (karte->GibInsel(f) == karte->GibInsel(insel)) return;
+  // The reserve is kept as the difference from the start: the new island's part of it is
+  // counted from now on.
+  const WARENMENGE vorher = Reserve();
+  inseln.push_back(insel);
+  const WARENMENGE nachher = Reserve();
+  for (int32_t g = 0; g < WARENANZAHL; ++g) reserve[g] += nachher[g] - vorher[g];
+  FuerAlleAufInsel(insel, TYP_BAUM, [&](BASISOBJEKT* o) { baeume.emplace_back(o); });
+  FuerAlleAufInsel(insel, TYP_FELS, [&](BASISOBJEKT* o) {
+    auto* fels = static_cast<FELS*>(o);
+    felsen.emplace_back(fels);
+    steine.push_back(fels->steine);
+  });
+  FuerAlleAufInsel(insel, -1, [&](BASISOBJEKT* o) {
+    if (dynamic_cast<GEBAUDE*>(o)) gebaeude.insert(o);
   });
 }
 
@@ -40,35 +62,56 @@ WARENMENGE BUCH::Zaehle() {
   return w;
 }
 
-WARENMENGE BUCH::Reserve() {
+WARENMENGE BUCH::Reserve() const {
   WARENMENGE r;
-  for (const auto& ebene : karte->ebenen)
-    for (const auto& insel : ebene->inseln)
-      for (int32_t s = 0; s < SCHICHTEN; ++s)
-        for (int32_t g = 0; g < WARENANZAHL; ++g) r[g] += insel->vorrat[s][g];
+  for (const POSITION& f : inseln) {
+    const INSEL* insel = karte->GibInsel(f);
+    for (int32_t s = 0; s < SCHICHTEN; ++s)
+      for (int32_t g = 0; g < WARENANZAHL; ++g) r[g] += insel->vorrat[s][g];
+  }
   r[KORN] = r[ZEITSPULE] = 0;  // soil and time are no goods
-  JedesObjekt([&r](BASISOBJEKT* o) {
-    if (o->GibTyp() == TYP_BAUM) r[HOLZ] += 1;
-    if (o->GibTyp() == TYP_FELS) r[STEIN] += STEIN_JE_SPAN * (static_cast<FELS*>(o)->steine + 1);
-  });
   return r;
 }
 
 void BUCH::Beobachte() {
-  JedesObjekt([this](BASISOBJEKT* o) {
-    auto* p = dynamic_cast<PRODGEB*>(o);
-    if (p == nullptr) return;
-    const ZUSTAND jetzt = Lies(p);
-    auto alt = zustaende.find(p);
-    if (alt != zustaende.end()) Buche(p, alt->second, jetzt);
-    zustaende[p] = jetzt;
-  });
+  std::set<const BASISOBJEKT*> jetzt;
+  for (const POSITION& insel : inseln)
+    FuerAlleAufInsel(insel, -1, [&](BASISOBJEKT* o) {
+      if (!dynamic_cast<GEBAUDE*>(o)) return;
+      jetzt.insert(o);
+      if (!gebaeude.count(o)) BucheNeuenBau(o);
+      auto* p = dynamic_cast<PRODGEB*>(o);
+      if (p == nullptr) return;
+      ZUSTAND z = Lies(p);
+      auto alt = zustaende.find(p);
+      if (alt != zustaende.end()) Buche(p, alt->second, z);
+      zustaende[p] = z;
+    });
+  gebaeude.swap(jetzt);
+}
+
+void BUCH::BucheNeuenBau(BASISOBJEKT* o) {
+  if (!baukosten) return;
+  const int32_t typ = o->GibTyp();
+  if (typ != TYP_HAUPTQ) {
+    const auto& k = GibTypdaten(typ).kosten;
+    verbraucht[MUENZE] += k.muenze;
+    verbraucht[HOLZ] += k.holz;
+    verbraucht[BRETT] += k.brett;
+    verbraucht[STEIN] += k.stein;
+  }
+  // A construction site's debt, or a first headquarters' stock, came from nowhere.
+  const WARENMENGE& lager = static_cast<GEBAUDE*>(o)->lager;
+  for (int32_t g = 0; g < WARENANZAHL; ++g)
+    if (g != ZALP_WARE) gemacht[g] += lager[g];
 }
 
 WARENMENGE BUCH::Erwartet() const {
   WARENMENGE e = anfang;
   const WARENMENGE r = Reserve();
   for (int32_t g = 0; g < WARENANZAHL; ++g) e[g] += gemacht[g] - verbraucht[g] + reserve[g] - r[g];
+  e[HOLZ] += Gefaellt();
+  e[STEIN] += Gehauen();
   return e;
 }
 
@@ -78,7 +121,15 @@ int32_t BUCH::Gefaellt() const {
   return n;
 }
 
-BUCH::ZUSTAND BUCH::Lies(PRODGEB* p) {
+int32_t BUCH::Gehauen() const {
+  // 2 Stein per chip; the last chip removes the rock.
+  int32_t spaene = 0;
+  for (size_t i = 0; i < felsen.size(); ++i)
+    spaene += felsen[i].IstLebendig() ? steine[i] - felsen[i].Gib()->steine : steine[i] + 1;
+  return 2 * spaene;
+}
+
+ZUSTAND BUCH::Lies(PRODGEB* p) {
   ZUSTAND z{p->arbeitet, p->fortschritt, 0.0};
   if (auto* k = dynamic_cast<KOHLEKR*>(p)) z.uhr = k->brennzeit;
   if (auto* d = dynamic_cast<DORF*>(p)) z.uhr = d->steueruhr;

@@ -73,6 +73,8 @@ bool IstFreiesLand(POSITION f, const INSEL* insel) {
   return feld.IstLand() && !feld.IstBelegt() && !feld.IstStrasse() && feld.insel == insel;
 }
 
+}  // namespace
+
 int32_t ZaehleNahe(POSITION mitte, int32_t typ, double weite) {
   const ORT unten(mitte.x - weite, mitte.y - weite, mitte.z);
   const ORT oben(mitte.x + weite, mitte.y + weite, mitte.z);
@@ -82,8 +84,6 @@ int32_t ZaehleNahe(POSITION mitte, int32_t typ, double weite) {
     ++n;
   return n;
 }
-
-}  // namespace
 
 POSITION SucheBauplatz(POSITION insel, POSITION groesse, bool anderswo,
                        const std::vector<POSITION>& ausser) {

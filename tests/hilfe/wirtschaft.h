@@ -58,6 +58,9 @@ struct SIEDLUNG {
 // through the factory. All members none when no place fits.
 SIEDLUNG BaueSiedlung(int32_t laenge = 8, int32_t baeume = 6, int32_t felsen = 2);
 
+// Objects of the type on the island of `mitte` within `weite` fields of it.
+int32_t ZaehleNahe(POSITION mitte, int32_t typ, double weite);
+
 // The footprint is free land without road at the anchor and no object stands in its box.
 bool IstBauplatz(POSITION anker, POSITION groesse);
 
