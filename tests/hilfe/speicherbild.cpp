@@ -6,8 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/basissatz.h"
 #include "core/globale.h"
-#include "economy/baum.h"
 #include "savegame/kompression.h"
 #include "savegame/spielstand.h"
 #include "testhilfe.h"
@@ -63,8 +63,7 @@ void BlendeAus(BYTES& s) {
   const ABSCHNITTE a = Vermiss(s);
   for (int32_t i = 0; i < a.objektzahl; ++i) {
     const std::size_t satz = a.objekte + 4 + 216 * static_cast<std::size_t>(i);
-    if (HoleInt32(s, satz + 32) != TYP_FELS) continue;
-    for (const SATZFELD& feld : FelsSatz().Felder())
+    for (const SATZFELD& feld : GibSatzform(HoleInt32(s, satz + 32)).Felder())
       if (!feld.geladen && feld.offset >= 36)
         std::fill_n(s.begin() + static_cast<std::ptrdiff_t>(satz + feld.offset), GibBreite(feld.typ), 0);
   }

@@ -30,7 +30,8 @@ struct ABSCHNITTE {
 ABSCHNITTE Vermiss(const BYTES& s);
 
 // The bytes of rows that a class writes but does not take back (a rock's work left and
-// picture counter) are set to 0, so that two saves can be compared.
+// picture counter; the table of each record's type says which) are set to 0, so that two
+// saves can be compared.
 void BlendeAus(BYTES& s);
 
 // One damaged pair: how it is made from a good one.
