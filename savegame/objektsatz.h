@@ -142,7 +142,7 @@ struct SATZVERWEIS {
   uint32_t id;
   TYPMASKE ziele;
   const char* feld;
-  bool leerErlaubt;  // 0 (none) is allowed in a record field, not inside a list
+  bool imSatz;  // a record field, where 0 stands for none; else an entry of a list
 };
 
 // A field's value as a double (int32 and flags fit exactly), and the way back.

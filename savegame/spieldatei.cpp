@@ -260,12 +260,15 @@ bool LiesObjekte(LESER& satz, LISTENLESER& liste, SPIELDATEN& d) {
   }
   for (const auto& [id, liste] : verweise)
     for (const SATZVERWEIS& v : liste) {
-      if (v.id == 0 && v.leerErlaubt) continue;
+      if (v.id == 0 && v.imSatz) continue;
       const std::string name = "Objekt " + std::to_string(id) + ": " + v.feld + " " + std::to_string(v.id);
       auto ziel = typen.find(v.id);
-      if (ziel == typen.end()) return satz.Fehler(name + " gibt es nicht");
-      if (!PasstZu(v.ziele, ziel->second))
-        return satz.Fehler(name + " ist ein " + GibKlassenname(ziel->second) + ", das passt nicht");
+      std::string grund;
+      if (ziel == typen.end())
+        grund = name + " gibt es nicht";
+      else if (!PasstZu(v.ziele, ziel->second))
+        grund = name + " ist ein " + GibKlassenname(ziel->second) + ", das passt nicht";
+      if (!grund.empty()) return v.imSatz ? satz.Fehler(grund) : satz.Listenfehler(grund);
     }
   return true;
 }

@@ -211,22 +211,6 @@ std::size_t SatzBei(const BYTES& s, int32_t typ, const ORT& ort) {
   return static_cast<std::size_t>(std::max<std::ptrdiff_t>(satz, 0));
 }
 
-// Where the list file holds a station's modes: its 19 modes are unique in this world.
-// The id lists follow them (trains, linked stations, then a port's airships).
-std::size_t ModiStelle(const BYTES& l, const std::vector<int32_t>& modi) {
-  BYTES muster(modi.size() * 4);
-  for (std::size_t i = 0; i < modi.size(); ++i) SetzeInt32(muster, i * 4, modi[i]);
-  std::size_t stelle = 0;
-  int treffer = 0;
-  for (auto it = std::search(l.begin(), l.end(), muster.begin(), muster.end()); it != l.end();
-       it = std::search(it + 1, l.end(), muster.begin(), muster.end())) {
-    stelle = static_cast<std::size_t>(it - l.begin());
-    ++treffer;
-  }
-  EXPECT_EQ(treffer, 1) << "die Modi einer Station sind nicht eindeutig";
-  return stelle;
-}
-
 }  // namespace
 
 // Save -> load -> save with a train and its wagon on the bridge and an airship in flight:
@@ -339,18 +323,28 @@ TEST_F(VerkehrSpielstand, FalscheVerweiseWerdenAbgelehnt) {
   const std::size_t schiff = static_cast<std::size_t>(SucheSatz(s, TYP_LSCHIFF));
   const std::size_t aufzug = SatzBei(s, TYP_AUFZUG, oben->GibOrt());
   const std::size_t bahnhofA = SatzBei(s, TYP_BAHNHOF, paar.strecke.a->GibOrt());
+  const std::size_t bahnhofB = SatzBei(s, TYP_BAHNHOF, paar.strecke.b->GibOrt());
+  const std::size_t hafenA = SatzBei(s, TYP_LHAFEN, paar.hafenA->GibOrt());
   ASSERT_GT(zug, 0u);
   ASSERT_GT(waggon, 0u);
   ASSERT_GT(schiff, 0u);
   const int32_t zugId = HoleInt32(s, zug), waggonId = HoleInt32(s, waggon);
   const int32_t bahnhofId = HoleInt32(s, bahnhofA);
-  // The stations' list data: modes, then trains, then linked stations (then airships).
-  const std::size_t modiB = ModiStelle(gut.listen, paar.strecke.b->modi);
-  const std::size_t modiA = ModiStelle(gut.listen, paar.strecke.a->modi);
-  const std::size_t modiHafenA = ModiStelle(gut.listen, paar.hafenA->modi);
-  const std::size_t zuegeA = modiA + 76;        // a sent the train
-  const std::size_t verbundenB = modiB + 76 + 4;  // b's trains: none
-  const std::size_t schiffeA = modiHafenA + 76 + 4 + 4;
+  // A station's list data: stock, carriers under way, modes, trains, linked stations (then
+  // a port's airships).
+  const ABSCHNITTE a = Vermiss(s);
+  const LISTENSTELLEN stellen = VermissListen(s, gut.listen);
+  auto Hinter = [&](std::size_t idliste) {
+    return idliste + 4 + 4 * static_cast<std::size_t>(HoleInt32(gut.listen, idliste));
+  };
+  auto Modi = [&](std::size_t satz) {
+    return Hinter(stellen.objekte[(satz - a.objekte - 4) / OBJEKTSATZ_GROESSE] + 76);
+  };
+  const std::size_t modiB = Modi(bahnhofB);
+  const std::size_t zuegeA = Modi(bahnhofA) + 76;  // a sent the train
+  const std::size_t verbundenB = Hinter(modiB + 76);
+  const std::size_t schiffeA = Hinter(Hinter(Modi(hafenA) + 76));
+  ASSERT_EQ(HoleInt32(gut.listen, modiB + 4 * HOLZ), MODUS_IMMER_IMPORT);
   ASSERT_EQ(HoleInt32(gut.listen, zuegeA), 1);
   ASSERT_EQ(HoleInt32(gut.listen, zuegeA + 4), zugId);
   ASSERT_EQ(HoleInt32(gut.listen, verbundenB), 1);
@@ -363,7 +357,6 @@ TEST_F(VerkehrSpielstand, FalscheVerweiseWerdenAbgelehnt) {
   auto Liste = [](std::size_t stelle, int32_t wert) {
     return [stelle, wert](BYTES&, BYTES& l) { SetzeInt32(l, stelle, wert); };
   };
-  const ABSCHNITTE a = Vermiss(s);
   const std::size_t treibstoff = a.uhr + 8;
   auto Treibstoffwert = [treibstoff](double wert) {
     return [treibstoff, wert](BYTES& s, BYTES&) { std::memcpy(&s[treibstoff], &wert, 8); };

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
 #include "core/basissatz.h"
 #include "core/globale.h"
 #include "savegame/kompression.h"
+#include "savegame/listendatei.h"
 #include "savegame/spielstand.h"
 #include "testhilfe.h"
 
@@ -59,6 +61,25 @@ ABSCHNITTE Vermiss(const BYTES& s) {
   return a;
 }
 
+LISTENSTELLEN VermissListen(const BYTES& s, const BYTES& l) {
+  const ABSCHNITTE a = Vermiss(s);
+  const KARTENMASS karte{HoleInt32(s, 0), HoleInt32(s, 4), HoleInt32(s, 8)};
+  const std::size_t anfang = static_cast<std::size_t>(a.inselzahl) * 6 * 76;
+  LISTENLESER liste(l.data() + anfang, l.size() - anfang);
+  LISTENSTELLEN stellen;
+  for (int32_t i = 0; i < a.objektzahl; ++i) {
+    OBJEKTSATZ satz;
+    std::memcpy(satz.bytes.data(), &s[a.objekte + 4 + 216 * static_cast<std::size_t>(i)], 216);
+    stellen.objekte.push_back(anfang + liste.GibStelle());
+    std::vector<SATZVERWEIS> verweise;
+    std::string fehler;
+    EXPECT_TRUE(GibSatzform(satz.LiesInt32(32)).PruefeListe(satz, liste, karte, verweise, fehler)) << fehler;
+  }
+  stellen.nachbarn = anfang + liste.GibStelle();
+  return stellen;
+}
+
+
 void BlendeAus(BYTES& s) {
   const ABSCHNITTE a = Vermiss(s);
   for (int32_t i = 0; i < a.objektzahl; ++i) {
@@ -82,7 +103,8 @@ void PruefeSchaeden(const SPIELBILD& gut, const std::vector<SCHADEN>& faelle) {
     EXPECT_FALSE(spielstand->LadeVon("Kaputt")) << fall.name;
     const auto zeilen = ProtokollZeilen();
     ASSERT_EQ(zeilen.size(), 1u) << fall.name;
-    EXPECT_NE(zeilen[0].find("Spielstaende/Kaputt"), std::string::npos) << zeilen[0];
+    EXPECT_NE(zeilen[0].find(std::string("Spielstaende/Kaputt") + fall.datei), std::string::npos)
+        << zeilen[0];
     EXPECT_TRUE(spielstand->SpeichereNach("Nachher"));
     const SPIELBILD nachher = LiesGespeichert("Nachher");
     EXPECT_TRUE(nachher.saetze == vorher.saetze && nachher.listen == vorher.listen) << fall.name;

@@ -29,6 +29,14 @@ struct ABSCHNITTE {
 };
 ABSCHNITTE Vermiss(const BYTES& s);
 
+// Where each object's list-file data begins (read with the classes' own tables), and
+// where the provinces' neighbour lists follow them.
+struct LISTENSTELLEN {
+  std::vector<std::size_t> objekte;
+  std::size_t nachbarn = 0;
+};
+LISTENSTELLEN VermissListen(const BYTES& s, const BYTES& l);
+
 // The bytes of rows that a class writes but does not take back (a rock's work left and
 // picture counter; the table of each record's type says which) are set to 0, so that two
 // saves can be compared.
@@ -38,7 +46,9 @@ void BlendeAus(BYTES& s);
 struct SCHADEN {
   const char* name;
   std::function<void(BYTES& saetze, BYTES& listen)> mache;
+  const char* datei = "";  // the file the log line must name, when the case says
 };
 // Each case written as "Spielstaende/Kaputt" and loaded: the load must fail with one log
-// line naming the file, and a save afterwards must give the bytes of one made before.
+// line naming the file (".tsz" or ".tlz" when the case says), and a save afterwards must
+// give the bytes of one made before.
 void PruefeSchaeden(const SPIELBILD& gut, const std::vector<SCHADEN>& faelle);
