@@ -384,3 +384,27 @@ TEST_F(VerkehrSpielstand, FalscheVerweiseWerdenAbgelehnt) {
   };
   PruefeSchaeden(gut, faelle);
 }
+
+// A station demolished while its train is under way: train and wagon are saved without a
+// source (id 0 stands for none), load, and vanish at the far end as they would have.
+TEST_F(VerkehrSpielstand, ZugOhneQuelleKommtZurueckUndVerschwindetAmZiel) {
+  FahreAn();
+  const ORT b = paar.strecke.b->GibOrt();
+  objektliste->Entferne(paar.strecke.a);
+  ASSERT_TRUE(spielstand->SpeichereNach("Ohne"));
+  ASSERT_TRUE(spielstand->LadeVon("Ohne"));
+  std::vector<ZUG*> zuege;
+  for (ZUG* z : AlleZuege())
+    if (z->GibTyp() == TYP_ZUG) zuege.push_back(z);
+  ASSERT_EQ(zuege.size(), 1u);
+  EXPECT_TRUE(zuege[0]->quelle.IstLeer());
+  EXPECT_TRUE(GleicherOrt(zuege[0]->ziel.Gib(), b));
+  ASSERT_EQ(AlleWaggons().size(), 1u);
+  EXPECT_EQ(zuege[0]->waggon.Gib(), AlleWaggons()[0]);
+  EXPECT_TRUE(AlleWaggons()[0]->quelle.IstLeer());
+  const VERWEIS<ZUG> zug(zuege[0]);
+  int bild = 0;
+  for (; bild < 2000 && (zug.IstLebendig() || !AlleWaggons().empty()); ++bild) Laufe(1, 20);
+  EXPECT_FALSE(zug.IstLebendig()) << "nach " << bild << " Bildern";
+  EXPECT_TRUE(AlleWaggons().empty());
+}
