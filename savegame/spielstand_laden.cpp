@@ -57,9 +57,11 @@ bool SPIELSTAND::LadeVon(const std::string& name, const char* sonst) {
   SPIELDATEN daten;
   std::string fehler;
   const char* datei = ".tsz";
-  bool gut = LiesKomprimiert(stamm + ".tsz", bild.saetze, fehler) &&
-             (datei = ".tlz", LiesKomprimiert(stamm + ".tlz", bild.listen, fehler)) &&
-             LiesSpiel(bild, daten, fehler);
+  bool inListe = false;
+  const bool entpackt = LiesKomprimiert(stamm + ".tsz", bild.saetze, fehler) &&
+                        (datei = ".tlz", LiesKomprimiert(stamm + ".tlz", bild.listen, fehler));
+  const bool gut = entpackt && LiesSpiel(bild, daten, fehler, &inListe);
+  if (entpackt && !gut) datei = inListe ? ".tlz" : ".tsz";  // the file the fault is in
   if (!gut) {
     Protokolliere("Spielstand " + stamm + datei + " nicht geladen: " + fehler + sonst);
     return false;
