@@ -15,6 +15,8 @@ class TICKOBJ;
 class OBJEKTLISTE;
 class WARENMENGE;
 class OBJEKTSATZ;
+class LISTENSCHREIBER;
+class LISTENLESER;
 
 // One list of object pointers; islands keep pointers to their lists, which never move.
 using OBJEKTZEIGERLISTE = std::list<BASISOBJEKT*>;
@@ -62,11 +64,12 @@ class BASISOBJEKT {
   // The building works (working animation).
   virtual bool IstInBetrieb();
   // Fills the object's record of a saved game and appends its list-file data; Lade takes
-  // them back into an object the loader made with the saved type at the saved place. Each
-  // class walks its record table (core/basissatz.h); BASISOBJEKT's Lade takes nothing back.
-  virtual void Speichere(OBJEKTSATZ& satz);
-  virtual void Lade(const OBJEKTSATZ& satz);
-  // Turns saved ids back into objects after loading.
+  // them back into an object the loader made with the saved type at the saved place,
+  // reading the list-file data in the order Speichere wrote it. Each class walks its record
+  // table (core/basissatz.h); BASISOBJEKT's Lade takes nothing back.
+  virtual void Speichere(OBJEKTSATZ& satz, LISTENSCHREIBER& liste);
+  virtual void Lade(const OBJEKTSATZ& satz, LISTENLESER& liste);
+  // Turns the saved ids Lade read back into objects, once every object of the save exists.
   virtual void Verknuepfe();
 
   // What the factory and the map ask of buildings; the buildings answer for themselves.

@@ -1,14 +1,13 @@
 #include "core/basissatz.h"
 
+#include <array>
+
+#include "core/bewegtobj.h"
 #include "core/objektfabrik.h"
 #include "core/ware.h"
 #include "savegame/listendatei.h"
 
 static_assert(LISTE_WARENANZAHL == WARENANZAHL, "eine Warenmenge hat in der Listendatei 19 Zahlen");
-
-namespace {
-constexpr double ID_MAX = 2147483647.0;
-}  // namespace
 
 const SATZTABELLE<BASISOBJEKT>& BasisSatz() {
   static const SATZTABELLE<BASISOBJEKT> tabelle{
@@ -24,10 +23,66 @@ const SATZTABELLE<BASISOBJEKT>& BasisSatz() {
   return tabelle;
 }
 
-void BASISOBJEKT::Speichere(OBJEKTSATZ& satz) { BasisSatz().Schreibe(*this, satz); }
+void BASISOBJEKT::Speichere(OBJEKTSATZ& satz, LISTENSCHREIBER& liste) {
+  BasisSatz().Schreibe(*this, satz, liste);
+}
 
 // Walks the table like every class's Lade; none of BASISOBJEKT's rows is taken back.
-void BASISOBJEKT::Lade(const OBJEKTSATZ& satz) { BasisSatz().Lies(*this, satz); }
+void BASISOBJEKT::Lade(const OBJEKTSATZ& satz, LISTENLESER& liste) {
+  BasisSatz().Lies(*this, satz, liste);
+}
+
+namespace {
+// A frame counter is cut to int32 when drawn.
+constexpr double ZAEHLER_MAX = 2147483647.0;
+constexpr double RAHMEN_MAX = 1000.0;
+}  // namespace
+
+const SATZTABELLE<BEWEGTOBJ>& BewegtSatz() {
+  using B = BEWEGTOBJ;
+  static const SATZTABELLE<BEWEGTOBJ> tabelle(BasisSatz(), {}, {
+      AufKarte(KARTENACHSE::X, SATZZEILE<B>(60, SATZTYP::INT32, "Wegpunkt x",
+          [](const B& o) { return static_cast<double>(o.wegpunkt.x); },
+          [](B& o, double w) { o.wegpunkt.x = static_cast<int32_t>(w); }, GELADEN, -1.0, UNBEGRENZT)),
+      AufKarte(KARTENACHSE::Y, SATZZEILE<B>(64, SATZTYP::INT32, "Wegpunkt y",
+          [](const B& o) { return static_cast<double>(o.wegpunkt.y); },
+          [](B& o, double w) { o.wegpunkt.y = static_cast<int32_t>(w); }, GELADEN, 0.0, UNBEGRENZT)),
+      AufKarte(KARTENACHSE::EBENE, SATZZEILE<B>(68, SATZTYP::INT32, "Wegpunkt Ebene",
+          [](const B& o) { return static_cast<double>(o.wegpunkt.z); },
+          [](B& o, double w) { o.wegpunkt.z = static_cast<int32_t>(w); }, GELADEN, 0.0, UNBEGRENZT)),
+      {72, SATZTYP::FLAG, &B::nurStrasse, "nur Stra\xDF" "e"},
+      {80, SATZTYP::DOUBLE, &B::animation, "Animation", GELADEN, 0.0, ZAEHLER_MAX},
+      {88, SATZTYP::INT32, &B::ersterRahmen, "erster Rahmen", GELADEN, 0.0, RAHMEN_MAX},
+      {92, SATZTYP::INT32, &B::bilderProRichtung, "Bilder je Richtung", GELADEN, 1.0, RAHMEN_MAX},
+      {96, SATZTYP::FLAG, &B::amZiel, "am Ziel"},
+  }, {
+      {&B::weg, "Weg"},
+  });
+  return tabelle;
+}
+
+void BEWEGTOBJ::Speichere(OBJEKTSATZ& satz, LISTENSCHREIBER& liste) {
+  BewegtSatz().Schreibe(*this, satz, liste);
+}
+void BEWEGTOBJ::Lade(const OBJEKTSATZ& satz, LISTENLESER& liste) {
+  BewegtSatz().Lies(*this, satz, liste);
+}
+
+namespace {
+std::array<const SATZFORM*, TYP_LETZTER + 1>& Satzformen() {
+  static std::array<const SATZFORM*, TYP_LETZTER + 1> formen{};
+  return formen;
+}
+}  // namespace
+
+void SetzeSatzform(int32_t typ, const SATZFORM& form) {
+  if (IstObjekttyp(typ)) Satzformen()[typ] = &form;
+}
+
+const SATZFORM& GibSatzform(int32_t typ) {
+  if (IstObjekttyp(typ) && Satzformen()[typ]) return *Satzformen()[typ];
+  return BasisSatz();
+}
 
 SATZKOPF LeseKopf(const OBJEKTSATZ& satz) {
   SATZKOPF kopf;
@@ -36,10 +91,4 @@ SATZKOPF LeseKopf(const OBJEKTSATZ& satz) {
                  satz.LiesDouble(satzkopf::EBENE));
   kopf.typ = satz.LiesInt32(satzkopf::TYP);
   return kopf;
-}
-
-BASISOBJEKT* AusLadetabelle(uint32_t id) {
-  if (id == 0) return nullptr;
-  auto eintrag = ladetabelle.find(id);
-  return eintrag == ladetabelle.end() ? nullptr : eintrag->second;
 }

@@ -17,6 +17,9 @@ class BEWEGTOBJ : public TICKOBJ {
   virtual int32_t GibBilderProRichtung() const;
   // The time factor of the island under the object, by which each step is scaled.
   virtual double GibZeitfaktor();
+  // Saved: the movement fields and the path ahead (core/basissatz.h).
+  void Speichere(OBJEKTSATZ& satz, LISTENSCHREIBER& liste) override;
+  void Lade(const OBJEKTSATZ& satz, LISTENLESER& liste) override;
 
   // One step toward the waypoint; false when the object already stands on it.
   bool Bewege(double schritt);

@@ -4,6 +4,9 @@
 
 class BACK : public PRODGEB {
  public:
+  // Saved through the class's record table (economy/satztabellen.h).
+  void Speichere(OBJEKTSATZ& satz, LISTENSCHREIBER& liste) override;
+  void Lade(const OBJEKTSATZ& satz, LISTENLESER& liste) override;
   BACK();
   ~BACK() override;
   // The oven's animation, advancing with the island's time at every drawing.

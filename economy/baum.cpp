@@ -31,8 +31,12 @@ const SATZTABELLE<FELS>& FelsSatz() {
 
 BAUM::BAUM() : holz(ARBEIT), wiegen(Zufall() % WIEGEZYKLUS) {}
 
-void BAUM::Speichere(OBJEKTSATZ& satz) { BaumSatz().Schreibe(*this, satz); }
-void BAUM::Lade(const OBJEKTSATZ& satz) { BaumSatz().Lies(*this, satz); }
+void BAUM::Speichere(OBJEKTSATZ& satz, LISTENSCHREIBER& liste) {
+  BaumSatz().Schreibe(*this, satz, liste);
+}
+void BAUM::Lade(const OBJEKTSATZ& satz, LISTENLESER& liste) {
+  BaumSatz().Lies(*this, satz, liste);
+}
 
 int32_t BAUM::GibBild() {
   wiegen = (wiegen + 1) % WIEGEZYKLUS;
@@ -49,8 +53,12 @@ FELS::FELS() : BAUM() {
   steine = 1 + Zufall() % STEINE_MAX;
 }
 
-void FELS::Speichere(OBJEKTSATZ& satz) { FelsSatz().Schreibe(*this, satz); }
-void FELS::Lade(const OBJEKTSATZ& satz) { FelsSatz().Lies(*this, satz); }
+void FELS::Speichere(OBJEKTSATZ& satz, LISTENSCHREIBER& liste) {
+  FelsSatz().Schreibe(*this, satz, liste);
+}
+void FELS::Lade(const OBJEKTSATZ& satz, LISTENLESER& liste) {
+  FelsSatz().Lies(*this, satz, liste);
+}
 
 int32_t FELS::GibBild() { return steine; }
 

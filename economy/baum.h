@@ -18,8 +18,8 @@ class BAUM : public BASISOBJEKT {
   // One settler step of work; true when it yields (a felled tree).
   virtual bool Bearbeite();
   // Saved: work left and sway counter, both taken back.
-  void Speichere(OBJEKTSATZ& satz) override;
-  void Lade(const OBJEKTSATZ& satz) override;
+  void Speichere(OBJEKTSATZ& satz, LISTENSCHREIBER& liste) override;
+  void Lade(const OBJEKTSATZ& satz, LISTENLESER& liste) override;
 
   double holz = 300.0;  // wood left; for a rock the timer of its next chip
   int32_t wiegen = 0;   // sway counter 0 to 41
@@ -38,8 +38,8 @@ class FELS : public BAUM {
   bool Bearbeite() override;
   // Saved: work left, sway counter and stones left; only the stones are taken back, the
   // rest keeps its start values (a fresh chip of 300).
-  void Speichere(OBJEKTSATZ& satz) override;
-  void Lade(const OBJEKTSATZ& satz) override;
+  void Speichere(OBJEKTSATZ& satz, LISTENSCHREIBER& liste) override;
+  void Lade(const OBJEKTSATZ& satz, LISTENLESER& liste) override;
 
   int32_t steine = 1;  // stones left, 1 or 2 at creation
 };

@@ -7,6 +7,9 @@
 
 class FABRIK : public PRODGEB {
  public:
+  // Saved through the class's record table (economy/satztabellen.h).
+  void Speichere(OBJEKTSATZ& satz, LISTENSCHREIBER& liste) override;
+  void Lade(const OBJEKTSATZ& satz, LISTENLESER& liste) override;
   FABRIK();
   ~FABRIK() override;
   // 1 while the product is Munition, else 0.

@@ -37,6 +37,10 @@ constexpr int32_t WEGGRENZE = 75;
 
 class GEBAUDE : public TICKOBJ {
  public:
+  // Saved through the class's record table (economy/satztabellen.h).
+  void Speichere(OBJEKTSATZ& satz, LISTENSCHREIBER& liste) override;
+  void Lade(const OBJEKTSATZ& satz, LISTENLESER& liste) override;
+  void Verknuepfe() override;
   // klasse: the type code of the concrete class, whose row of the type table gives the
   // building's figures (the factory stamps the same code into `typ` afterwards).
   explicit GEBAUDE(int32_t klasse);

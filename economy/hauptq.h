@@ -10,6 +10,9 @@
 
 class HAUPTQ : public GEBAUDE {
  public:
+  // Saved through the class's record table (economy/satztabellen.h).
+  void Speichere(OBJEKTSATZ& satz, LISTENSCHREIBER& liste) override;
+  void Lade(const OBJEKTSATZ& satz, LISTENLESER& liste) override;
   HAUPTQ();
 
   // Frame 1 while a construction site, 0 when finished.

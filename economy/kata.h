@@ -6,6 +6,9 @@
 
 class KATA : public PRODGEB {
  public:
+  // Saved through the class's record table (economy/satztabellen.h).
+  void Speichere(OBJEKTSATZ& satz, LISTENSCHREIBER& liste) override;
+  void Lade(const OBJEKTSATZ& satz, LISTENLESER& liste) override;
   KATA();
   // A loaded catapult leaves the count.
   ~KATA() override;

@@ -9,6 +9,9 @@
 
 class KOHLEKR : public PRODGEB {
  public:
+  // Saved through the class's record table (economy/satztabellen.h).
+  void Speichere(OBJEKTSATZ& satz, LISTENSCHREIBER& liste) override;
+  void Lade(const OBJEKTSATZ& satz, LISTENLESER& liste) override;
   KOHLEKR();
   ~KOHLEKR() override;
   void Ticke() override;

@@ -16,6 +16,10 @@ struct RAUCHSTELLE {
 
 class PRODGEB : public GEBAUDE {
  public:
+  // Saved through the class's record table (economy/satztabellen.h).
+  void Speichere(OBJEKTSATZ& satz, LISTENSCHREIBER& liste) override;
+  void Lade(const OBJEKTSATZ& satz, LISTENLESER& liste) override;
+  void Verknuepfe() override;
   explicit PRODGEB(int32_t klasse);
   // The settlers at home come out as settlers without a job that look for work (not while
   // the whole world is being emptied).
@@ -77,7 +81,8 @@ class PRODGEB : public GEBAUDE {
   // The island's time factor, and whether its supply covers its demand.
   double Zeitfaktor() { return VerbraucheZeit(0); }
   bool HatEnergie() { return BilanziereEnergie(0, 0); }
-  // One puff of smoke from each chimney.
+  // One puff of smoke from each chimney, thinned out as a locomotive's when the layer
+  // is full.
   void Rauche(const RAUCHSTELLE* stellen, int32_t anzahl);
   template <int32_t N>
   void Rauche(const RAUCHSTELLE (&stellen)[N]) {

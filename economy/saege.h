@@ -5,6 +5,9 @@
 
 class SAEGE : public PRODGEB {
  public:
+  // Saved through the class's record table (economy/satztabellen.h).
+  void Speichere(OBJEKTSATZ& satz, LISTENSCHREIBER& liste) override;
+  void Lade(const OBJEKTSATZ& satz, LISTENLESER& liste) override;
   SAEGE();
   ~SAEGE() override;
   void Ticke() override;

@@ -40,6 +40,10 @@ enum ZALPSYMBOL : int32_t {
 
 class ZALP : public BEWEGTOBJ {
  public:
+  // Saved through the class's record table (economy/satztabellen.h).
+  void Speichere(OBJEKTSATZ& satz, LISTENSCHREIBER& liste) override;
+  void Lade(const OBJEKTSATZ& satz, LISTENLESER& liste) override;
+  void Verknuepfe() override;
   ZALP();
 
   int32_t GibSymbol() override { return symbol; }

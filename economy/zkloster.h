@@ -6,6 +6,9 @@
 
 class ZKLOSTER : public PRODGEB {
  public:
+  // Saved through the class's record table (economy/satztabellen.h).
+  void Speichere(OBJEKTSATZ& satz, LISTENSCHREIBER& liste) override;
+  void Lade(const OBJEKTSATZ& satz, LISTENLESER& liste) override;
   ZKLOSTER();
   ~ZKLOSTER() override;
   void Ticke() override;

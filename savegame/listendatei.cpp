@@ -19,6 +19,17 @@ void LISTENSCHREIBER::SchreibeWaren(const WARENZAHLEN& waren) {
   for (int32_t menge : waren) SchreibeInt32(menge);
 }
 
+void LISTENSCHREIBER::SchreibeWarenmenge(const WARENMENGE& waren) { SchreibeWaren(waren.menge); }
+
+void LISTENSCHREIBER::SchreibeWeg(const WEG& weg) {
+  SchreibeInt32(static_cast<int32_t>(weg.size()));
+  for (const POSITION& zelle : weg) {
+    SchreibeInt32(zelle.x);
+    SchreibeInt32(zelle.y);
+    SchreibeInt32(zelle.z);
+  }
+}
+
 bool LISTENLESER::Reicht(std::size_t n, const char* was) {
   if (!fehler.empty()) return false;
   if (n <= GibRest()) return true;
@@ -72,5 +83,19 @@ bool LISTENLESER::LiesIds(std::vector<uint32_t>& ids) {
 bool LISTENLESER::LiesWaren(WARENZAHLEN& waren) {
   if (!Reicht(4 * waren.size(), "Warenmenge")) return false;
   for (int32_t& menge : waren) menge = Nimm();
+  return true;
+}
+
+bool LISTENLESER::LiesWarenmenge(WARENMENGE& waren) { return LiesWaren(waren.menge); }
+
+bool LISTENLESER::LiesWeg(WEG& weg) {
+  int32_t anzahl = 0;
+  if (!LiesAnzahl(anzahl, 12)) return false;
+  weg.clear();
+  for (int32_t i = 0; i < anzahl; ++i) {
+    const int32_t x = Nimm();
+    const int32_t y = Nimm();
+    weg.push_back(POSITION(x, y, Nimm()));
+  }
   return true;
 }

@@ -7,6 +7,7 @@
 static_assert(std::numeric_limits<double>::is_iec559, "doubles werden als IEEE 754 gespeichert");
 
 IDTABELLE speicherids;
+LADEIDS ladeids;
 
 namespace {
 
@@ -89,11 +90,12 @@ std::string SATZFEHLER::Text() const {
     case NICHT_ENDLICH: return ort + Zahl(wert) + " ist keine endliche Zahl";
     case KEIN_SCHALTER: return ort + Zahl(wert) + " ist weder 0 noch 1";
     case AUSSER_BEREICH: return ort + Zahl(wert) + " liegt au\xDF" "erhalb des Erlaubten";
+    case AUSSER_KARTE: return ort + Zahl(wert) + " liegt au\xDF" "erhalb der Karte";
   }
   return ort;
 }
 
-std::optional<SATZFEHLER> SATZFORM::Pruefe(const OBJEKTSATZ& satz) const {
+std::optional<SATZFEHLER> SATZFORM::Pruefe(const OBJEKTSATZ& satz, const KARTENMASS* karte) const {
   for (const SATZFELD& feld : felder) {
     double wert = LiesFeld(satz, feld);
     if (feld.typ == SATZTYP::DOUBLE && !std::isfinite(wert))
@@ -102,8 +104,53 @@ std::optional<SATZFEHLER> SATZFORM::Pruefe(const OBJEKTSATZ& satz) const {
       return SATZFEHLER{SATZFEHLER::KEIN_SCHALTER, feld.offset, feld.name, wert};
     if (wert < feld.kleinster || wert > feld.groesster)
       return SATZFEHLER{SATZFEHLER::AUSSER_BEREICH, feld.offset, feld.name, wert};
+    if (karte && feld.achse != KARTENACHSE::KEINE) {
+      const int32_t masse[3] = {karte->breite, karte->hoehe, karte->ebenen};
+      if (wert >= masse[static_cast<int>(feld.achse)])
+        return SATZFEHLER{SATZFEHLER::AUSSER_KARTE, feld.offset, feld.name, wert};
+    }
   }
   return std::nullopt;
+}
+
+bool SATZFORM::PruefeListe(const OBJEKTSATZ& satz, LISTENLESER& liste, const KARTENMASS& karte,
+                           std::vector<SATZVERWEIS>& verweise, std::string& fehler) const {
+  for (const SATZFELD& feld : felder)
+    if (feld.ziele != MASKE_KEINE)
+      verweise.push_back({static_cast<uint32_t>(satz.LiesInt32(feld.offset)), feld.ziele, feld.name, true});
+  for (const LISTENFELD& feld : listenfelder) {
+    const std::string name = std::string(feld.name) + ": ";
+    switch (feld.art) {
+      case LISTENART::WAREN: {
+        WARENMENGE waren;
+        if (!liste.LiesWarenmenge(waren)) return fehler = name + liste.Fehler(), false;
+        for (int32_t ware = 0; ware < WARENANZAHL; ++ware)
+          if (waren[ware] < -WARENGRENZE || waren[ware] > WARENGRENZE)
+            return fehler = name + "Menge " + std::to_string(waren[ware]) + " von Ware " +
+                            std::to_string(ware) + " ung\xFCltig",
+                   false;
+        break;
+      }
+      case LISTENART::IDS: {
+        std::vector<uint32_t> ids;
+        if (!liste.LiesIds(ids)) return fehler = name + liste.Fehler(), false;
+        for (uint32_t id : ids) verweise.push_back({id, feld.ziele, feld.name, false});
+        break;
+      }
+      case LISTENART::WEG: {
+        WEG weg;
+        if (!liste.LiesWeg(weg)) return fehler = name + liste.Fehler(), false;
+        for (const POSITION& zelle : weg)
+          if (!karte.Enthaelt(zelle.x, zelle.y, zelle.z))
+            return fehler = name + "Wegpunkt " + std::to_string(zelle.x) + "," +
+                            std::to_string(zelle.y) + "," + std::to_string(zelle.z) +
+                            " au\xDF" "erhalb der Karte",
+                   false;
+        break;
+      }
+    }
+  }
+  return true;
 }
 
 void SATZFORM::Fuege(const SATZFELD& neu) {
@@ -131,3 +178,29 @@ uint32_t IDTABELLE::GibId(const BASISOBJEKT* objekt) {
 }
 
 void IDTABELLE::Leere() { ids.clear(); }
+
+void LADEIDS::Lege(const BASISOBJEKT* objekt, std::vector<uint32_t> ids) {
+  offen[objekt].push_back(std::move(ids));
+}
+
+std::vector<uint32_t> LADEIDS::Nimm(const BASISOBJEKT* objekt) {
+  auto eintrag = offen.find(objekt);
+  if (eintrag == offen.end() || eintrag->second.empty()) return {};
+  std::vector<uint32_t> ids = std::move(eintrag->second.front());
+  eintrag->second.pop_front();
+  if (eintrag->second.empty()) offen.erase(eintrag);
+  return ids;
+}
+
+BASISOBJEKT* AusLadetabelle(uint32_t id) {
+  if (id == 0) return nullptr;
+  auto eintrag = ladetabelle.find(id);
+  return eintrag == ladetabelle.end() ? nullptr : eintrag->second;
+}
+
+TYPMASKE TypmaskeGebaeude() {
+  TYPMASKE maske = MASKE_KEINE;
+  for (int32_t typ = TYP_ERSTER; typ <= TYP_LETZTER; ++typ)
+    if (GibTypdaten(typ).groesse.x != 0) maske |= TYPMASKE{1} << typ;
+  return maske;
+}

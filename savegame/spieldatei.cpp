@@ -116,21 +116,8 @@ const SATZBAUPLAN<SCHLACHTSATZ> SCHLACHTPLAN{
     {},
     {}};
 
-// The record table of a type code, for the check of a record read.
-const SATZFORM& SatzformVon(int32_t typ) {
-  if (typ == TYP_BAUM) return BaumSatz();
-  if (typ == TYP_FELS) return FelsSatz();
-  return BasisSatz();
-}
-
 // The strategy map's picture-to-screen factor; 1 before the display has scaled the map.
 double Skala(double s) { return s > 0.0 && std::isfinite(s) ? s : 1.0; }
-
-void SchreibeWaren(LISTENSCHREIBER& liste, const WARENMENGE& waren) {
-  WARENZAHLEN zahlen{};
-  for (int32_t i = 0; i < WARENANZAHL; ++i) zahlen[i] = waren.menge[i];
-  liste.SchreibeWaren(zahlen);
-}
 
 void PutInt32(std::vector<uint8_t>& ziel, int32_t wert) {
   ziel.resize(ziel.size() + 4);
@@ -148,6 +135,12 @@ class LESER {
     if (fehler.empty()) fehler = abschnitt + ": " + grund;
     return false;
   }
+  // A fault found in the list file.
+  bool Listenfehler(const std::string& grund) {
+    if (fehler.empty()) inListe = true;
+    return Fehler("Listendatei: " + grund);
+  }
+  bool inListe = false;
   bool Int32(int32_t& wert) {
     if (!Reicht(4)) return false;
     wert = HoleInt32(daten.data() + stelle);
@@ -179,10 +172,7 @@ class LESER {
 };
 
 bool LiesWaren(LISTENLESER& liste, LESER& satz, WARENMENGE& waren) {
-  WARENZAHLEN zahlen{};
-  if (!liste.LiesWaren(zahlen)) return satz.Fehler("Listendatei: " + liste.Fehler());
-  for (int32_t i = 0; i < WARENANZAHL; ++i) waren.menge[i] = zahlen[i];
-  return true;
+  return liste.LiesWarenmenge(waren) || satz.Listenfehler(liste.Fehler());
 }
 
 constexpr int32_t KARTE_MAX = 4096;
@@ -230,25 +220,48 @@ bool LiesKarte(LESER& satz, LISTENLESER& liste, SPIELDATEN& d) {
   return true;
 }
 
-bool LiesObjekte(LESER& satz, SPIELDATEN& d) {
+// The records of the objects and their list-file data, each checked with its class's
+// table; then every saved id they name must be a saved object of a type the row allows.
+bool LiesObjekte(LESER& satz, LISTENLESER& liste, SPIELDATEN& d) {
   satz.abschnitt = "Objekte";
   int32_t anzahl = 0;
   if (!satz.Anzahl(anzahl, OBJEKTSATZ_GROESSE)) return false;
   d.objekte.resize(anzahl);
-  std::set<uint32_t> ids;
-  for (OBJEKTSATZ& objekt : d.objekte) {
+  d.objektlisten.resize(anzahl);
+  const KARTENMASS karte{d.breite, d.hoehe, d.ebenen};
+  std::map<uint32_t, int32_t> typen;  // saved id -> type code
+  std::vector<std::pair<uint32_t, std::vector<SATZVERWEIS>>> verweise;
+  for (int32_t i = 0; i < anzahl; ++i) {
+    OBJEKTSATZ& objekt = d.objekte[i];
     std::memcpy(objekt.bytes.data(), satz.Block(OBJEKTSATZ_GROESSE), OBJEKTSATZ_GROESSE);
     if (auto fehler = BasisSatz().Pruefe(objekt)) return satz.Fehler(fehler->Text());
     const SATZKOPF kopf = LeseKopf(objekt);
+    const std::string name = "Objekt " + std::to_string(kopf.id);
     if (!GibErzeuger(kopf.typ))
       return satz.Fehler("Typ " + std::to_string(kopf.typ) + " ohne Klasse");
-    if (auto fehler = SatzformVon(kopf.typ).Pruefe(objekt)) return satz.Fehler(fehler->Text());
+    const SATZFORM& form = GibSatzform(kopf.typ);
+    if (auto fehler = form.Pruefe(objekt, &karte)) return satz.Fehler(name + ": " + fehler->Text());
     if (kopf.ort.x < 0.0 || kopf.ort.x >= d.breite || kopf.ort.y < 0.0 ||
         kopf.ort.y >= d.hoehe || kopf.ort.z < 0.0 || kopf.ort.z >= d.ebenen)
-      return satz.Fehler("Objekt " + std::to_string(kopf.id) + " au\xDF" "erhalb der Karte");
-    if (!ids.insert(kopf.id).second)
-      return satz.Fehler("Objekt " + std::to_string(kopf.id) + " doppelt");
+      return satz.Fehler(name + " au\xDF" "erhalb der Karte");
+    if (!typen.emplace(kopf.id, kopf.typ).second) return satz.Fehler(name + " doppelt");
+    const std::size_t anfang = liste.GibStelle();
+    std::string fehler;
+    verweise.emplace_back(kopf.id, std::vector<SATZVERWEIS>());
+    if (!form.PruefeListe(objekt, liste, karte, verweise.back().second, fehler))
+      return satz.Listenfehler(name + " (" + GibKlassenname(kopf.typ) + "), " + fehler);
+    const auto* bytes = d.listen.data();
+    d.objektlisten[i].assign(bytes + anfang, bytes + liste.GibStelle());
   }
+  for (const auto& [id, liste] : verweise)
+    for (const SATZVERWEIS& v : liste) {
+      if (v.id == 0 && v.leerErlaubt) continue;
+      const std::string name = "Objekt " + std::to_string(id) + ": " + v.feld + " " + std::to_string(v.id);
+      auto ziel = typen.find(v.id);
+      if (ziel == typen.end()) return satz.Fehler(name + " gibt es nicht");
+      if (!PasstZu(v.ziele, ziel->second))
+        return satz.Fehler(name + " ist ein " + GibKlassenname(ziel->second) + ", das passt nicht");
+    }
   return true;
 }
 
@@ -291,7 +304,7 @@ bool LiesStrategie(LESER& satz, LISTENLESER& liste, SPIELDATEN& d) {
     if (s.id < 0 || s.id >= PROVINZANZAHL || !provinzen.insert(s.id).second)
       return satz.Fehler(name + " ung\xFCltig oder doppelt");
     std::vector<uint32_t> nachbarn;
-    if (!liste.LiesIds(nachbarn)) return satz.Fehler("Listendatei: " + liste.Fehler());
+    if (!liste.LiesIds(nachbarn)) return satz.Listenfehler(liste.Fehler());
     if (nachbarn.empty()) return satz.Fehler(name + " ohne Nachbarn");
     for (uint32_t n : nachbarn) provinz.nachbarn.push_back(static_cast<int32_t>(n));
     d.provinzen.push_back(std::move(provinz));
@@ -335,8 +348,8 @@ SPIELBILD SchreibeSpiel() {
   for (const auto& ebene : karte->ebenen)
     for (const auto& insel : ebene->inseln) {
       for (int32_t schicht = 0; schicht < SCHICHTEN; ++schicht) {
-        SchreibeWaren(liste, insel->vorrat[schicht]);
-        SchreibeWaren(liste, insel->anfangsvorrat[schicht]);
+        liste.SchreibeWarenmenge(insel->vorrat[schicht]);
+        liste.SchreibeWarenmenge(insel->anfangsvorrat[schicht]);
       }
       INSELSATZ satz;
       satz.id = static_cast<int32_t>(inselids.size()) + 1;
@@ -373,7 +386,7 @@ SPIELBILD SchreibeSpiel() {
   for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
     for (BASISOBJEKT* objekt : objektliste->GibSortierteListe(z)) {
       OBJEKTSATZ satz;
-      objekt->Speichere(satz);
+      objekt->Speichere(satz, liste);
       s.insert(s.end(), satz.bytes.begin(), satz.bytes.end());
     }
   speicherids.Leere();
@@ -434,13 +447,16 @@ SPIELBILD SchreibeSpiel() {
   return bild;
 }
 
-bool LiesSpiel(const SPIELBILD& bild, SPIELDATEN& daten, std::string& fehler) {
+bool LiesSpiel(const SPIELBILD& bild, SPIELDATEN& daten, std::string& fehler, bool* inListe) {
   fehler.clear();
   daten = SPIELDATEN();
+  daten.listen = bild.listen;
   LESER satz(bild.saetze, fehler);
   LISTENLESER liste(bild.listen);
-  return LiesKarte(satz, liste, daten) && LiesObjekte(satz, daten) &&
-         LiesStrategie(satz, liste, daten);
+  const bool gut = LiesKarte(satz, liste, daten) && LiesObjekte(satz, liste, daten) &&
+                   LiesStrategie(satz, liste, daten);
+  if (inListe) *inListe = !gut && satz.inListe;
+  return gut;
 }
 
 void UebernimmSpiel(const SPIELDATEN& d) {
@@ -476,16 +492,20 @@ void UebernimmSpiel(const SPIELDATEN& d) {
   for (int32_t z = 0; z < d.ebenen; ++z) karte->ebenen[z]->MarkiereRaender();
 
   geladenekatapulte = 0;  // a loaded catapult counts itself again in its Lade
-  for (const OBJEKTSATZ& satz : d.objekte) {
+  ladeids.Leere();
+  for (std::size_t n = 0; n < d.objekte.size(); ++n) {
+    const OBJEKTSATZ& satz = d.objekte[n];
     const SATZKOPF kopf = LeseKopf(satz);
     const bool gebaeude = GibTypdaten(kopf.typ).groesse.x != 0;
     BASISOBJEKT* objekt = objektliste->Erzeuge(kopf.typ, kopf.ort.x, kopf.ort.y, kopf.ort.z,
                                                gebaeude ? PLATZIERUNG::BAUEN : PLATZIERUNG::KEINE);
     if (!objekt) continue;  // logged by the factory
     ladetabelle[kopf.id] = objekt;
-    objekt->Lade(satz);
+    LISTENLESER liste(d.objektlisten[n]);
+    objekt->Lade(satz, liste);
   }
   for (auto& [id, objekt] : ladetabelle) objekt->Verknuepfe();
+  ladeids.Leere();
   // The depot's stock has gone into the strategy map's stocks, which the save holds.
   depotlager = WARENMENGE();
 

@@ -89,6 +89,8 @@ struct SPIELDATEN {
   std::vector<INSEL> inseln;
   std::vector<FELDSATZ> felder;  // x outermost, then y, the layer innermost
   std::vector<OBJEKTSATZ> objekte;
+  std::vector<std::vector<uint8_t>> objektlisten;  // each object's list-file data
+  std::vector<uint8_t> listen;  // the whole list file as read
   STRATMOD::KARTENSATZ kopf;
   std::vector<STRATMOD::TRUPPENSATZ> truppen;
   std::vector<PROVINZ> provinzen;
@@ -102,8 +104,12 @@ struct SPIELDATEN {
 SPIELBILD SchreibeSpiel();
 
 // Reads and checks both images. On failure returns false and sets `fehler` to the section
-// and the reason ("Objekte: Typ 32 unbekannt"); the game is not touched in either case.
-bool LiesSpiel(const SPIELBILD& bild, SPIELDATEN& daten, std::string& fehler);
+// and the reason ("Objekte: Typ 32 ohne Klasse") and `inListe` (when given) to whether the
+// fault lies in the list file; the game is not touched in either case. The check covers
+// every record and all the list-file data, and every saved id an object names must be a
+// saved object of a type its row allows.
+bool LiesSpiel(const SPIELBILD& bild, SPIELDATEN& daten, std::string& fehler,
+               bool* inListe = nullptr);
 
 // Replaces the running world, the strategy map and the game clock by a checked save. The
 // caller has closed the menus and set the loading flag.

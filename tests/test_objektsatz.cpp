@@ -21,6 +21,10 @@ std::vector<uint8_t> Bytes(const OBJEKTSATZ& satz, std::size_t offset, std::size
   return std::vector<uint8_t>(satz.bytes.begin() + offset, satz.bytes.begin() + offset + n);
 }
 
+// Trees, rocks and the probes below have no list-file data.
+LISTENSCHREIBER keineListe;
+LISTENLESER leereListe(nullptr, 0);
+
 const double NAN_ = std::numeric_limits<double>::quiet_NaN();
 const double INF = std::numeric_limits<double>::infinity();
 
@@ -28,7 +32,7 @@ const double INF = std::numeric_limits<double>::infinity();
 OBJEKTSATZ Gespeichert(BASISOBJEKT* objekt) {
   speicherids.Leere();
   OBJEKTSATZ satz;
-  objekt->Speichere(satz);
+  objekt->Speichere(satz, keineListe);
   return satz;
 }
 
@@ -70,8 +74,8 @@ TEST_F(WeltobjektTest, SatzEinesBaumsUndEinesFelsensLiegtAnDenFestenStellen) {
 
   speicherids.Leere();
   OBJEKTSATZ baumsatz, felssatz;
-  baum->Speichere(baumsatz);
-  fels->Speichere(felssatz);
+  baum->Speichere(baumsatz, keineListe);
+  fels->Speichere(felssatz, keineListe);
 
   struct FELD {
     std::size_t offset;
@@ -147,7 +151,7 @@ TEST_F(WeltobjektTest, BaumUndFelsKommenAusIhremSatzZurueck) {
     auto* neu = static_cast<BAUM*>(Neu(kopf.typ, kopf.ort.x, kopf.ort.y, kopf.ort.z));
     ASSERT_NE(neu, nullptr);
     const int32_t wiegenNeu = neu->wiegen;
-    neu->Lade(satz);
+    neu->Lade(satz, leereListe);
     if (fall.holzUndWiegenZurueck) {
       EXPECT_EQ(neu->holz, fall.holz);
       EXPECT_EQ(neu->wiegen, fall.wiegen);
@@ -171,8 +175,8 @@ TEST_F(WeltobjektTest, BasisobjektLaedtNichtsZurueck) {
   OBJEKTSATZ satz = Gespeichert(fels);
   satz.SchreibeDouble(satzkopf::X, 3.0);
   satz.SchreibeInt32(satzkopf::TYP, TYP_BAUM);
-  fels->BASISOBJEKT::Lade(satz);
-  fels->Lade(satz);
+  fels->BASISOBJEKT::Lade(satz, leereListe);
+  fels->Lade(satz, leereListe);
   EXPECT_EQ(fels->GibOrt().x, 1.0);
   EXPECT_EQ(fels->GibTyp(), TYP_FELS);
 }
@@ -189,7 +193,7 @@ TEST_F(WeltobjektTest, IdsWerdenJeSpeicherungAbEinsVergeben) {
   std::vector<int32_t> ids;
   for (BASISOBJEKT* o : {a, b, c}) {
     OBJEKTSATZ satz;
-    o->Speichere(satz);
+    o->Speichere(satz, keineListe);
     ids.push_back(satz.LiesInt32(satzkopf::ID));
   }
   EXPECT_EQ(ids, (std::vector<int32_t>{2, 3, 1}));
@@ -198,7 +202,7 @@ TEST_F(WeltobjektTest, IdsWerdenJeSpeicherungAbEinsVergeben) {
   // The next save starts again at 1.
   speicherids.Leere();
   OBJEKTSATZ satz;
-  b->Speichere(satz);
+  b->Speichere(satz, keineListe);
   EXPECT_EQ(satz.LiesInt32(satzkopf::ID), 1);
 }
 
@@ -332,7 +336,7 @@ TEST(Satztabelle, SchreibtLiestUndPrueftJedeArtVonFeld) {
   alt.nurGemerkt = 21;
   alt.vorrat = 55.5;
   OBJEKTSATZ satz;
-  ProbekindSatz().Schreibe(alt, satz);
+  ProbekindSatz().Schreibe(alt, satz, keineListe);
   EXPECT_EQ(satz.LiesInt32(52), 7);
   EXPECT_EQ(satz.LiesUint8(36), 1);
   EXPECT_EQ(satz.LiesUint8(48), 1);
@@ -344,7 +348,7 @@ TEST(Satztabelle, SchreibtLiestUndPrueftJedeArtVonFeld) {
 
   PROBEKIND neu;
   neu.uhr = 9.0;
-  ProbekindSatz().Lies(neu, satz);
+  ProbekindSatz().Lies(neu, satz, leereListe);
   EXPECT_EQ(neu.zahl, 7);
   EXPECT_TRUE(neu.an);
   EXPECT_EQ(neu.oben, 1);
@@ -353,7 +357,7 @@ TEST(Satztabelle, SchreibtLiestUndPrueftJedeArtVonFeld) {
   EXPECT_EQ(neu.uhr, 9.0);       // the derived class no longer takes it back
   EXPECT_EQ(neu.nurGemerkt, 0);  // only written
   PROBE basis;
-  ProbeSatz().Lies(basis, satz);
+  ProbeSatz().Lies(basis, satz, leereListe);
   EXPECT_EQ(basis.uhr, 2.75);  // the base class still does
 
   // A flag byte other than 0 or 1, in either flag row.

@@ -25,6 +25,7 @@
 #include "economy/lschiff.h"
 #include "economy/minel.h"
 #include "economy/saege.h"
+#include "economy/satztabellen.h"
 #include "economy/waggon.h"
 #include "economy/warnung.h"
 #include "economy/zalp.h"
@@ -51,40 +52,48 @@ void Zerstoere(T*& objekt) {
 void ZeigeFortschritt(double anteil, const char* text) {
   if (anzeige) anzeige->ZeigeFortschritt(anteil, text);
 }
+
+// The maker of a type code and the record table its class saves with, entered together so
+// the loader checks a record with the rows the class reads.
+template <class KLASSE>
+void Melde(int32_t typ, const SATZFORM& satz) {
+  SetzeErzeuger(typ, Neu<KLASSE>);
+  SetzeSatzform(typ, satz);
+}
 }  // namespace
 
 void MeldeKlassenAn() {
-  SetzeErzeuger(TYP_BAUM, Neu<BAUM>);
-  SetzeErzeuger(TYP_FELS, Neu<FELS>);
-  SetzeErzeuger(TYP_HAUPTQ, Neu<HAUPTQ>);
-  SetzeErzeuger(TYP_ZALP, Neu<ZALP>);
-  SetzeErzeuger(TYP_HOLZF, Neu<HOLZF>);
-  SetzeErzeuger(TYP_STEINMTZ, Neu<STEINMTZ>);
-  SetzeErzeuger(TYP_BAHNHOF, Neu<BAHNHOF>);
-  SetzeErzeuger(TYP_ZUG, Neu<ZUG>);
-  SetzeErzeuger(TYP_AUFZUG, Neu<AUFZUG>);
-  SetzeErzeuger(TYP_LHAFEN, Neu<LHAFEN>);
-  SetzeErzeuger(TYP_LSCHIFF, Neu<LSCHIFF>);
-  SetzeErzeuger(TYP_WAGGON, Neu<WAGGON>);
-  SetzeErzeuger(TYP_ZEITKR, Neu<ZEITKR>);
-  SetzeErzeuger(TYP_SAEGE, Neu<SAEGE>);
-  SetzeErzeuger(TYP_MINEL, Neu<MINEL>);
-  SetzeErzeuger(TYP_EISENH, Neu<EISENH>);
-  SetzeErzeuger(TYP_KOHLEKR, Neu<KOHLEKR>);
-  SetzeErzeuger(TYP_GEOFORSCH, Neu<GEOFORSCH>);
-  SetzeErzeuger(TYP_MUNZPR, Neu<MUNZPR>);
-  SetzeErzeuger(TYP_MINEM, Neu<MINEM>);
-  SetzeErzeuger(TYP_DORF, Neu<DORF>);
-  SetzeErzeuger(TYP_FARM, Neu<FARM>);
-  SetzeErzeuger(TYP_BACK, Neu<BACK>);
-  SetzeErzeuger(TYP_MINEG, Neu<MINEG>);
-  SetzeErzeuger(TYP_STAHLW, Neu<STAHLW>);
-  SetzeErzeuger(TYP_BOHRTURM, Neu<BOHRTURM>);
-  SetzeErzeuger(TYP_ZKLOSTER, Neu<ZKLOSTER>);
-  SetzeErzeuger(TYP_FABRIK, Neu<FABRIK>);
-  SetzeErzeuger(TYP_AKW, Neu<AKW>);
-  SetzeErzeuger(TYP_KASERNE, Neu<KASERNE>);
-  SetzeErzeuger(TYP_KATA, Neu<KATA>);
+  Melde<BAUM>(TYP_BAUM, BaumSatz());
+  Melde<FELS>(TYP_FELS, FelsSatz());
+  Melde<HAUPTQ>(TYP_HAUPTQ, HauptquartierSatz());
+  Melde<ZALP>(TYP_ZALP, ZalpSatz());
+  Melde<HOLZF>(TYP_HOLZF, ProduktionSatz());
+  Melde<STEINMTZ>(TYP_STEINMTZ, ProduktionSatz());
+  Melde<BAHNHOF>(TYP_BAHNHOF, GebaeudeSatz());
+  Melde<ZUG>(TYP_ZUG, BewegtSatz());
+  Melde<AUFZUG>(TYP_AUFZUG, GebaeudeSatz());
+  Melde<LHAFEN>(TYP_LHAFEN, GebaeudeSatz());
+  Melde<LSCHIFF>(TYP_LSCHIFF, BewegtSatz());
+  Melde<WAGGON>(TYP_WAGGON, BewegtSatz());
+  Melde<ZEITKR>(TYP_ZEITKR, ProduktionSatz());
+  Melde<SAEGE>(TYP_SAEGE, SaegewerkSatz());
+  Melde<MINEL>(TYP_MINEL, MinenSatz());
+  Melde<EISENH>(TYP_EISENH, ProduktionSatz());
+  Melde<KOHLEKR>(TYP_KOHLEKR, KraftwerkSatz());
+  Melde<GEOFORSCH>(TYP_GEOFORSCH, ProduktionSatz());
+  Melde<MUNZPR>(TYP_MUNZPR, ProduktionSatz());
+  Melde<MINEM>(TYP_MINEM, MinenSatz());
+  Melde<DORF>(TYP_DORF, DorfSatz());
+  Melde<FARM>(TYP_FARM, ProduktionSatz());
+  Melde<BACK>(TYP_BACK, BaeckereiSatz());
+  Melde<MINEG>(TYP_MINEG, MinenSatz());
+  Melde<STAHLW>(TYP_STAHLW, ProduktionSatz());
+  Melde<BOHRTURM>(TYP_BOHRTURM, MinenSatz());
+  Melde<ZKLOSTER>(TYP_ZKLOSTER, KlosterSatz());
+  Melde<FABRIK>(TYP_FABRIK, FabrikSatz());
+  Melde<AKW>(TYP_AKW, KraftwerkSatz());
+  Melde<KASERNE>(TYP_KASERNE, ProduktionSatz());
+  Melde<KATA>(TYP_KATA, KatapultSatz());
   // The strategy map fires the catapults through this hook.
   FeuereKatapult = KATA::Feuere;
 }

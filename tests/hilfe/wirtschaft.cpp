@@ -215,6 +215,7 @@ int LaufeBisBildSteht(const std::function<bool()>& bedingung) {
 
 int GibAuf(const char* grund) {
   std::puts(grund);
+  Herunterfahren();
   ZerstoereGlobaleObjekte();
   return 1;
 }
@@ -224,9 +225,11 @@ void ZentriereAnsicht(double x, double y, int32_t z) {
                               static_cast<int32_t>(50 * (y - x)) - 384 + 50, z);
 }
 
-int ZeigeStehendesBild(int bilder, int sekunden) {
-  spielpause = true;
-  std::printf("bereit nach %d Bildern\n", bilder);
+namespace {
+
+int ZeigeBild(int bilder, int sekunden, bool weiter, const std::string& dazu) {
+  spielpause = !weiter;
+  std::printf("bereit nach %d Bildern%s\n", bilder, dazu.c_str());
   std::fflush(stdout);
   SetzeEchteUhr();
   SetzeHauptschleifeZurueck();  // the marks of the artificial clock mean nothing now
@@ -236,4 +239,14 @@ int ZeigeStehendesBild(int bilder, int sekunden) {
   Herunterfahren();
   ZerstoereGlobaleObjekte();
   return 0;
+}
+
+}  // namespace
+
+int ZeigeStehendesBild(int bilder, int sekunden, const std::string& dazu) {
+  return ZeigeBild(bilder, sekunden, false, dazu);
+}
+
+int ZeigeLaufendesBild(int bilder, int sekunden, const std::string& dazu) {
+  return ZeigeBild(bilder, sekunden, true, dazu);
 }

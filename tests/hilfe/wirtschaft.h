@@ -85,10 +85,14 @@ WARENMENGE ZaehleWaren();
 void StarteSchaubild();
 // Runs frames of 20 ms until the condition holds, at most 40000; the frames run.
 int LaufeBisBildSteht(const std::function<bool()>& bedingung);
-// Prints why there is no picture and tears the game down; the program's exit code.
+// Prints why there is no picture, shuts down and tears the game down; the program's exit
+// code.
 int GibAuf(const char* grund);
 // Centres the view on the map point (x, y) of layer z.
 void ZentriereAnsicht(double x, double y, int32_t z);
-// Pauses the world, prints "bereit nach N Bildern", keeps drawing on the real clock for
-// the seconds given, shuts down and tears the game down; the program's exit code.
-int ZeigeStehendesBild(int bilder, int sekunden);
+// Pauses the world, prints "bereit nach N Bildern" and what `dazu` adds, keeps drawing on
+// the real clock for the seconds given, shuts down and tears the game down; the program's
+// exit code.
+int ZeigeStehendesBild(int bilder, int sekunden, const std::string& dazu = "");
+// The same with the world going on (chimneys keep smoking, settlers keep walking).
+int ZeigeLaufendesBild(int bilder, int sekunden, const std::string& dazu = "");
