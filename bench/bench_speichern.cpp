@@ -1,24 +1,32 @@
 // Saving and loading the largest world (150 x 150 fields, three layers, island size 600,
-// raw materials 150: the generated islands with their trees and rocks) together with the
-// strategy map of a new game. A save builds both files in memory and writes them
+// raw materials 150: the generated islands with their trees and rocks, and eight
+// settlements of a headquarters, a woodcutter and a stonemason on a road, run for 600
+// frames so that their settlers are at work) together with the strategy map of a new game. A save builds both files in memory and writes them
 // gzip-compressed at level 9 under temporary names; a load reads and decompresses both,
 // checks every section and then replaces the world. Measured against building the two
-// files alone (no compression, no disk), so the share of zlib shows.
+// files alone (no compression, no disk), so the share of zlib shows, and against writing
+// them through zlib's gzip writer at level 9 with its own window, in the same run.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
 #include "core/globale.h"
 #include "core/karte.h"
 #include "core/objektliste.h"
+#include "core/objekttyp.h"
 #include "gemeinsam/grosse_welt.h"
+#include "hilfe/wirtschaft.h"
 #include "savegame/spieldatei.h"
 #include "savegame/spielstand.h"
 #include "strategy/weltkarte.h"
 
 namespace {
+
+constexpr int SIEDLUNGEN = 8;  // as many as the generated world has room for, near trees and rocks
 
 void BaueWelt() {
   static bool gebaut = false;
@@ -29,23 +37,49 @@ void BaueWelt() {
   ErstelleGrosseWelt();
   spielstand->ProvGeschw = 15;
   weltkarte = new STRATMOD::WELTKARTE();
+  for (int i = 0; i < SIEDLUNGEN; ++i)
+    if (!BaueSiedlung().hq) std::abort();
+  for (int i = 0; i < 600; ++i) objektliste->Ticke();
   gebaut = true;
 }
 
 void Zaehler(benchmark::State& state) {
   state.counters["Objekte"] = static_cast<double>(objektliste->GibAnzahl());
+  int zalpe = 0;
+  for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
+    for (BASISOBJEKT* objekt : objektliste->GibSortierteListe(z)) zalpe += objekt->GibTyp() == TYP_ZALP;
+  state.counters["Zalpe"] = zalpe;
   const SPIELBILD bild = SchreibeSpiel();
   state.counters["Satzbytes"] = static_cast<double>(bild.saetze.size());
   state.counters["Listenbytes"] = static_cast<double>(bild.listen.size());
 }
 
-// The yardstick: both files built in memory.
+// The yardsticks: both files built in memory; and built and written as zlib's gzip writer
+// does it (gzopen "wb9": level 9 with its 32 KB window), in pieces of 64 KB.
 void BM_DateienBauen(benchmark::State& state) {
   BaueWelt();
   for (auto _ : state) benchmark::DoNotOptimize(SchreibeSpiel());
   Zaehler(state);
 }
 BENCHMARK(BM_DateienBauen)->Unit(benchmark::kMillisecond);
+
+void SchreibeMitGzopen(const char* pfad, const std::vector<uint8_t>& daten) {
+  gzFile datei = gzopen(pfad, "wb9");
+  for (std::size_t stelle = 0; stelle < daten.size(); stelle += 1u << 16)
+    gzwrite(datei, daten.data() + stelle,
+            static_cast<unsigned int>(std::min<std::size_t>(1u << 16, daten.size() - stelle)));
+  if (gzclose(datei) != Z_OK) std::abort();
+}
+void BM_SpeichernMitGzopen(benchmark::State& state) {
+  BaueWelt();
+  for (auto _ : state) {
+    const SPIELBILD bild = SchreibeSpiel();
+    SchreibeMitGzopen("gzopen.tsz", bild.saetze);
+    SchreibeMitGzopen("gzopen.tlz", bild.listen);
+  }
+  Zaehler(state);
+}
+BENCHMARK(BM_SpeichernMitGzopen)->Unit(benchmark::kMillisecond);
 
 void BM_Speichern(benchmark::State& state) {
   BaueWelt();

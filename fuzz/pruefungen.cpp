@@ -12,21 +12,27 @@
 #include <vector>
 
 #include "core/globale.h"
+#include "core/karte.h"
+#include "core/objektliste.h"
+#include "core/start/aufbau.h"
 #include "display/musik.h"
 #include "launcher/konfig.h"
 #include "launcher/spielstandliste.h"
 #include "platform/datei.h"
 #include "platform/zufall.h"
 #include "savegame/archiv.h"
+#include "savegame/kompression.h"
 #include "savegame/konfigdatei.h"
+#include "savegame/spieldatei.h"
 #include "savegame/spielstand.h"
+#include "strategy/weltkarte.h"
 
 namespace fs = std::filesystem;
 
-const FUZZZIEL FUZZZIELE[5] = {
+const FUZZZIEL FUZZZIELE[6] = {
     {"konfig_spiel", PruefeKonfigSpiel},       {"konfig_starter", PruefeKonfigStarter},
     {"spielstandliste", PruefeSpielstandliste}, {"archiv", PruefeArchiv},
-    {"musikliste", PruefeMusikliste},
+    {"musikliste", PruefeMusikliste},           {"spielstand", PruefeSpielstand},
 };
 
 namespace {
@@ -250,5 +256,85 @@ std::string PruefeMusikliste(const uint8_t* daten, std::size_t groesse) {
     spielstand = vorher;
   }
   Entferne({"Ton", "Protokoll.log"});
+  return fehler;
+}
+
+namespace {
+
+// The game the saves are loaded into: a small generated world with the strategy map of a
+// new game, made once, and its checked save, which brings it back after a load that took.
+const SPIELDATEN& Grundspiel() {
+  static const SPIELDATEN grund = [] {
+    spielstand = new SPIELSTAND();
+    spielstand->wirdGeladen = false;
+    spielstand->Insel = 200;
+    spielstand->Rohstoffe = 100;
+    spielstand->ProvGeschw = 15;
+    MeldeKlassenAn();
+    objektliste = new OBJEKTLISTE();
+    objektliste->SetzeEbenen(3);
+    karte = new KARTE();
+    SetzeZufall(1);
+    karte->Erstelle(16, 16, 3);
+    weltkarte = new STRATMOD::WELTKARTE();
+    SPIELDATEN daten;
+    std::string fehler;
+    if (!LiesSpiel(SchreibeSpiel(), daten, fehler)) std::abort();
+    return daten;
+  }();
+  return grund;
+}
+
+void StelleGrundspielHer() {
+  spielstand->wirdGeladen = true;
+  UebernimmSpiel(Grundspiel());
+  spielstand->wirdGeladen = false;
+}
+
+}  // namespace
+
+std::string PruefeSpielstand(const uint8_t* daten, std::size_t groesse) {
+  if (groesse < 3) return "";
+  Grundspiel();
+  const std::size_t laenge = std::min<std::size_t>(daten[1] | daten[2] << 8, groesse - 3);
+  const std::vector<uint8_t> satz(daten + 3, daten + 3 + laenge);
+  const std::vector<uint8_t> liste(daten + 3 + laenge, daten + groesse);
+  std::string fehler;
+  if (daten[0] & 1) {
+    SchreibeBytes("Spielstaende/F.tsz", satz.data(), satz.size());
+    SchreibeBytes("Spielstaende/F.tlz", liste.data(), liste.size());
+  } else {
+    fs::create_directories("Spielstaende");
+    if (!SchreibeKomprimiert("Spielstaende/F.tsz", satz, fehler) ||
+        !SchreibeKomprimiert("Spielstaende/F.tlz", liste, fehler))
+      return "Vorbereitung: " + fehler;
+  }
+  const std::string tsz = LiesBytes("Spielstaende/F.tsz");
+  const std::string tlz = LiesBytes("Spielstaende/F.tlz");
+  const SPIELBILD vorher = SchreibeSpiel();
+  Entferne({"Protokoll.log"});
+  if (spielstand->LadeVon("F")) {
+    // What was loaded saves into a pair that reads back whole.
+    SPIELDATEN wieder;
+    std::string grund;
+    if (!LiesSpiel(SchreibeSpiel(), wieder, grund)) fehler += "geladen, aber nicht wieder lesbar: " + grund + " ";
+    StelleGrundspielHer();
+  } else {
+    const SPIELBILD nachher = SchreibeSpiel();
+    if (nachher.saetze != vorher.saetze || nachher.listen != vorher.listen) fehler += "Spiel ver\xE4ndert ";
+    const std::string protokoll = LiesBytes("Protokoll.log");
+    const std::vector<std::string> zeilen =
+        Zeilen(reinterpret_cast<const uint8_t*>(protokoll.data()), protokoll.size());
+    const auto meldungen = std::count_if(zeilen.begin(), zeilen.end(), [](const std::string& z) {
+      return z.find("nicht geladen") != std::string::npos;
+    });
+    if (meldungen != 1) fehler += std::to_string(meldungen) + " Meldungen ";
+  }
+  if (LiesBytes("Spielstaende/F.tsz") != tsz || LiesBytes("Spielstaende/F.tlz") != tlz) fehler += "Paar ver\xE4ndert ";
+  std::vector<std::string> dateien = Baum();
+  dateien.erase(std::remove(dateien.begin(), dateien.end(), "Protokoll.log"), dateien.end());
+  if (dateien != std::vector<std::string>{"Spielstaende/", "Spielstaende/F.tlz", "Spielstaende/F.tsz"})
+    fehler += "Dateien liegen herum ";
+  Entferne({"Spielstaende", "Protokoll.log"});
   return fehler;
 }

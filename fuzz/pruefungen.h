@@ -25,9 +25,17 @@ std::string PruefeSpielstandliste(const uint8_t* daten, std::size_t groesse);
 std::string PruefeArchiv(const uint8_t* daten, std::size_t groesse);
 // A playlist: every pick empty or "Ton/" and the start of one of the file's lines.
 std::string PruefeMusikliste(const uint8_t* daten, std::size_t groesse);
+// A saved game's pair, loaded into a running game. The input is split: byte 0 chooses
+// (odd: both parts are the compressed files as they lie on disk; even: both are the plain
+// files, which the check compresses), bytes 1 and 2 give the record part's length
+// (little-endian, cut to what is there), the rest after it is the list part. A load that
+// fails leaves the game as it was with one log line; a load that succeeds leaves a game
+// that saves into a pair which reads back whole; the pair is untouched and nothing else
+// is left in "Spielstaende/".
+std::string PruefeSpielstand(const uint8_t* daten, std::size_t groesse);
 
 struct FUZZZIEL {
   const char* name;  // also the folder of its corpus in fuzz/korpus/
   PRUEFUNG pruefe;
 };
-extern const FUZZZIEL FUZZZIELE[5];
+extern const FUZZZIEL FUZZZIELE[6];

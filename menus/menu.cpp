@@ -68,14 +68,17 @@ void MENU_GRAFIK::MaleBild(const std::string& datei, int32_t x, int32_t y) {
 
 void MENU_GRAFIK::MaleBild(const std::string& datei, SDL_Rect quelle, int32_t x, int32_t y) {
   if (!bild) return;
-  SDL_Surface* flaeche = ANZEIGE::LadeGrafik(datei);
-  if (!flaeche) return;
-  bild = ANZEIGE::KlebeFlaeche(bild, flaeche, x, y, false, false, &quelle);
+  MaleFlaeche(ANZEIGE::LadeGrafik(datei), x, y, quelle);
 }
 
 void MENU_GRAFIK::MaleFlaeche(SDL_Surface* flaeche, int32_t x, int32_t y) {
   if (!flaeche) return;  // nothing to paste; the picture stays as it is
   bild = ANZEIGE::KlebeFlaeche(bild, flaeche, x, y, false, false, nullptr);
+}
+
+void MENU_GRAFIK::MaleFlaeche(SDL_Surface* flaeche, int32_t x, int32_t y, SDL_Rect quelle) {
+  if (!flaeche) return;
+  bild = ANZEIGE::KlebeFlaeche(bild, flaeche, x, y, false, false, &quelle);
 }
 
 // --- MENU_HAUPT ---

@@ -88,6 +88,8 @@ class MENU_GRAFIK : public MENU {
   void MaleBild(const std::string& datei, SDL_Rect quelle, int32_t x, int32_t y);
   // The same for a surface the caller made; the panel frees it.
   void MaleFlaeche(SDL_Surface* flaeche, int32_t x, int32_t y);
+  // Only the part `quelle` of that surface.
+  void MaleFlaeche(SDL_Surface* flaeche, int32_t x, int32_t y, SDL_Rect quelle);
 
   SDL_Surface* bild = nullptr;  // owned; none without a screen
 };

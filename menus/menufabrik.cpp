@@ -4,12 +4,14 @@
 
 #include "core/basisobjekt.h"
 #include "core/objekttyp.h"
+#include "economy/bahnhof.h"
 #include "economy/fabrik.h"
 #include "economy/gebaeude.h"
 #include "economy/geoforsch.h"
 #include "economy/minel.h"
 #include "economy/saege.h"
 #include "economy/zkloster.h"
+#include "menus/bahnmenues.h"
 #include "menus/baumenue.h"
 #include "menus/erzeugermenues.h"
 #include "menus/menu.h"
@@ -50,9 +52,9 @@ MENU* BaueFuer(int32_t x, int32_t y, GEBAUDE* gebaeude) {
 const std::array<MENUKLASSE, MENUTYP_ANZAHL> MENUKLASSEN = {{
     {Ist<MENU_HAUPT>, BaueHauptmenue},                   // 0 main menu
     {Ist<MENU_INFRABAU>, Baue<MENU_INFRABAU>},           // 1 build menu
-    {nullptr, nullptr},                                  // 2 station
-    {nullptr, nullptr},                                  // 3 bridge
-    {nullptr, nullptr},                                  // 4 transport settings
+    {Ist<MENU_BAHN>, BaueFuer<MENU_BAHN, BAHNHOF>},      // 2 station
+    {Ist<MENU_BRUECKE>, BaueFuer<MENU_BRUECKE, BAHNHOF>},  // 3 bridge
+    {Ist<MENU_TRANS_LAGER>, BaueFuer<MENU_TRANS_LAGER, BAHNHOF>},  // 4 transport settings
     {Ist<MENU_MINE>, BaueFuer<MENU_MINE, MINEL>},        // 5 mine
     {Ist<MENU_BODEN>, BaueFuer<MENU_BODEN, GEOFORSCH>},  // 6 geologist
     {Ist<MENU_ANAUS>, Baue<MENU_ANAUS>},                 // 7 on/off

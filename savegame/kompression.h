@@ -1,6 +1,6 @@
 #pragma once
-// The saved games on disk: each file one gzip stream (zlib's writer at level 9) whose
-// content is the plain file. Both directions check every step, so a failure never passes
+// The saved games on disk: each file one gzip stream (zlib's deflate at level 9 with a
+// gzip header and CRC) whose content is the plain file. Both directions check every step, so a failure never passes
 // for success.
 #include <cstdint>
 #include <string>

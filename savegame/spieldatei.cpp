@@ -45,6 +45,15 @@ double HoleDouble(const uint8_t* p) {
 
 // ---- a fixed record as one table of (offset, member) rows ----
 
+// Bytes of a record that no row names are not read back, so what they hold is free. Each
+// holds its own offset in the record rather than 0: the compressor then matches a record's
+// unused stretches against the same stretches of the record before at once, where runs of
+// zeros would have it walk every earlier run of zeros in its window (at level 9 that was
+// most of the time a save took).
+void FuelleUngenannte(uint8_t* p, std::size_t groesse) {
+  for (std::size_t i = 0; i < groesse; ++i) p[i] = static_cast<uint8_t>(i);
+}
+
 template <class S>
 struct SATZBAUPLAN {
   std::size_t groesse;
@@ -52,11 +61,12 @@ struct SATZBAUPLAN {
   std::vector<std::pair<std::size_t, double S::*>> komma;
   std::vector<std::pair<std::size_t, uint8_t S::*>> flagge;
 
-  // Appends the record; bytes no row names are 0.
+  // Appends the record; bytes no row names hold their offset.
   void Schreibe(const S& satz, std::vector<uint8_t>& ziel) const {
     const std::size_t anfang = ziel.size();
-    ziel.resize(anfang + groesse, 0);
+    ziel.resize(anfang + groesse);
     uint8_t* p = ziel.data() + anfang;
+    FuelleUngenannte(p, groesse);
     for (const auto& zeile : ganz) LegeInt32(p + zeile.first, satz.*zeile.second);
     for (const auto& zeile : komma) LegeDouble(p + zeile.first, satz.*zeile.second);
     for (const auto& zeile : flagge) p[zeile.first] = satz.*zeile.second;
@@ -222,7 +232,8 @@ bool LiesKarte(LESER& satz, LISTENLESER& liste, SPIELDATEN& d) {
 
 // The records of the objects and their list-file data, each checked with its class's
 // table; then every saved id they name must be a saved object of a type the row allows.
-bool LiesObjekte(LESER& satz, LISTENLESER& liste, SPIELDATEN& d) {
+bool LiesObjekte(LESER& satz, LISTENLESER& liste, const std::vector<uint8_t>& listen,
+                 SPIELDATEN& d) {
   satz.abschnitt = "Objekte";
   int32_t anzahl = 0;
   if (!satz.Anzahl(anzahl, OBJEKTSATZ_GROESSE)) return false;
@@ -250,17 +261,20 @@ bool LiesObjekte(LESER& satz, LISTENLESER& liste, SPIELDATEN& d) {
     verweise.emplace_back(kopf.id, std::vector<SATZVERWEIS>());
     if (!form.PruefeListe(objekt, liste, karte, verweise.back().second, fehler))
       return satz.Listenfehler(name + " (" + GibKlassenname(kopf.typ) + "), " + fehler);
-    const auto* bytes = d.listen.data();
-    d.objektlisten[i].assign(bytes + anfang, bytes + liste.GibStelle());
+    d.objektlisten[i].assign(listen.begin() + static_cast<std::ptrdiff_t>(anfang),
+                             listen.begin() + static_cast<std::ptrdiff_t>(liste.GibStelle()));
   }
   for (const auto& [id, liste] : verweise)
     for (const SATZVERWEIS& v : liste) {
-      if (v.id == 0 && v.leerErlaubt) continue;
+      if (v.id == 0 && v.imSatz) continue;
       const std::string name = "Objekt " + std::to_string(id) + ": " + v.feld + " " + std::to_string(v.id);
       auto ziel = typen.find(v.id);
-      if (ziel == typen.end()) return satz.Fehler(name + " gibt es nicht");
-      if (!PasstZu(v.ziele, ziel->second))
-        return satz.Fehler(name + " ist ein " + GibKlassenname(ziel->second) + ", das passt nicht");
+      std::string grund;
+      if (ziel == typen.end())
+        grund = name + " gibt es nicht";
+      else if (!PasstZu(v.ziele, ziel->second))
+        grund = name + " ist ein " + GibKlassenname(ziel->second) + ", das passt nicht";
+      if (!grund.empty()) return v.imSatz ? satz.Fehler(grund) : satz.Listenfehler(grund);
     }
   return true;
 }
@@ -383,9 +397,11 @@ SPIELBILD SchreibeSpiel() {
   for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
     objekte += static_cast<int32_t>(objektliste->GibSortierteListe(z).size());
   PutInt32(s, objekte);
+  s.reserve(s.size() + static_cast<std::size_t>(objekte) * OBJEKTSATZ_GROESSE + 4096);
   for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
     for (BASISOBJEKT* objekt : objektliste->GibSortierteListe(z)) {
       OBJEKTSATZ satz;
+      FuelleUngenannte(satz.bytes.data(), OBJEKTSATZ_GROESSE);  // the rows overwrite theirs
       objekt->Speichere(satz, liste);
       s.insert(s.end(), satz.bytes.begin(), satz.bytes.end());
     }
@@ -450,10 +466,9 @@ SPIELBILD SchreibeSpiel() {
 bool LiesSpiel(const SPIELBILD& bild, SPIELDATEN& daten, std::string& fehler, bool* inListe) {
   fehler.clear();
   daten = SPIELDATEN();
-  daten.listen = bild.listen;
   LESER satz(bild.saetze, fehler);
   LISTENLESER liste(bild.listen);
-  const bool gut = LiesKarte(satz, liste, daten) && LiesObjekte(satz, liste, daten) &&
+  const bool gut = LiesKarte(satz, liste, daten) && LiesObjekte(satz, liste, bild.listen, daten) &&
                    LiesStrategie(satz, liste, daten);
   if (inListe) *inListe = !gut && satz.inListe;
   return gut;

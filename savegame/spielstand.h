@@ -57,11 +57,14 @@ class SPIELSTAND {
   // a plain name is refused with a log line.
   void Speichere(bool autosave);
   // Loads the game named SpielName when its pair exists. Both files are read and checked
-  // completely first; a damaged pair costs one log line and leaves the game as it was.
+  // completely first; a damaged pair costs one log line and leaves the game as it was. At
+  // start-up (the world left empty for the load) a missing or damaged pair gives a new
+  // world and strategy map instead.
   void Lade();
-  // The two halves under a name in "Spielstaende/"; false (one log line) on failure.
+  // The two halves under a name in "Spielstaende/"; false (one log line, ending in `sonst`:
+  // what happens instead) on failure.
   bool SpeichereNach(const std::string& name);
-  bool LadeVon(const std::string& name);
+  bool LadeVon(const std::string& name, const char* sonst = "");
 
   // The graphics archives of the chosen pack and "Allgemein.tbg".
   void OeffneArchive();

@@ -50,7 +50,7 @@ void SPIELSTAND::Speichere(bool autosave) {
   SpeichereNach(autosave ? AUTOSAVENAME : SpielName);
 }
 
-bool SPIELSTAND::LadeVon(const std::string& name) {
+bool SPIELSTAND::LadeVon(const std::string& name, const char* sonst) {
   const std::string stamm = ORDNER + name;
   VollendePaar(stamm);
   SPIELBILD bild;
@@ -63,7 +63,7 @@ bool SPIELSTAND::LadeVon(const std::string& name) {
   const bool gut = entpackt && LiesSpiel(bild, daten, fehler, &inListe);
   if (entpackt && !gut) datei = inListe ? ".tlz" : ".tsz";  // the file the fault is in
   if (!gut) {
-    Protokolliere("Spielstand " + stamm + datei + " nicht geladen: " + fehler);
+    Protokolliere("Spielstand " + stamm + datei + " nicht geladen: " + fehler + sonst);
     return false;
   }
   // Nothing may keep pointing into the old world: the menus close first.
@@ -83,16 +83,16 @@ bool SPIELSTAND::LadeVon(const std::string& name) {
 void SPIELSTAND::Lade() {
   const bool beimStart = wirdGeladen;
   if (spielende || !karte || !objektliste || !weltkarte) return;
-  if (SpielName.empty() || !BleibtImOrdner(SpielName) ||
-      !DateiExistiert(ORDNER + SpielName + ".tsz")) {
-    wirdGeladen = false;
-    return;
+  const bool vorhanden = !SpielName.empty() && BleibtImOrdner(SpielName) &&
+                         DateiExistiert(ORDNER + SpielName + ".tsz");
+  if (vorhanden) {
+    Fortschritt(0.1, "Dekomprimiere Spielstand");
+    if (LadeVon(SpielName, beimStart ? "; neues Spiel" : "")) return;
   }
-  Fortschritt(0.1, "Dekomprimiere Spielstand");
-  if (LadeVon(SpielName) || !beimStart) return;
-  // At start-up the world was left empty for the load; a save that failed its check gets
-  // a new world in its place.
   wirdGeladen = false;
+  if (!beimStart) return;
+  // At start-up the world was left empty for the load; a save that is gone or failed its
+  // check gets a new world in its place.
   karte->Erstelle(KarteX, KarteY, karte->anzahlEbenen > 0 ? karte->anzahlEbenen : 3);
   if (weltkarte->provinzen.empty()) weltkarte->BaueNeu();
   if (anzeige) {

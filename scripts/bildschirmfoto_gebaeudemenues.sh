@@ -12,7 +12,8 @@ cd "$(dirname "$0")/.."
 BAU=${1:-build}
 shift || true
 ARTEN=("$@")
-[ ${#ARTEN[@]} -eq 0 ] && ARTEN=(mine geologe geologe_ohne_strom kloster fabrik saege)
+[ ${#ARTEN[@]} -eq 0 ] && ARTEN=(mine geologe geologe_ohne_strom kloster fabrik saege bahnhof bruecke transport \
+  luftschiffhafen)
 ANZEIGE_NR=${ANZEIGE_NR:-91}
 source scripts/xvfb.sh
 fotowerkzeuge

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 SEKUNDEN=${1:-60}
 shift || true
 ZIELE=("$@")
-if [ ${#ZIELE[@]} -eq 0 ]; then ZIELE=(konfig_spiel konfig_starter spielstandliste archiv musikliste); fi
+if [ ${#ZIELE[@]} -eq 0 ]; then ZIELE=(konfig_spiel konfig_starter spielstandliste archiv musikliste spielstand); fi
 
 FUZZ=1 bash scripts/einrichten.sh
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

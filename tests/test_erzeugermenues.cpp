@@ -5,7 +5,6 @@
 // the factory's panel without a building picture.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -34,26 +33,9 @@ const std::vector<std::string> WELT = {
 };
 
 // Whether the mark (the first cell of "Arbeit.png") stands on the picture with
-// its corner at (x, y): every opaque pixel of the cell in its colour.
+// its corner at (x, y).
 bool ZeigtMarke(SDL_Surface* bild, int32_t x, int32_t y) {
-  SDL_Surface* arbeit = ANZEIGE::LadeGrafik("Arbeit.png");
-  if (!arbeit || !bild) return false;
-  const bool alpha = arbeit->format->Amask != 0;
-  int gleich = 0, deckend = 0;
-  for (int j = 0; j < 23; ++j) {
-    for (int i = 0; i < 30; ++i) {
-      Uint8 r, g, b, a;
-      LiesFarbe(arbeit, i, j, r, g, b, a);
-      const bool magenta = r == 255 && g == 0 && b == 255;
-      if (alpha ? a != 255 : magenta) continue;
-      ++deckend;
-      Uint8 r2, g2, b2, a2;
-      LiesFarbe(bild, x + i, y + j, r2, g2, b2, a2);
-      if (std::abs(r - r2) <= 8 && std::abs(g - g2) <= 8 && std::abs(b - b2) <= 8) ++gleich;
-    }
-  }
-  SDL_FreeSurface(arbeit);
-  return deckend > 0 && gleich == deckend;
+  return ZeigtBild(bild, "Arbeit.png", SDL_Rect{0, 0, 30, 23}, x, y);
 }
 
 class Erzeugermenue : public MenuSpielTest {
@@ -76,18 +58,6 @@ class Erzeugermenue : public MenuSpielTest {
     auto* bau = dynamic_cast<KLASSE*>(objektliste->Erzeuge(typ, x, y, 2, PLATZIERUNG::BAUEN));
     EXPECT_NE(bau, nullptr) << "type " << typ << " at " << x << ", " << y;
     return bau;
-  }
-  // The open panel of the class, none when there is none.
-  template <class KLASSE>
-  static KLASSE* Offen() {
-    for (MENU* m : menueliste->GibMenues())
-      if (auto* k = dynamic_cast<KLASSE*>(m)) return k;
-    return nullptr;
-  }
-  // A click in the middle of button i of the panel.
-  void KlickeTaste(MENU_HAUPT* panel, size_t i) {
-    const SDL_Rect t = panel->tasten.at(i).rechteck;
-    Klick(panel->rechteck.x + t.x + t.w / 2, panel->rechteck.y + t.y + t.h / 2);
   }
 
  public:

@@ -1,11 +1,14 @@
 #include "hilfe/menues.h"
 
+#include <cstdlib>
+
 #include "core/globale.h"
 #include "core/karte.h"
 #include "core/objektliste.h"
 #include "core/objekttyp.h"
 #include "core/ware.h"
 #include "display/anzeige.h"
+#include "hilfe/anzeige.h"
 #include "hilfe/objekte.h"
 #include "menus/menueliste.h"
 #include "testhilfe.h"
@@ -38,6 +41,31 @@ const STELLVERTRETER STELLVERTRETERLISTE[] = {
 #undef SV
 
 }  // namespace
+
+bool ZeigtBild(SDL_Surface* bild, const std::string& datei, SDL_Rect quelle, int32_t x,
+               int32_t y) {
+  SDL_Surface* bildchen = ANZEIGE::LadeGrafik(datei);
+  if (!bildchen || !bild) {
+    if (bildchen) SDL_FreeSurface(bildchen);
+    return false;
+  }
+  const bool alpha = bildchen->format->Amask != 0;
+  int gleich = 0, deckend = 0;
+  for (int j = 0; j < quelle.h; ++j) {
+    for (int i = 0; i < quelle.w; ++i) {
+      Uint8 r, g, b, a;
+      LiesFarbe(bildchen, quelle.x + i, quelle.y + j, r, g, b, a);
+      const bool magenta = r == 255 && g == 0 && b == 255;
+      if (alpha ? a != 255 : magenta) continue;
+      ++deckend;
+      Uint8 r2, g2, b2, a2;
+      LiesFarbe(bild, x + i, y + j, r2, g2, b2, a2);
+      if (std::abs(r - r2) <= 8 && std::abs(g - g2) <= 8 && std::abs(b - b2) <= 8) ++gleich;
+    }
+  }
+  SDL_FreeSurface(bildchen);
+  return deckend > 0 && gleich == deckend;
+}
 
 void MenuSpielTest::SetUp() { SpielTest::SetUp(); }
 

@@ -12,10 +12,17 @@
 #include "core/position.h"
 #include "hilfe/spiel.h"
 #include "hilfe/welt.h"
+#include "menus/menu.h"
+#include "menus/menueliste.h"
 
 class BASISOBJEKT;
 class INSEL;
 class WARENMENGE;
+
+// Whether the part `quelle` of the picture file stands on `bild` with its corner at (x, y):
+// every opaque pixel of it in its colour (8 steps per channel allowed).
+bool ZeigtBild(SDL_Surface* bild, const std::string& datei, SDL_Rect quelle, int32_t x,
+               int32_t y);
 
 class MenuSpielTest : public SpielTest {
  protected:
@@ -46,6 +53,19 @@ class MenuSpielTest : public SpielTest {
   void OeffneKategorie(int32_t menutyp);
   // Chooses building k of the open catalogue panel at (100, 100).
   void WaehleGebaeude(int32_t k);
+
+  // The open panel of the class, none when there is none.
+  template <class KLASSE>
+  static KLASSE* Offen() {
+    for (MENU* m : menueliste->GibMenues())
+      if (auto* k = dynamic_cast<KLASSE*>(m)) return k;
+    return nullptr;
+  }
+  // A click in the middle of button i of the panel.
+  void KlickeTaste(MENU_HAUPT* panel, size_t i) {
+    const SDL_Rect t = panel->tasten.at(i).rechteck;
+    Klick(panel->rechteck.x + t.x + t.w / 2, panel->rechteck.y + t.y + t.h / 2);
+  }
 
   BASISOBJEKT* Auf(int32_t x, int32_t y);
   INSEL* Insel(int32_t x, int32_t y);

@@ -1,0 +1,106 @@
+// The saved game named in "Konfig.cfg" loaded when the game starts; a pair that is
+// damaged or half missing costs one log line and the game starts new instead.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/globale.h"
+#include "core/karte.h"
+#include "core/objektliste.h"
+#include "core/start/aufbau.h"
+#include "core/start/hauptprogramm.h"
+#include "hilfe/spiel.h"
+#include "savegame/spielstand.h"
+#include "strategy/weltkarte.h"
+
+namespace {
+
+class SpielstartLaden : public SpielTest {
+ protected:
+  // Ends the running game as the program does and starts the program anew in the same
+  // folder with the same "Konfig.cfg" (SpielName "Probe").
+  void StarteNeu() {
+    ZerstoereGlobaleObjekte();
+    SDL_Quit();
+    SetzeHauptschleifeZurueck();
+    EntferneProtokoll();
+    ErzeugeGlobaleObjekte();
+    StarteSpiel(99);
+  }
+  // The log lines of a failed load.
+  static std::vector<std::string> Fehlerzeilen() {
+    std::vector<std::string> zeilen;
+    for (const std::string& zeile : ProtokollZeilen())
+      if (zeile.find("nicht geladen") != std::string::npos) zeilen.push_back(zeile);
+    return zeilen;
+  }
+  // What a new game of the settings looks like, and that it plays on.
+  void ErwarteNeuesSpiel(const std::string& fall) {
+    EXPECT_FALSE(spielstand->wirdGeladen) << fall;
+    EXPECT_EQ(karte->breite, 50) << fall;
+    EXPECT_EQ(karte->anzahlEbenen, 3) << fall;
+    EXPECT_GT(objektliste->GibAnzahl(), 100u) << fall;  // the generated trees and rocks
+    EXPECT_EQ(weltkarte->provinzen.size(), 18u) << fall;
+    EXPECT_EQ(weltkarte->Waffenvorrat, 10) << fall;
+    EXPECT_EQ(spielstand->spielzeit, 0) << fall;
+    Laufe(30, 33);
+    EXPECT_FALSE(beenden) << fall;
+  }
+};
+
+TEST_F(SpielstartLaden, DerGenannteSpielstandWirdGeladen) {
+  Laufe(20, 33);
+  weltkarte->Waffenvorrat = 42;
+  spielstand->spielzeit = 77777;
+  const std::size_t objekte = objektliste->GibAnzahl();
+  ASSERT_TRUE(spielstand->SpeichereNach("Probe"));
+  ASSERT_TRUE(spielstand->SpeichereNach("Anderes"));
+  StarteNeu();
+  EXPECT_TRUE(Fehlerzeilen().empty());
+  EXPECT_FALSE(spielstand->wirdGeladen);
+  EXPECT_EQ(weltkarte->Waffenvorrat, 42);
+  EXPECT_EQ(spielstand->spielzeit, 77777);
+  EXPECT_EQ(objektliste->GibAnzahl(), objekte);
+  EXPECT_EQ(weltkarte->provinzen.size(), 18u);
+  Laufe(60, 33);  // the clock goes on from the saved time
+  EXPECT_GT(spielstand->spielzeit, 77777);
+}
+
+TEST_F(SpielstartLaden, OhneSpielstandEinNeuesSpielOhneMeldung) {
+  StarteNeu();
+  EXPECT_TRUE(Fehlerzeilen().empty());
+  ErwarteNeuesSpiel("kein Spielstand");
+}
+
+TEST_F(SpielstartLaden, KaputterSpielstandEineZeileUndEinNeuesSpiel) {
+  Laufe(20, 33);
+  weltkarte->Waffenvorrat = 42;
+  ASSERT_TRUE(spielstand->SpeichereNach("Probe"));
+  const std::string satz = LiesDatei("Spielstaende/Probe.tsz");
+  const std::string liste = LiesDatei("Spielstaende/Probe.tlz");
+  struct FALL {
+    const char* name;
+    std::string tsz;  // the record file's bytes
+    bool mitListe;
+    const char* grund;  // part of the log line
+  } faelle[] = {
+      {"Satzdatei abgeschnitten", satz.substr(0, satz.size() / 2), true, "Probe.tsz"},
+      {"Satzdatei kein gzip", "kein gzip", true, "Probe.tsz"},
+      {"Satzdatei leer", "", true, "Probe.tsz"},
+      {"Listendatei fehlt", satz, false, "Probe.tlz"},
+  };
+  for (const FALL& f : faelle) {
+    SchreibeDatei("Spielstaende/Probe.tsz", f.tsz);
+    if (f.mitListe) SchreibeDatei("Spielstaende/Probe.tlz", liste);
+    else std::filesystem::remove("Spielstaende/Probe.tlz");
+    StarteNeu();
+    const std::vector<std::string> zeilen = Fehlerzeilen();
+    ASSERT_EQ(zeilen.size(), 1u) << f.name;
+    EXPECT_NE(zeilen[0].find(f.grund), std::string::npos) << f.name << ": " << zeilen[0];
+    EXPECT_NE(zeilen[0].find("neues Spiel"), std::string::npos) << zeilen[0];
+    ErwarteNeuesSpiel(f.name);
+  }
+}
+
+}  // namespace
