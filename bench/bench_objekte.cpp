@@ -12,14 +12,13 @@
 
 #include <vector>
 
-#include "core/start/aufbau.h"
 #include "core/bewegtobj.h"
 #include "core/globale.h"
 #include "core/karte.h"
 #include "core/objektfabrik.h"
 #include "core/objektliste.h"
+#include "gemeinsam/grosse_welt.h"
 #include "platform/zufall.h"
-#include "savegame/spielstand.h"
 
 namespace {
 
@@ -43,16 +42,7 @@ BASISOBJEKT* NeuerPendler() { return new PENDLER(); }
 void BaueWelt() {
   static bool gebaut = false;
   if (gebaut) return;
-  spielstand = new SPIELSTAND();
-  spielstand->wirdGeladen = false;
-  spielstand->Insel = 600;
-  spielstand->Rohstoffe = 150;
-  MeldeKlassenAn();
-  objektliste = new OBJEKTLISTE();
-  objektliste->SetzeEbenen(3);
-  karte = new KARTE();
-  SetzeZufall(4711);
-  karte->Erstelle(150, 150, 3);
+  ErstelleGrosseWelt();
   objektliste->gezeigteEbene = GEZEIGT;
   SetzeErzeuger(TYP_ZALP, NeuerPendler);
   gebaut = true;

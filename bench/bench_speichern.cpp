@@ -13,8 +13,7 @@
 #include "core/globale.h"
 #include "core/karte.h"
 #include "core/objektliste.h"
-#include "core/start/aufbau.h"
-#include "platform/zufall.h"
+#include "gemeinsam/grosse_welt.h"
 #include "savegame/spieldatei.h"
 #include "savegame/spielstand.h"
 #include "strategy/weltkarte.h"
@@ -27,17 +26,8 @@ void BaueWelt() {
   // The save files go to a folder of their own.
   char ordner[] = "/tmp/bench_speichern_XXXXXX";
   if (!mkdtemp(ordner) || chdir(ordner) != 0) std::abort();
-  spielstand = new SPIELSTAND();
-  spielstand->wirdGeladen = false;
-  spielstand->Insel = 600;
-  spielstand->Rohstoffe = 150;
+  ErstelleGrosseWelt();
   spielstand->ProvGeschw = 15;
-  MeldeKlassenAn();
-  objektliste = new OBJEKTLISTE();
-  objektliste->SetzeEbenen(3);
-  karte = new KARTE();
-  SetzeZufall(4711);
-  karte->Erstelle(150, 150, 3);
   weltkarte = new STRATMOD::WELTKARTE();
   gebaut = true;
 }

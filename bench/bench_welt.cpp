@@ -2,32 +2,15 @@
 // on the generated world.
 #include <benchmark/benchmark.h>
 
-#include "core/start/aufbau.h"
 #include "core/globale.h"
 #include "core/karte.h"
 #include "core/objektliste.h"
 #include "core/wegsuche.h"
-#include "platform/zufall.h"
-#include "savegame/spielstand.h"
+#include "gemeinsam/grosse_welt.h"
 
 namespace {
 
-void BaueWelt() {
-  if (!spielstand) spielstand = new SPIELSTAND();
-  spielstand->wirdGeladen = false;
-  spielstand->Insel = 600;
-  spielstand->Rohstoffe = 150;
-  if (!objektliste) {
-    MeldeKlassenAn();
-    objektliste = new OBJEKTLISTE();
-    objektliste->SetzeEbenen(3);
-  }
-  objektliste->Leere();  // the old world's trees and rocks, as before a load
-  SetzeZufall(2024);
-  delete karte;
-  karte = new KARTE();
-  karte->Erstelle(150, 150, 3);
-}
+void BaueWelt() { ErstelleGrosseWelt(2024); }
 
 void Weltgenerierung(benchmark::State& state) {
   for (auto _ : state) {

@@ -21,15 +21,20 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "core/start/aufbau.h"
 #include "core/globale.h"
 #include "core/karte.h"
 #include "core/objektliste.h"
 #include "display/anzeige.h"
-#include "platform/zufall.h"
+#include "economy/bahnhof.h"
+#include "economy/hauptq.h"
+#include "economy/warnung.h"
+#include "economy/zalp.h"
+#include "gemeinsam/grosse_welt.h"
+#include "hilfe/transport.h"
 #include "savegame/spielstand.h"
 
 namespace {
@@ -84,16 +89,8 @@ bool Baue(int32_t fenster, bool neu = false) {
   spielstand->Fenster = fenster;
   spielstand->Himmel = 2;
   spielstand->Alpha = 2;
-  spielstand->KarteX = spielstand->KarteY = 150;
-  spielstand->Insel = 600;
-  spielstand->Rohstoffe = 150;
   anzeige = new ANZEIGE();
-  karte = new KARTE();
-  MeldeKlassenAn();
-  objektliste = new OBJEKTLISTE();
-  objektliste->SetzeEbenen(3);
-  SetzeZufall(4711);
-  karte->Erstelle(150, 150, 3);
+  ErstelleGrosseWelt();
   anzeige->ErzeugeMinikarten(3);
   for (int32_t z = 0; z < 3; ++z) anzeige->ZeichneMinikarte(z);
   // The view on the middle of the top layer; the draw lists in order.
@@ -144,6 +141,32 @@ double Abweichungen(int32_t fenster, bool bewegt, bool schlicht) {
   return anders;
 }
 
+// The pair measured in every iteration: one frame (with what comes before it in the
+// frame's time, as a move of the view), then the bare screen filled and flipped, each timed.
+// Bild_us and LeererSchirm_us are their means, Verhaeltnis the first over the second.
+struct PAARMESSUNG {
+  using UHR = std::chrono::steady_clock;
+  std::chrono::duration<double, std::micro> bild{0}, leer{0};
+
+  void Miss(const std::function<void()>& vorher = {}) {
+    auto a = UHR::now();
+    if (vorher) vorher();
+    anzeige->Zeichne(MITTE, 30);
+    auto b = UHR::now();
+    SDL_FillRect(schirm, nullptr, 0);
+    SDL_Flip(schirm);
+    auto c = UHR::now();
+    bild += b - a;
+    leer += c - b;
+  }
+  void Melde(benchmark::State& state) const {
+    const double n = static_cast<double>(state.iterations());
+    state.counters["Bild_us"] = bild.count() / n;
+    state.counters["LeererSchirm_us"] = leer.count() / n;
+    state.counters["Verhaeltnis"] = leer.count() > 0 ? bild.count() / leer.count() : 0;
+  }
+};
+
 void BM_Weltbild(benchmark::State& state) {
   if (!Baue(static_cast<int32_t>(state.range(0)))) {
     state.SkipWithError("Kein Spielordner mit Grafik/ (scripts/spielordner.sh)");
@@ -170,30 +193,19 @@ void BM_Weltbild(benchmark::State& state) {
     Rauche();
     anzeige->Zeichne(MITTE, 30);
   }
-  using UHR = std::chrono::steady_clock;
-  std::chrono::duration<double, std::micro> bild{0}, leer{0};
+  PAARMESSUNG messung;
   for (auto _ : state) {
     Rauche();  // the chimneys' part of the world step, not timed
-    auto a = UHR::now();
-    if (bewegt) {
+    messung.Miss([&] {
+      if (!bewegt) return;
       // Back and forth along the top layer, as the arrow keys move it.
       if (anzeige->ansicht.x > 50 * 150 + 500 || anzeige->ansicht.x < 50 * 150 - 1500)
         schritt = -schritt;
       anzeige->Scrolle(POSITION(-1, 0, 0), POSITION(schritt, 0, 0));
-    }
-    anzeige->Zeichne(MITTE, 30);
-    auto b = UHR::now();
-    SDL_FillRect(schirm, nullptr, 0);
-    SDL_Flip(schirm);
-    auto c = UHR::now();
-    bild += b - a;
-    leer += c - b;
+    });
   }
   anzeige->SetzeSchlicht(false);
-  double n = static_cast<double>(state.iterations());
-  state.counters["Bild_us"] = bild.count() / n;
-  state.counters["LeererSchirm_us"] = leer.count() / n;
-  state.counters["Verhaeltnis"] = leer.count() > 0 ? bild.count() / leer.count() : 0;
+  messung.Melde(state);
   state.counters["Abweichungen"] = abweichungen;
   state.counters["Objekte"] = static_cast<double>(objektliste->GibAnzahl());
   state.counters["Rauch"] =
@@ -204,5 +216,104 @@ BENCHMARK(BM_Weltbild)
     ->ArgNames({"Fenster", "bewegt", "schlicht", "Rauch"})
     ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
+
+// The busy island: the first pair of islands of the world joined by a bridge, on the first
+// a finished headquarters with a road to its station, and around that road every kind of
+// the works yard but the sawmill (so the island lacks building material) as far as room
+// allows; the headquarters holds plenty of every good but Uran (so the nuclear plant
+// warns). The far station imports building goods, so trains run over the bridge; 100
+// carriers walk the roads besides the producers' own people; the chimneys smoke. The
+// view rests on the station at the bridge with the pointer on it: its tooltip is open,
+// the island's warnings stand over the view. Each iteration steps the world once (not timed) and then
+// draws one frame and fills and flips the bare screen, each timed. Counters besides the
+// ratio: what the frame shows (objects, settlers and trains in the view, puffs on the
+// layer, warning signs, the tooltip open or not) and what the world holds.
+struct BELEBT {
+  ORTSCHAFT ort;
+  INSELPAAR paar;
+  std::vector<VERWEIS<ZALP>> laeufer;
+  int32_t gesetzt = 0;  // kinds of the works yard set down
+};
+
+bool BaueBelebteInsel(int32_t fenster, BELEBT& b) {
+  if (!Baue(fenster, true)) return false;
+  if (!warnliste) warnliste = new WARNLISTE();
+  b.paar = BaueInselpaar(false);
+  HAUPTQ* hq = b.paar.strecke.hqA;
+  if (!hq || !b.paar.strecke.b) return false;
+  for (int32_t ware = 1; ware < WARENANZAHL; ++ware) hq->lager[ware] = 100000;
+  hq->lager[URAN] = 0;
+  hq->lager[ZALP_WARE] = 1000;
+  std::vector<int32_t> arten;
+  for (int32_t typ : WERKHOF)
+    if (typ != TYP_SAEGE) arten.push_back(typ);
+  const POSITION ende =
+      b.paar.strasseA.empty() ? b.paar.strecke.a->GibFeld() : b.paar.strasseA.back();
+  b.gesetzt = static_cast<int32_t>(SetzeWerkhof(hq, ende, arten, 20));
+  for (int32_t ware : {HOLZ, BRETT, MUENZE, STEIN})
+    b.paar.strecke.b->SetzeModus(ware, MODUS_IMMER_IMPORT, true);
+  // The view on the station at the bridge, the pointer on it.
+  const POSITION feld = b.paar.strecke.a->GibFeld();
+  anzeige->ansicht =
+      POSITION(50 * (feld.x + feld.y) - MITTE.x, 50 * (feld.y - feld.x) - MITTE.y, feld.z);
+  objektliste->gezeigteEbene = feld.z;
+  // The producers take on their people, the first trains leave.
+  for (int i = 0; i < 3000; ++i) {
+    objektliste->Ticke();
+    if (i % 3 == 0) anzeige->Zeichne(MITTE, 30);
+  }
+  b.ort = Ortschaft(hq);
+  return true;
+}
+
+void BM_BelebteInsel(benchmark::State& state) {
+  BELEBT b;
+  if (!BaueBelebteInsel(static_cast<int32_t>(state.range(0)), b)) {
+    state.SkipWithError("Kein Spielordner oder kein Inselpaar");
+    return;
+  }
+  std::vector<ORTSCHAFT> orte{b.ort};
+  FuelleLaeufer(orte, 100, b.laeufer);
+  for (int i = 0; i < 40; ++i) {  // the carriers on their way, the tooltip's delay run out
+    objektliste->Ticke();
+    anzeige->Zeichne(MITTE, 30);
+  }
+  PAARMESSUNG messung;
+  int32_t schritt = 0;
+  for (auto _ : state) {
+    objektliste->Ticke();  // the world step, not timed
+    if (++schritt % 100 == 0) FuelleLaeufer(orte, 100, b.laeufer);
+    messung.Miss();
+  }
+  messung.Melde(state);
+  // What the last frame showed.
+  const int32_t z = anzeige->ansicht.z;
+  int32_t imBlick = 0, zalpe = 0, zuege = 0;
+  for (BASISOBJEKT* o : objektliste->GibSortierteListe(z)) {
+    const int32_t sx = static_cast<int32_t>(50 * (o->x + o->y)) - anzeige->ansicht.x;
+    const int32_t sy = static_cast<int32_t>(50 * (o->y - o->x)) - anzeige->ansicht.y;
+    if (sx < -100 || sx > 1124 || sy < 100 || sy > 868) continue;
+    ++imBlick;
+    zalpe += o->GibTyp() == TYP_ZALP ? 1 : 0;
+    zuege += o->GibTyp() == TYP_ZUG || o->GibTyp() == TYP_WAGGON ? 1 : 0;
+  }
+  int32_t warnungen = 0;
+  const POSITION unter = anzeige->BestimmeFeld(MITTE);
+  for (int32_t i = 0; i < warnliste->GibAnzahl(); ++i) warnungen += warnliste->Gib(i).Pruefe(unter);
+  state.counters["ObjekteImBlick"] = imBlick;
+  state.counters["ZalpeImBlick"] = zalpe;
+  state.counters["ZugteileImBlick"] = zuege;
+  state.counters["Rauch"] = static_cast<double>(objektliste->rauch.GibEbene(z).size());
+  state.counters["Warnungen"] = warnungen;
+  state.counters["Hinweis"] = hinweiszaehler < 0 ? 1 : 0;
+  state.counters["Objekte"] = static_cast<double>(objektliste->GibAnzahl());
+  state.counters["Zalpe"] = Zaehle(TYP_ZALP);
+  state.counters["Zuege"] = Zaehle(TYP_ZUG);
+  state.counters["Werke"] = b.gesetzt;
+  delete warnliste;
+  warnliste = nullptr;
+  objektliste->rauch.Leere();
+}
+BENCHMARK(BM_BelebteInsel)->ArgNames({"Fenster"})->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -33,13 +33,9 @@ const std::list<RAUCHTEILCHEN>& RAUCH::GibEbene(int32_t ebene) const {
   return ebene >= 0 && ebene < GibEbenen() ? ebenen_[ebene] : keine;
 }
 
-void RAUCH::Stosse(double x, double y, double ebene, double versatzX, double versatzY) {
-  Fuege(RAUCHTEILCHEN(x, y, ebene, versatzX, versatzY, 0.0, 100.0));
-}
-
 void RAUCH::Erzeuge(double x, double y, double ebene, double versatzX, double versatzY) {
   const int32_t n = static_cast<int32_t>(GibEbene(static_cast<int32_t>(ebene)).size());
-  if (Zufall() % 100 < 1000 - n) Stosse(x, y, ebene, versatzX, versatzY);
+  if (Zufall() % 100 < 1000 - n) Fuege(RAUCHTEILCHEN(x, y, ebene, versatzX, versatzY, 0.0, 100.0));
 }
 
 void RAUCH::Fuege(const RAUCHTEILCHEN& teil) {

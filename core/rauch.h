@@ -33,10 +33,9 @@ class RAUCH {
   int32_t GibEbenen() const { return static_cast<int32_t>(ebenen_.size()); }
   // The puffs of a layer, oldest first; a layer outside the lists has none.
   const std::list<RAUCHTEILCHEN>& GibEbene(int32_t ebene) const;
-  // A new puff with full life (100) at a place on an island, offset in pixels.
-  void Stosse(double x, double y, double ebene, double versatzX, double versatzY);
-  // A chimney or locomotive gives off a puff (as Stosse), the fewer the fuller the layer:
-  // always while it holds at most 900, never from 1000 on (one random draw).
+  // A chimney or locomotive gives off a puff with full life (100) at a place on an island,
+  // offset in pixels: the fewer the fuller the layer, always while it holds at most 900,
+  // never from 1000 on (one random draw on every call). The only way smoke is made.
   void Erzeuge(double x, double y, double ebene, double versatzX, double versatzY);
   // Adds a puff as it is.
   void Fuege(const RAUCHTEILCHEN& teil);

@@ -84,7 +84,7 @@ void PRODGEB::Beende() {
 
 void PRODGEB::Rauche(const RAUCHSTELLE* stellen, int32_t anzahl) {
   for (int32_t i = 0; i < anzahl; ++i)
-    objektliste->rauch.Stosse(x, y, z, stellen[i].x, stellen[i].y);
+    objektliste->rauch.Erzeuge(x, y, z, stellen[i].x, stellen[i].y);
 }
 
 int32_t Animationsbild(double uhr, int32_t bilder) {

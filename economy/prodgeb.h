@@ -81,7 +81,8 @@ class PRODGEB : public GEBAUDE {
   // The island's time factor, and whether its supply covers its demand.
   double Zeitfaktor() { return VerbraucheZeit(0); }
   bool HatEnergie() { return BilanziereEnergie(0, 0); }
-  // One puff of smoke from each chimney.
+  // One puff of smoke from each chimney, thinned out as a locomotive's when the layer
+  // is full.
   void Rauche(const RAUCHSTELLE* stellen, int32_t anzahl);
   template <int32_t N>
   void Rauche(const RAUCHSTELLE (&stellen)[N]) {

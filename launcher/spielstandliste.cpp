@@ -8,6 +8,7 @@
 #include "launcher/konfig.h"
 #include "platform/datei.h"
 #include "platform/zeilen.h"
+#include "savegame/spielpaar.h"
 #include "savegame/spielstand.h"
 
 namespace Starter {
@@ -36,6 +37,9 @@ bool IstSichererName(const std::string& name) {
 Spielstandliste::Spielstandliste() {
   eintraege.emplace(NEUES_SPIEL, "Neues Spiel");
   neuesSpiel = aktuell = eintraege.begin();
+  // A save cut off by the end of the game's process is finished or removed, so that no
+  // game is listed or taken over with one half new and the other old.
+  VollendeAllePaare(ORDNER);
   std::ifstream ein(FindeDatei(LISTE));
   ZEILENLESER leser(ein, ZEILE_MAX);
   std::string name;

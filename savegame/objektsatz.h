@@ -434,8 +434,8 @@ class SATZTABELLE : public SATZFORM {
   }
   // Turns the ids Lies kept into objects, the record's references first.
   void Verknuepfe(K& objekt) const {
-    for (const auto& v : verknuepfer)
-      if (v) v(objekt, ladeids.Nimm(&objekt));
+    for (std::size_t i = 0; i < felder.size(); ++i)
+      if (verknuepfer[i] && felder[i].geladen) verknuepfer[i](objekt, ladeids.Nimm(&objekt));
     for (const auto& v : listenverknuepfer)
       if (v) v(objekt, ladeids.Nimm(&objekt));
   }

@@ -10,6 +10,7 @@
 #include "platform/datei.h"
 #include "platform/zeilen.h"
 #include "savegame/konfigdatei.h"
+#include "savegame/spielpaar.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ void MeldeErsatz(const std::string& schluessel, const std::string& alt, const st
 
 SPIELSTAND::SPIELSTAND() {
   LadeKonfig();
+  // What a save cut off in the last run left is finished or removed first.
+  VollendeAllePaare("Spielstaende/");
   wirdGeladen = DateiExistiert("Spielstaende/" + SpielName + ".tsz");
 }
 

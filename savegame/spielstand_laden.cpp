@@ -13,6 +13,7 @@
 #include "platform/datei.h"
 #include "savegame/kompression.h"
 #include "savegame/spieldatei.h"
+#include "savegame/spielpaar.h"
 #include "savegame/spielstand.h"
 #include "strategy/weltkarte.h"
 
@@ -34,22 +35,10 @@ bool SPIELSTAND::SpeichereNach(const std::string& name) {
   Fortschritt(0.9, "Komprimiere Spielstand");
   std::error_code egal;
   std::filesystem::create_directory(FindeDatei(ORDNER), egal);
-  // Both files are written under temporary names and take the old pair's place only when
-  // both are complete, so a failed or interrupted save leaves the last good one.
-  const std::string satzNeu = stamm + ".tsz.neu";
-  const std::string listeNeu = stamm + ".tlz.neu";
   std::string fehler;
-  const char* datei = "";
-  bool gut = (datei = ".tsz", SchreibeKomprimiert(satzNeu, bild.saetze, fehler)) &&
-             (datei = ".tlz", SchreibeKomprimiert(listeNeu, bild.listen, fehler)) &&
-             (fehler = "Umbenennen fehlgeschlagen", BenenneUm(listeNeu, stamm + ".tlz")) &&
-             BenenneUm(satzNeu, stamm + ".tsz");
-  if (!gut) {
-    EntferneDatei(satzNeu);
-    EntferneDatei(listeNeu);
-    Protokolliere("Spielstand " + stamm + datei + " nicht gespeichert: " + fehler);
-  }
-  return gut;
+  if (SchreibePaar(stamm, bild.saetze, bild.listen, fehler)) return true;
+  Protokolliere("Spielstand nicht gespeichert: " + fehler);
+  return false;
 }
 
 void SPIELSTAND::Speichere(bool autosave) {
@@ -63,6 +52,7 @@ void SPIELSTAND::Speichere(bool autosave) {
 
 bool SPIELSTAND::LadeVon(const std::string& name) {
   const std::string stamm = ORDNER + name;
+  VollendePaar(stamm);
   SPIELBILD bild;
   SPIELDATEN daten;
   std::string fehler;

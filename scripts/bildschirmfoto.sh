@@ -25,16 +25,8 @@ cd "$(dirname "$0")/.."
 WURZEL=$(pwd)
 ZIELBILD=${1:-docs/weltansicht.png}
 BAU=${2:-build}
-ANZEIGE_NR=${ANZEIGE_NR:-77}
-
-fehlend=()
-command -v Xvfb >/dev/null || fehlend+=(xvfb)
-command -v xdotool >/dev/null || fehlend+=(xdotool)
-command -v import >/dev/null || fehlend+=(imagemagick)
-command -v xauth >/dev/null || fehlend+=(xauth)
-if [ ${#fehlend[@]} -gt 0 ]; then
-  apt-get install -y -q "${fehlend[@]}"
-fi
+source scripts/xvfb.sh
+fotowerkzeuge xdotool
 
 PAKET=${PAKET:-Tag}
 BPP=${BPP:-32}
@@ -46,34 +38,18 @@ if [ ! -x "$BAU/TB" ] || { [ -n "${SCHAU:-}" ] && [ ! -x "$BAU/bildschau" ]; }; 
 fi
 bash scripts/spielordner.sh "$BAU" >/dev/null
 
-# A folder of its own, so the player's settings and saved games stay untouched.
 FOTO="$BAU/foto"
-rm -rf "$FOTO"
-mkdir -p "$FOTO/Spielstaende"
+fotoordner "$FOTO" "$BAU"
 cp -f "$BAU/spiel/TB" "$FOTO/"
 [ -n "${SCHAU:-}" ] && cp -f "$BAU/bildschau" "$FOTO/"
-cp -rf "$BAU/spiel/Grafik" "$BAU/spiel/Ton" "$BAU/spiel/HATTEN.TTF" "$FOTO/"
-printf '%s\n' "AufloesungX:$BREITE" "AufloesungY:$HOEHE" "AufloesungBPP:$BPP" Alpha:2 KarteX:100 KarteY:100 \
-  Insel:600 Rohstoffe:100 ProvGeschw:15 "Fenster:${FENSTER:-1}" "Himmel:${HIMMEL:-2}" \
-  SpielName:Foto "GrafikName:$PAKET" \
-  > "$FOTO/Konfig.cfg"
+fotokonfig "$FOTO" "AufloesungX:$BREITE" "AufloesungY:$HOEHE" "AufloesungBPP:$BPP" KarteX:100 KarteY:100 \
+  Insel:600 "Fenster:${FENSTER:-1}" "Himmel:${HIMMEL:-2}" "GrafikName:$PAKET"
 
-# A display number no other X server holds.
-while [ -e "/tmp/.X$ANZEIGE_NR-lock" ]; do ANZEIGE_NR=$((ANZEIGE_NR + 1)); done
 # In full screen (FENSTER=0) the screen is the game's size, so the game fills it from (0, 0).
 SCHIRM=1280x1024x24
 [ "${FENSTER:-1}" = 0 ] && SCHIRM="${BREITE}x${HOEHE}x24"
-Xvfb ":$ANZEIGE_NR" -screen 0 "$SCHIRM" -nolisten tcp >/dev/null 2>&1 &
-XPID=$!
-SPID=
-aufraeumen() {
-  [ -n "$SPID" ] && kill "$SPID" 2>/dev/null || true
-  kill "$XPID" 2>/dev/null || true
-}
-trap aufraeumen EXIT
-export DISPLAY=":$ANZEIGE_NR"
+starte_xvfb "$SCHIRM"
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-x11}  # never a text-mode fallback
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 if [ -n "${SCHAU:-}" ]; then
   # shellcheck disable=SC2086
@@ -84,9 +60,7 @@ if [ -n "${SCHAU:-}" ]; then
     sleep 0.2
   done
   sleep 1.5
-  mkdir -p "$(dirname "$ZIELBILD")"
-  import -window root -crop "${BREITE}x${HOEHE}+0+0" +repage "$ZIELBILD"
-  echo "Bildschirmfoto: $ZIELBILD"
+  foto "$ZIELBILD" "$BREITE" "$HOEHE"
   exit 0
 fi
 (cd "$FOTO" && SDL_AUDIODRIVER=dummy exec ./TB) &
@@ -190,6 +164,4 @@ while read -r was a b c; do
   esac
 done <<<"${SCHRITTE:-}"
 sleep "${WARTEN:-2}"
-mkdir -p "$(dirname "$ZIELBILD")"
-import -window root -crop "${BREITE}x${HOEHE}+0+0" +repage "$ZIELBILD"
-echo "Bildschirmfoto: $ZIELBILD"
+foto "$ZIELBILD" "$BREITE" "$HOEHE"

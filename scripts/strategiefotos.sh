@@ -13,37 +13,17 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 BAU=${1:-build}
 ANZEIGE_NR=${ANZEIGE_NR:-87}
+source scripts/xvfb.sh
+fotowerkzeuge xdotool
 
-fehlend=()
-command -v Xvfb >/dev/null || fehlend+=(xvfb)
-command -v xdotool >/dev/null || fehlend+=(xdotool)
-command -v import >/dev/null || fehlend+=(imagemagick)
-if [ ${#fehlend[@]} -gt 0 ]; then
-  apt-get install -y -q "${fehlend[@]}"
-fi
 cmake --build "$BAU" -j3 --target TB tb_strategie_ende >/dev/null
 bash scripts/spielordner.sh "$BAU" >/dev/null
 
 FOTO="$BAU/strategiefoto"
-rm -rf "$FOTO"
-mkdir -p "$FOTO/Spielstaende"
+fotoordner "$FOTO" "$BAU"
 cp -f "$BAU/spiel/TB" "$BAU/tests/tb_strategie_ende" "$FOTO/"
-cp -rf "$BAU/spiel/Grafik" "$BAU/spiel/Ton" "$BAU/spiel/HATTEN.TTF" "$FOTO/"
-printf '%s\n' AufloesungX:1024 AufloesungY:768 AufloesungBPP:32 Alpha:2 KarteX:60 KarteY:60 \
-  Insel:400 Rohstoffe:100 ProvGeschw:15 Fenster:1 Himmel:2 SpielName:Foto GrafikName:Tag \
-  > "$FOTO/Konfig.cfg"
-
-while [ -e "/tmp/.X$ANZEIGE_NR-lock" ]; do ANZEIGE_NR=$((ANZEIGE_NR + 1)); done
-Xvfb ":$ANZEIGE_NR" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-XPID=$!
-SPID=
-aufraeumen() {
-  [ -n "$SPID" ] && kill "$SPID" 2>/dev/null || true
-  kill "$XPID" 2>/dev/null || true
-}
-trap aufraeumen EXIT
-export DISPLAY=":$ANZEIGE_NR"
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+fotokonfig "$FOTO" KarteX:60 KarteY:60
+starte_xvfb
 
 warte_auf_fenster() {
   for _ in $(seq 100); do
@@ -61,11 +41,10 @@ klick() {  # x y
   xdotool mousemove --window "$FID" "$1" "$2" click 1
   sleep 0.4
 }
-foto() {  # name
+zeige_foto() {  # name
   xdotool mousemove --window "$FID" 1010 700
   sleep 0.5
-  import -window root -crop 1024x768+0+0 +repage "docs/$1"
-  echo "Bildschirmfoto: docs/$1"
+  foto "docs/$1"
 }
 
 (cd "$FOTO" && SDL_AUDIODRIVER=dummy exec ./TB) &
@@ -75,20 +54,20 @@ warte_auf_fenster
 # province 1 at (248, 126).
 klick 175 75          # main menu: "Auf die Weltkarte schalten"
 klick 123 160         # province 0
-foto strategie_karte.png
+zeige_foto strategie_karte.png
 klick 248 136         # province 1: the order panel
-foto strategie_befehl.png
+zeige_foto strategie_befehl.png
 klick 465 405         # infantry + 10, twice
 klick 465 405
 klick 495 205         # artillery + 1
 klick 465 205         # tanks + 10
 klick 552 442         # confirm: the attack on province 1
 sleep 1
-foto strategie_schlacht.png
+zeige_foto strategie_schlacht.png
 klick 123 160         # province 0 again
 klick 30 738          # "Truppen ausbilden"
 klick 280 130         # one infantry
-foto strategie_ausbildung.png
+zeige_foto strategie_ausbildung.png
 kill "$SPID" 2>/dev/null || true
 wait "$SPID" 2>/dev/null || true
 
@@ -98,7 +77,6 @@ SPID=$!
 warte_auf_fenster
 for _ in $(seq 300); do [ -e "$FOTO/foto_ende" ] && break; sleep 0.1; done
 sleep 0.5
-import -window root -crop 1024x768+0+0 +repage docs/strategie_ende.png
-echo "Bildschirmfoto: docs/strategie_ende.png"
+foto docs/strategie_ende.png
 wait "$SPID" 2>/dev/null || true
 SPID=

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/globale.h"
 #include "core/karte.h"
@@ -66,17 +67,10 @@ int main(int argc, char** argv) {
     std::puts("unbekannte Art");
     return 2;
   }
-  ErzeugeGlobaleObjekte();
-  SetzeKuenstlicheUhr(10000);
-  StarteSpiel(4711);
+  StarteSchaubild();
   SIEDLUNG s = BaueSiedlung();
   BASISOBJEKT* bau = Setze(typ, s);
-  if (!bau) {
-    std::puts("kein Platz");
-    Herunterfahren();
-    ZerstoereGlobaleObjekte();
-    return 1;
-  }
+  if (!bau) return GibAuf("kein Platz");
   if (strom) karte->GibInsel(bau->GibFeld())->energieAngebot += 1000;
   for (int i = 0; i < 60; ++i) {
     StelleUhrVor(33);
@@ -90,16 +84,7 @@ int main(int argc, char** argv) {
   KlickeMaus(600, 500, SDL_BUTTON_LEFT);
   StelleUhrVor(33);
   Durchlauf();
-  spielpause = true;
-  std::printf("bereit: %zu Men\xFCs offen\n", menueliste->GibMenues().size());
-  std::fflush(stdout);
-  SetzeEchteUhr();
-  SetzeHauptschleifeZurueck();
   maus = POSITION(600, 500, 0);
-  const uint32_t ende = Jetzt() + static_cast<uint32_t>(sekunden) * 1000;
-  while (Jetzt() < ende && Durchlauf()) {
-  }
-  Herunterfahren();
-  ZerstoereGlobaleObjekte();
-  return 0;
+  return ZeigeStehendesBild(62, sekunden,
+                            ": " + std::to_string(menueliste->GibMenues().size()) + " Men\xFCs offen");
 }

@@ -6,17 +6,13 @@
 // holds what the chains need. Runs the world on the artificial clock until at least eight
 // kinds are at work, centres the view on them and lets it run and draw for a few seconds.
 // Prints "bereit" when the picture stands. Used by scripts/bildschirmfoto_produktion.sh.
-#include <cstdio>
 #include <set>
+#include <string>
 
 #include "core/globale.h"
 #include "core/karte.h"
 #include "core/objektliste.h"
-#include "core/start/aufbau.h"
-#include "core/start/hauptprogramm.h"
-#include "display/anzeige.h"
 #include "hilfe/wirtschaft.h"
-#include "platform/uhr.h"
 
 namespace {
 
@@ -38,15 +34,9 @@ std::set<int32_t> ArtenInBetrieb(int32_t ebene) {
 
 int main(int argc, char** argv) {
   const int sekunden = argc > 1 ? std::atoi(argv[1]) : 8;
-  ErzeugeGlobaleObjekte();
-  SetzeKuenstlicheUhr(10000);
-  StarteSpiel(4711);
+  StarteSchaubild();
   SIEDLUNG s = BaueSiedlung();
-  if (!s.hq || !s.holzf) {
-    std::puts("keine Siedlung");
-    ZerstoereGlobaleObjekte();
-    return 1;
-  }
+  if (!s.hq || !s.holzf) return GibAuf("keine Siedlung");
   const POSITION ende = s.strasse.back();
   const size_t gesetzt = SetzeWerkhof(s.hq, ende, ARTEN, 9);
   for (int32_t ware = 1; ware < WARENANZAHL; ++ware) s.hq->lager[ware] += 50;
@@ -55,12 +45,7 @@ int main(int argc, char** argv) {
     insel->vorrat[0][ware] += 100;
     insel->anfangsvorrat[0][ware] += 100;
   }
-  int bild = 0;
-  while (bild < 60000 && ArtenInBetrieb(ende.z).size() < 8) {
-    StelleUhrVor(20);
-    Durchlauf();
-    ++bild;
-  }
+  const int bild = LaufeBisBildSteht([&] { return ArtenInBetrieb(ende.z).size() >= 8; });
   // The view's centre in the middle of the buildings of the island; the world runs on, so
   // the chimneys keep smoking.
   double mx = 0.0, my = 0.0;
@@ -71,20 +56,9 @@ int main(int argc, char** argv) {
       my += o->y + 1.0;
       ++n;
     }
-  mx /= n;
-  my /= n;
-  anzeige->ansicht = POSITION(static_cast<int32_t>(50 * (mx + my)) - 512,
-                              static_cast<int32_t>(50 * (my - mx)) - 384 + 50, ende.z);
+  ZentriereAnsicht(mx / n, my / n, ende.z);
   maus = POSITION(512, 384, 0);  // in the middle, where the view does not scroll
-  std::printf("bereit nach %d Bildern: %zu Gebaeude gesetzt, %zu Arten in Betrieb\n", bild,
-              gesetzt + 3, ArtenInBetrieb(ende.z).size());
-  std::fflush(stdout);
-  SetzeEchteUhr();
-  SetzeHauptschleifeZurueck();
-  const uint32_t schluss = Jetzt() + static_cast<uint32_t>(sekunden) * 1000;
-  while (Jetzt() < schluss && Durchlauf()) {
-  }
-  Herunterfahren();
-  ZerstoereGlobaleObjekte();
-  return 0;
+  return ZeigeLaufendesBild(bild, sekunden,
+                            ": " + std::to_string(gesetzt + 3) + " Gebaeude gesetzt, " +
+                                std::to_string(ArtenInBetrieb(ende.z).size()) + " Arten in Betrieb");
 }

@@ -26,6 +26,7 @@
 #include "economy/saege.h"
 #include "economy/zeitkr.h"
 #include "economy/zkloster.h"
+#include "hilfe/buch.h"
 #include "hilfe/wirtschaft.h"
 #include "platform/zufall.h"
 

@@ -51,9 +51,9 @@ class Rauch : public WeltobjektTest {};
 TEST_F(Rauch, ListenJeEbeneUndTotesFaelltWeg) {
   BaueEbenen({{"##", "##"}, {"##", "##"}});
   EXPECT_EQ(objektliste->rauch.GibEbenen(), 3);
-  objektliste->rauch.Stosse(0.5, 0.5, 0, 0, 0);
-  objektliste->rauch.Stosse(1.5, 0.5, 1, 0, 0);
-  objektliste->rauch.Stosse(1.0, 1.0, 5, 0, 0);  // no such layer: nothing
+  objektliste->rauch.Erzeuge(0.5, 0.5, 0, 0, 0);
+  objektliste->rauch.Erzeuge(1.5, 0.5, 1, 0, 0);
+  objektliste->rauch.Erzeuge(1.0, 1.0, 5, 0, 0);  // no such layer: nothing
   EXPECT_EQ(objektliste->rauch.GibEbene(0).size(), 1u);
   EXPECT_EQ(objektliste->rauch.GibEbene(1).size(), 1u);
   EXPECT_TRUE(objektliste->rauch.GibEbene(5).empty());
@@ -62,7 +62,7 @@ TEST_F(Rauch, ListenJeEbeneUndTotesFaelltWeg) {
   EXPECT_EQ(objektliste->rauch.GibEbene(0).size(), 1u);
   objektliste->rauch.Bewege();
   EXPECT_TRUE(objektliste->rauch.GibEbene(0).empty());
-  objektliste->rauch.Stosse(0.5, 0.5, 0, 0, 0);
+  objektliste->rauch.Erzeuge(0.5, 0.5, 0, 0, 0);
   objektliste->Leere();
   EXPECT_TRUE(objektliste->rauch.GibEbene(0).empty());
 }
@@ -75,12 +75,13 @@ TEST_F(Rauch, SchornsteinRauchtWenigerJeVollerDieEbene) {
     size_t vorher;
     int mindestens, hoechstens;  // of 200 calls, the puffs made
   } faelle[] = {{0, 200, 200}, {900, 200, 200}, {950, 80, 120}, {999, 0, 5}, {1000, 0, 0}};
+  const RAUCHTEILCHEN alt(0.5, 0.5, 0, 0, 0, 0, 100.0);
   for (const FALL& f : faelle) {
     SCOPED_TRACE(f.vorher);
     int gemacht = 0;
     for (int i = 0; i < 200; ++i) {
       objektliste->rauch.Leere();
-      for (size_t n = 0; n < f.vorher; ++n) objektliste->rauch.Stosse(0.5, 0.5, 0, 0, 0);
+      for (size_t n = 0; n < f.vorher; ++n) objektliste->rauch.Fuege(alt);
       objektliste->rauch.Erzeuge(0.5, 0.5, 0, 10, -36);
       gemacht += objektliste->rauch.GibEbene(0).size() > f.vorher ? 1 : 0;
     }

@@ -15,16 +15,38 @@
 
 namespace {
 
-// What the island's trees and rocks have given so far, read off the ledger: 1 Holz per
-// felled tree, 2 Stein per chip of a rock.
+// What the island's trees and rocks have given so far: 1 Holz per felled tree, 2 Stein
+// per chip of a rock.
 class ERTRAG {
  public:
-  explicit ERTRAG(POSITION feld) : buch(feld) {}
-  int32_t Holz() const { return buch.Gefaellt(); }
-  int32_t Stein() const { return 2 * buch.Gehauen(); }
+  explicit ERTRAG(POSITION feld) {
+    for (BASISOBJEKT* o = objektliste->FindeAufInsel(feld, TYP_BAUM, ORT(-1, 0, 0), ORT(), nullptr); o;
+         o = objektliste->FindeAufInsel(feld, TYP_BAUM, ORT(-1, 0, 0), ORT(), o))
+      baeume.emplace_back(o);
+    for (BASISOBJEKT* o = objektliste->FindeAufInsel(feld, TYP_FELS, ORT(-1, 0, 0), ORT(), nullptr); o;
+         o = objektliste->FindeAufInsel(feld, TYP_FELS, ORT(-1, 0, 0), ORT(), o)) {
+      felsen.emplace_back(static_cast<FELS*>(o));
+      steine.push_back(static_cast<FELS*>(o)->steine);
+    }
+  }
+  int32_t Holz() const {
+    int32_t n = 0;
+    for (const auto& b : baeume) n += b.IstLebendig() ? 0 : 1;
+    return n;
+  }
+  int32_t Stein() const {
+    int32_t spaene = 0;
+    for (size_t i = 0; i < felsen.size(); ++i)
+      spaene += felsen[i].IstLebendig() ? steine[i] - felsen[i].Gib()->steine : steine[i] + 1;
+    return 2 * spaene;
+  }
+  size_t Baeume() const { return baeume.size(); }
+  size_t Felsen() const { return felsen.size(); }
 
  private:
-  BUCH buch;
+  std::vector<VERWEIS<BASISOBJEKT>> baeume;
+  std::vector<VERWEIS<FELS>> felsen;
+  std::vector<int32_t> steine;
 };
 
 // The settlers of the island: stored in the headquarters, at home in the producers, and

@@ -5,6 +5,7 @@
 #include "core/start/aufbau.h"
 #include "core/start/hauptprogramm.h"
 #include "display/anzeige.h"
+#include "economy/prodgeb.h"
 #include "platform/uhr.h"
 
 #include <algorithm>
@@ -73,6 +74,8 @@ bool IstFreiesLand(POSITION f, const INSEL* insel) {
   return feld.IstLand() && !feld.IstBelegt() && !feld.IstStrasse() && feld.insel == insel;
 }
 
+}  // namespace
+
 int32_t ZaehleNahe(POSITION mitte, int32_t typ, double weite) {
   const ORT unten(mitte.x - weite, mitte.y - weite, mitte.z);
   const ORT oben(mitte.x + weite, mitte.y + weite, mitte.z);
@@ -82,8 +85,6 @@ int32_t ZaehleNahe(POSITION mitte, int32_t typ, double weite) {
     ++n;
   return n;
 }
-
-}  // namespace
 
 POSITION SucheBauplatz(POSITION insel, POSITION groesse, bool anderswo,
                        const std::vector<POSITION>& ausser) {
@@ -184,6 +185,17 @@ size_t SetzeWerkhof(HAUPTQ* hq, POSITION strassenende, const std::vector<int32_t
   return gesetzt;
 }
 
+int32_t ZaehleSiedler(HAUPTQ* hq) {
+  int32_t n = hq->lager[ZALP_WARE];
+  for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
+    for (BASISOBJEKT* o : objektliste->GibSortierteListe(z)) {
+      if (auto* p = dynamic_cast<PRODGEB*>(o)) n += p->arbeiterDaheim + p->traegerDaheim;
+      if (auto* zalp = dynamic_cast<ZALP*>(o))
+        n += zalp->GibHeim() == hq && zalp->auftrag == AUFTRAG_TRAGEN ? 0 : 1;
+    }
+  return n;
+}
+
 WARENMENGE ZaehleWaren() {
   WARENMENGE summe;
   for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
@@ -215,6 +227,7 @@ int LaufeBisBildSteht(const std::function<bool()>& bedingung) {
 
 int GibAuf(const char* grund) {
   std::puts(grund);
+  Herunterfahren();
   ZerstoereGlobaleObjekte();
   return 1;
 }
@@ -224,9 +237,11 @@ void ZentriereAnsicht(double x, double y, int32_t z) {
                               static_cast<int32_t>(50 * (y - x)) - 384 + 50, z);
 }
 
-int ZeigeStehendesBild(int bilder, int sekunden) {
-  spielpause = true;
-  std::printf("bereit nach %d Bildern\n", bilder);
+namespace {
+
+int ZeigeBild(int bilder, int sekunden, bool weiter, const std::string& dazu) {
+  spielpause = !weiter;
+  std::printf("bereit nach %d Bildern%s\n", bilder, dazu.c_str());
   std::fflush(stdout);
   SetzeEchteUhr();
   SetzeHauptschleifeZurueck();  // the marks of the artificial clock mean nothing now
@@ -236,4 +251,14 @@ int ZeigeStehendesBild(int bilder, int sekunden) {
   Herunterfahren();
   ZerstoereGlobaleObjekte();
   return 0;
+}
+
+}  // namespace
+
+int ZeigeStehendesBild(int bilder, int sekunden, const std::string& dazu) {
+  return ZeigeBild(bilder, sekunden, false, dazu);
+}
+
+int ZeigeLaufendesBild(int bilder, int sekunden, const std::string& dazu) {
+  return ZeigeBild(bilder, sekunden, true, dazu);
 }

@@ -1,0 +1,144 @@
+#pragma once
+// A scripted player of the whole game. It starts at the launcher's start screen (options by
+// clicks, the name typed, the start button), then plays the game only through SDL events
+// pushed into the running main loop: it reads the screen's state to know where to click, as
+// a player looks at the screen, but changes nothing by hand. Tests, benchmarks and the soak
+// share it; it holds no test assertions and tells what went wrong in `fehler`.
+//
+// Every button it presses is named in one table in durchspiel.cpp (by its panel and its
+// tooltip title); the pixel to click is the centre of that button as the panel built it.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/position.h"
+
+class BUCH;
+class HAUPTQ;
+class MENU;
+
+// What the player chooses on the start screen.
+struct STARTWAHL {
+  std::string name = "durchspiel";  // lower-case letters and digits
+  bool schwereGegner = false;       // else easy enemies
+};
+
+// The settlement the player lays out on one island: the headquarters where trees and rocks
+// are near, then stonemason, time power plant, woodcutter and sawmill, each joined
+// to the headquarters by its own road.
+struct SIEDLUNGSPLAN {
+  bool gefunden = false;
+  POSITION hq, saege, kraftwerk, steinmetz, holzf;
+  std::vector<POSITION> strasse;  // every road field to lay
+  std::vector<std::vector<POSITION>> wege;  // from the headquarters to each building
+};
+
+class DURCHSPIEL {
+ public:
+  DURCHSPIEL();
+  ~DURCHSPIEL();
+  DURCHSPIEL(const DURCHSPIEL&) = delete;
+  DURCHSPIEL& operator=(const DURCHSPIEL&) = delete;
+
+  // --- the launcher ---
+  // Puts the generated game folder (pictures, font) into the working folder.
+  static void LegeSpielordnerAn();
+  // Builds the launcher's objects, clicks the options (small world, 800 x 600, 32 bit,
+  // window, the enemy), types the name and clicks start. True when it wrote "Konfig.cfg"
+  // and handed over to "TB"; the launcher's objects are gone afterwards either way.
+  bool StarteUeberStarter(const STARTWAHL& wahl);
+  // The game program after the hand-over: its global objects and start-up on the artificial
+  // clock, the world generated from the seed.
+  void StarteSpiel(unsigned int saat);
+  // The game's global objects torn down, as its end does (no hand-over).
+  void RaeumeSpielAuf();
+  // The launcher started again after the game handed back: its objects and controls are
+  // built from the files the game left; RaeumeStarterAuf removes them.
+  void StarteStarterWieder();
+  void RaeumeStarterAuf();
+
+  // --- input into the running main loop ---
+  // Runs passes of the main loop, 20 ms of the clock each; with a ledger open, the goods
+  // are checked after each (the first difference goes to `fehler` and stays there).
+  void Laufe(int durchlaeufe);
+  // A mouse button pressed at the point, then one pass.
+  void Klicke(POSITION punkt, int knopf = SDL_BUTTON_LEFT);
+  // A key pressed, then one pass.
+  void Druecke(SDLKey taste);
+  // Clicks the button of the open panel named in the table; false when the panel is not
+  // open or has no such button.
+  bool DrueckeKnopf(int32_t knopf);
+  // A right click that closes every panel but the main menu (a panel of the build
+  // catalogue takes every left click, the main menu's too).
+  void SchliessePanels();
+  // Brings the field into view (layer keys, a click on the minimap) and gives its screen
+  // point; the right click on the minimap closes every open panel but the main menu.
+  POSITION ZeigeFeld(POSITION feld);
+
+  // --- the economy ---
+  // Searches the generated world for the settlement's place; false when none fits.
+  bool PlaneSiedlung();
+  // Sets the building of the type down on the field through the build menu and catalogue.
+  bool Baue(int32_t typ, POSITION feld);
+  // Lays road on the fields with the build menu's road tool.
+  bool LegeStrasse(const std::vector<POSITION>& felder);
+  // The whole settlement of the plan; opens the ledger once the headquarters stands.
+  bool BaueSiedlung();
+
+  // --- the strategy map ---
+  // Switches to the strategy map by the main menu, or back by its hot spot.
+  bool ZeigeKarte(bool an);
+  // Picks the player's province, opens the training panel, trains infantry, closes it.
+  bool BildeAus(int32_t provinz, int32_t infanterie, int32_t panzer, int32_t artillerie);
+  // Picks the province, then its neighbour, sets the numbers by the order panel's arrows
+  // and confirms: an attack on a foreign province, a move onto the player's own.
+  bool Marschiere(int32_t von, int32_t nach, int32_t artillerie, int32_t panzer,
+                  int32_t infanterie);
+
+  // --- the scripted halves ---
+  // From the start screen to the busy world halfway: the launcher, the settlement with its
+  // production chain running, troops trained and a battle running on the strategy map, the
+  // view back on the islands. False (with `fehler`) when a step failed.
+  bool SpieleBisZurHalbzeit(const STARTWAHL& wahl, unsigned int saat);
+
+  // Why the last step failed; empty while all went well.
+  std::string fehler;
+  SIEDLUNGSPLAN plan;
+  HAUPTQ* hq = nullptr;
+  std::unique_ptr<BUCH> buch;  // open from the headquarters on
+  int32_t durchlaeufe = 0;     // passes run since the game started
+
+ private:
+  bool Fehler(const std::string& text);
+  MENU* OffenesPanel(int32_t knopf);
+  bool spielLaeuft = false;
+  bool starterLaeuft = false;
+};
+
+// The buttons the player presses, named once; their panels and titles are in the table in
+// durchspiel.cpp.
+enum KNOPF : int32_t {
+  HAUPT_BAUMENUE,
+  HAUPT_WELTKARTE,
+  HAUPT_SPEICHERN,
+  BAU_STRASSE,
+  BAU_KRAFTWERKE,
+  BAU_BAUINDUSTRIE,
+  BAU_INFRASTRUKTUR,
+  BAU_DIVERS,
+  KATALOG_HAUPTQUARTIER,
+  KATALOG_ZEITKRAFTWERK,
+  KATALOG_HOLZFAELLER,
+  KATALOG_SAEGEWERK,
+  KATALOG_STEINMETZ,
+  KATALOG_BAHNHOF,
+  KATALOG_DEPOT,
+  AUSBILDUNG_ARTILLERIE,
+  AUSBILDUNG_PANZER,
+  AUSBILDUNG_INFANTERIE,
+  AUSBILDUNG_SCHLIESSEN,
+  KNOPF_ANZAHL
+};
