@@ -4,7 +4,7 @@
 // the view on the middle of the top layer. Runs in the game folder (build/spiel, made by
 // scripts/spielordner.sh) with the real pictures; TB_SPIELORDNER names another one.
 //
-// Arguments: full screen (0) or window (1); the view resting (0) or moving 10 pixels every
+// BM_Weltbild's arguments: full screen (0) or window (1); the view resting (0) or moving 10 pixels every
 // frame (1); the quick way (0) or the plain one (1: cloud layers tile by tile, the ground
 // cache drawn whole after every move, SDL's keyed blit); no smoke (0) or twenty chimneys
 // puffing in the middle of the view, the layer kept at its cap of 1000 puffs (1).
@@ -13,6 +13,9 @@
 // Verhaeltnis the first over the second. Abweichungen: pixels in which 8 frames of a
 // 256-frame walk (resting, or moving in all directions) drawn the chosen way differ from the
 // same frames drawn the plain way (0 for the plain way itself).
+//
+// BM_BelebteInsel draws the same world with a busy island in the view (smoke, settlers
+// walking, trains, warnings, a tooltip open), in full screen (0) or a window (1); see there.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -226,8 +229,7 @@ BENCHMARK(BM_Weltbild)
 // view rests on the station at the bridge with the pointer on it: its tooltip is open,
 // the island's warnings stand over the view. Each iteration steps the world once (not timed) and then
 // draws one frame and fills and flips the bare screen, each timed. Counters besides the
-// ratio: what the frame shows (objects, settlers and trains in the view, puffs on the
-// layer, warning signs, the tooltip open or not) and what the world holds.
+// ratio: what the frames show on average and what the world holds.
 struct BELEBT {
   ORTSCHAFT ort;
   INSELPAAR paar;
@@ -279,33 +281,46 @@ void BM_BelebteInsel(benchmark::State& state) {
     anzeige->Zeichne(MITTE, 30);
   }
   PAARMESSUNG messung;
+  // What the frames show, looked at every tenth frame (not timed): objects, settlers and
+  // train parts (locomotives, wagons) in the view, puffs on the layer, warning signs, and
+  // whether the tooltip is open. The counters give the means.
+  const int32_t z = anzeige->ansicht.z;
+  const POSITION unter = anzeige->BestimmeFeld(MITTE);
+  double blicke = 0, imBlick = 0, zalpe = 0, zugteile = 0, mitZug = 0, rauch = 0, warnungen = 0,
+         hinweis = 0;
   int32_t schritt = 0;
   for (auto _ : state) {
     objektliste->Ticke();  // the world step, not timed
     if (++schritt % 100 == 0) FuelleLaeufer(orte, 100, b.laeufer);
     messung.Miss();
+    if (schritt % 10 != 0) continue;
+    state.PauseTiming();
+    int32_t zuege = 0;
+    for (BASISOBJEKT* o : objektliste->GibSortierteListe(z)) {
+      const int32_t sx = static_cast<int32_t>(50 * (o->x + o->y)) - anzeige->ansicht.x;
+      const int32_t sy = static_cast<int32_t>(50 * (o->y - o->x)) - anzeige->ansicht.y;
+      if (sx < -100 || sx > 1124 || sy < 100 || sy > 868) continue;
+      imBlick += 1;
+      zalpe += o->GibTyp() == TYP_ZALP ? 1 : 0;
+      zuege += o->GibTyp() == TYP_ZUG || o->GibTyp() == TYP_WAGGON ? 1 : 0;
+    }
+    zugteile += zuege;
+    mitZug += zuege > 0 ? 1 : 0;
+    rauch += static_cast<double>(objektliste->rauch.GibEbene(z).size());
+    for (int32_t i = 0; i < warnliste->GibAnzahl(); ++i) warnungen += warnliste->Gib(i).Pruefe(unter);
+    hinweis += hinweiszaehler < 0 ? 1 : 0;
+    blicke += 1;
+    state.ResumeTiming();
   }
   messung.Melde(state);
-  // What the last frame showed.
-  const int32_t z = anzeige->ansicht.z;
-  int32_t imBlick = 0, zalpe = 0, zuege = 0;
-  for (BASISOBJEKT* o : objektliste->GibSortierteListe(z)) {
-    const int32_t sx = static_cast<int32_t>(50 * (o->x + o->y)) - anzeige->ansicht.x;
-    const int32_t sy = static_cast<int32_t>(50 * (o->y - o->x)) - anzeige->ansicht.y;
-    if (sx < -100 || sx > 1124 || sy < 100 || sy > 868) continue;
-    ++imBlick;
-    zalpe += o->GibTyp() == TYP_ZALP ? 1 : 0;
-    zuege += o->GibTyp() == TYP_ZUG || o->GibTyp() == TYP_WAGGON ? 1 : 0;
-  }
-  int32_t warnungen = 0;
-  const POSITION unter = anzeige->BestimmeFeld(MITTE);
-  for (int32_t i = 0; i < warnliste->GibAnzahl(); ++i) warnungen += warnliste->Gib(i).Pruefe(unter);
-  state.counters["ObjekteImBlick"] = imBlick;
-  state.counters["ZalpeImBlick"] = zalpe;
-  state.counters["ZugteileImBlick"] = zuege;
-  state.counters["Rauch"] = static_cast<double>(objektliste->rauch.GibEbene(z).size());
-  state.counters["Warnungen"] = warnungen;
-  state.counters["Hinweis"] = hinweiszaehler < 0 ? 1 : 0;
+  if (blicke == 0) blicke = 1;
+  state.counters["ObjekteImBlick"] = imBlick / blicke;
+  state.counters["ZalpeImBlick"] = zalpe / blicke;
+  state.counters["ZugteileImBlick"] = zugteile / blicke;
+  state.counters["AnteilMitZug"] = mitZug / blicke;
+  state.counters["Rauch"] = rauch / blicke;
+  state.counters["Warnungen"] = warnungen / blicke;
+  state.counters["Hinweis"] = hinweis / blicke;
   state.counters["Objekte"] = static_cast<double>(objektliste->GibAnzahl());
   state.counters["Zalpe"] = Zaehle(TYP_ZALP);
   state.counters["Zuege"] = Zaehle(TYP_ZUG);

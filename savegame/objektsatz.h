@@ -137,7 +137,7 @@ struct SATZVERWEIS {
   uint32_t id;
   TYPMASKE ziele;
   const char* feld;
-  bool leerErlaubt;  // 0 (none) is allowed in a record field, not inside a list
+  bool imSatz;  // a record field, where 0 stands for none; else an entry of a list
 };
 
 // The largest amount of one good the check takes, so that no sum of them can overflow.
@@ -409,8 +409,8 @@ class SATZTABELLE : public SATZFORM {
   }
   // Turns the ids Lies kept into objects, the record's references first.
   void Verknuepfe(K& objekt) const {
-    for (const auto& v : verknuepfer)
-      if (v) v(objekt, ladeids.Nimm(&objekt));
+    for (std::size_t i = 0; i < felder.size(); ++i)
+      if (verknuepfer[i] && felder[i].geladen) verknuepfer[i](objekt, ladeids.Nimm(&objekt));
     for (const auto& v : listenverknuepfer)
       if (v) v(objekt, ladeids.Nimm(&objekt));
   }

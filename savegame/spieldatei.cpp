@@ -232,7 +232,8 @@ bool LiesKarte(LESER& satz, LISTENLESER& liste, SPIELDATEN& d) {
 
 // The records of the objects and their list-file data, each checked with its class's
 // table; then every saved id they name must be a saved object of a type the row allows.
-bool LiesObjekte(LESER& satz, LISTENLESER& liste, SPIELDATEN& d) {
+bool LiesObjekte(LESER& satz, LISTENLESER& liste, const std::vector<uint8_t>& listen,
+                 SPIELDATEN& d) {
   satz.abschnitt = "Objekte";
   int32_t anzahl = 0;
   if (!satz.Anzahl(anzahl, OBJEKTSATZ_GROESSE)) return false;
@@ -260,17 +261,20 @@ bool LiesObjekte(LESER& satz, LISTENLESER& liste, SPIELDATEN& d) {
     verweise.emplace_back(kopf.id, std::vector<SATZVERWEIS>());
     if (!form.PruefeListe(objekt, liste, karte, verweise.back().second, fehler))
       return satz.Listenfehler(name + " (" + GibKlassenname(kopf.typ) + "), " + fehler);
-    const auto* bytes = d.listen.data();
-    d.objektlisten[i].assign(bytes + anfang, bytes + liste.GibStelle());
+    d.objektlisten[i].assign(listen.begin() + static_cast<std::ptrdiff_t>(anfang),
+                             listen.begin() + static_cast<std::ptrdiff_t>(liste.GibStelle()));
   }
   for (const auto& [id, liste] : verweise)
     for (const SATZVERWEIS& v : liste) {
-      if (v.id == 0 && v.leerErlaubt) continue;
+      if (v.id == 0 && v.imSatz) continue;
       const std::string name = "Objekt " + std::to_string(id) + ": " + v.feld + " " + std::to_string(v.id);
       auto ziel = typen.find(v.id);
-      if (ziel == typen.end()) return satz.Fehler(name + " gibt es nicht");
-      if (!PasstZu(v.ziele, ziel->second))
-        return satz.Fehler(name + " ist ein " + GibKlassenname(ziel->second) + ", das passt nicht");
+      std::string grund;
+      if (ziel == typen.end())
+        grund = name + " gibt es nicht";
+      else if (!PasstZu(v.ziele, ziel->second))
+        grund = name + " ist ein " + GibKlassenname(ziel->second) + ", das passt nicht";
+      if (!grund.empty()) return v.imSatz ? satz.Fehler(grund) : satz.Listenfehler(grund);
     }
   return true;
 }
@@ -462,10 +466,9 @@ SPIELBILD SchreibeSpiel() {
 bool LiesSpiel(const SPIELBILD& bild, SPIELDATEN& daten, std::string& fehler, bool* inListe) {
   fehler.clear();
   daten = SPIELDATEN();
-  daten.listen = bild.listen;
   LESER satz(bild.saetze, fehler);
   LISTENLESER liste(bild.listen);
-  const bool gut = LiesKarte(satz, liste, daten) && LiesObjekte(satz, liste, daten) &&
+  const bool gut = LiesKarte(satz, liste, daten) && LiesObjekte(satz, liste, bild.listen, daten) &&
                    LiesStrategie(satz, liste, daten);
   if (inListe) *inListe = !gut && satz.inListe;
   return gut;

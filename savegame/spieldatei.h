@@ -1,7 +1,8 @@
 #pragma once
 // A whole saved game as two byte images: the record file (fixed records in six sections:
 // map size, islands, fields, world objects, strategy map, game clock) and the list file
-// (the islands' reserves, the objects' variable data, the provinces' neighbour lists).
+// (the islands' reserves, each object's variable data in the order of the records, the
+// provinces' neighbour lists).
 // Writing takes the running game as it stands. Reading goes in two steps: LiesSpiel reads
 // and checks both images completely into a SPIELDATEN without touching the game, and only
 // a SPIELDATEN that passed is handed to UebernimmSpiel, which replaces the running game.
@@ -90,7 +91,6 @@ struct SPIELDATEN {
   std::vector<FELDSATZ> felder;  // x outermost, then y, the layer innermost
   std::vector<OBJEKTSATZ> objekte;
   std::vector<std::vector<uint8_t>> objektlisten;  // each object's list-file data
-  std::vector<uint8_t> listen;  // the whole list file as read
   STRATMOD::KARTENSATZ kopf;
   std::vector<STRATMOD::TRUPPENSATZ> truppen;
   std::vector<PROVINZ> provinzen;

@@ -68,16 +68,7 @@ SPID=$!
 # Wait for the window and the first frames; then find a point on an island's edge on the
 # minimap (pure green, #00FC00 in 16-bit modes, with sky around it) near the middle and
 # right-click there: the view centres on that field.
-for _ in $(seq 100); do
-  FID=$(xdotool search --name Trebolandium 2>/dev/null | head -1 || true)
-  [ -n "$FID" ] && break
-  sleep 0.2
-done
-for _ in $(seq 150); do
-  grep -q "Spielsystem eingerichtet" "$FOTO/Protokoll.log" 2>/dev/null && break
-  sleep 0.2
-done
-sleep 1
+warte_auf_spiel "$FOTO"
 import -window root -crop 100x100+0+0 +repage "$FOTO/minikarte.png"
 ZIEL=$(convert "$FOTO/minikarte.png" txt:- | awk -F'[,: ]+' '
   /#00F[C-F]00/ { gruen[$1 "," $2] = 1; x[n] = $1; y[n] = $2; n++ }

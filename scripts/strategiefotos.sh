@@ -25,18 +25,6 @@ cp -f "$BAU/spiel/TB" "$BAU/tests/tb_strategie_ende" "$FOTO/"
 fotokonfig "$FOTO" KarteX:60 KarteY:60
 starte_xvfb
 
-warte_auf_fenster() {
-  for _ in $(seq 100); do
-    FID=$(xdotool search --name Trebolandium 2>/dev/null | head -1 || true)
-    [ -n "$FID" ] && break
-    sleep 0.2
-  done
-  for _ in $(seq 150); do
-    grep -q "Spielsystem eingerichtet" "$FOTO/Protokoll.log" 2>/dev/null && break
-    sleep 0.2
-  done
-  sleep 1
-}
 klick() {  # x y
   xdotool mousemove --window "$FID" "$1" "$2" click 1
   sleep 0.4
@@ -49,7 +37,7 @@ zeige_foto() {  # name
 
 (cd "$FOTO" && SDL_AUDIODRIVER=dummy exec ./TB) &
 SPID=$!
-warte_auf_fenster
+warte_auf_spiel "$FOTO"
 # The strategy picture 640 x 480 is stretched by 1.6: province 0 stands at (123, 150),
 # province 1 at (248, 126).
 klick 175 75          # main menu: "Auf die Weltkarte schalten"
@@ -74,7 +62,7 @@ wait "$SPID" 2>/dev/null || true
 rm -f "$FOTO/Protokoll.log" "$FOTO/foto_ende"
 (cd "$FOTO" && SDL_AUDIODRIVER=dummy exec ./tb_strategie_ende) &
 SPID=$!
-warte_auf_fenster
+warte_auf_spiel "$FOTO"
 for _ in $(seq 300); do [ -e "$FOTO/foto_ende" ] && break; sleep 0.1; done
 sleep 0.5
 foto docs/strategie_ende.png

@@ -11,9 +11,5 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
 echo "== Durchlauf mit AddressSanitizer und UndefinedBehaviorSanitizer"
 BAU=build-san CMAKE_OPTIONEN="-DTB_SANITIZER=ON -DTB_BENCHMARKS=OFF" bash scripts/einrichten.sh
-# Leak checks on, with the slow unwinder at every allocation: the SDL libraries keep no
-# frame pointers, and only a whole stack names the owner that the suppressions forgive.
-export ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0
-export LSAN_OPTIONS=suppressions=$PWD/tests/lsan_unterdrueckungen.txt:print_suppressions=0
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+source scripts/sanitizer.sh
 (cd build-san && ctest --output-on-failure -j "${JOBS:-$(nproc)}")

@@ -13,6 +13,8 @@
 #                             (77) with the screen SCHIRM (1280x1024x24); exports DISPLAY.
 #                             On exit it is stopped, and with it the program whose id the
 #                             script keeps in SPID
+#   warte_auf_spiel ORDNER    waits for the game's window (its id into FID) and for the game
+#                             started in ORDNER to log that it is set up, then a second more
 #   foto ZIEL [BREITE HOEHE]  the top-left BREITE x HOEHE (1024 x 768) of the screen as ZIEL
 
 fotowerkzeuge() {
@@ -68,6 +70,19 @@ starte_xvfb() {
   # Ready once its socket is there.
   for _ in $(seq 50); do [ -S "/tmp/.X11-unix/X$ANZEIGE_NR" ] && break; sleep 0.1; done
   sleep 0.3
+}
+
+warte_auf_spiel() {
+  for _ in $(seq 100); do
+    FID=$(xdotool search --name Trebolandium 2>/dev/null | head -1 || true)
+    [ -n "$FID" ] && break
+    sleep 0.2
+  done
+  for _ in $(seq 150); do
+    grep -q "Spielsystem eingerichtet" "$1/Protokoll.log" 2>/dev/null && break
+    sleep 0.2
+  done
+  sleep 1
 }
 
 foto() {

@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
       ++n;
     }
   ZentriereAnsicht(mx / n, my / n, ende.z);
-  maus = POSITION(512, 384, 0);  // in the middle, where the view does not scroll
+  maus = FreierZeigerpunkt();
   return ZeigeLaufendesBild(bild, sekunden,
                             ": " + std::to_string(gesetzt + 3) + " Gebaeude gesetzt, " +
                                 std::to_string(ArtenInBetrieb(ende.z).size()) + " Arten in Betrieb");

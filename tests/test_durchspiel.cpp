@@ -3,11 +3,18 @@
 // end, the end screen and the way back to the launcher. Goods are booked at every pass.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <vector>
+
 #include "core/globale.h"
+#include "core/start/hauptprogramm.h"
 #include "core/karte.h"
 #include "economy/hauptq.h"
 #include "hilfe/buch.h"
 #include "hilfe/durchspiel.h"
+#include "launcher/spielstandliste.h"
+#include "launcher/starter.h"
+#include "savegame/spielstand.h"
 #include "strategy/weltkarte.h"
 #include "testhilfe.h"
 
@@ -22,14 +29,86 @@ class Durchspiel : public LeererOrdnerTest {
   std::unique_ptr<DURCHSPIEL> spiel = std::make_unique<DURCHSPIEL>();
 };
 
+// The way back: the game hands over to the launcher (a stand-in here, in a child process),
+// and the launcher, built again, lists the game among the saved ones.
+void PruefeRueckkehrZumStarter(DURCHSPIEL& spiel) {
+  LegeArgumentzeugeAn("Trebolandium");
+  EXPECT_EQ(ImKindprozess([] { return Herunterfahren(); }), 0);
+  EXPECT_EQ(LiesDatei("argumente.txt"), "Trebolandium\n_execl\ntwo\n");
+  spiel.RaeumeSpielAuf();
+  spiel.StarteStarterWieder();
+  EXPECT_EQ(LiesDatei("Spielstaende/liste.sav"), "durchspiel\n");
+  Starter::spielstandliste->geheVor();  // from the new-game entry to the first saved game
+  EXPECT_EQ(Starter::spielstandliste->gibName(), "durchspiel");
+}
+
 }  // namespace
 
-TEST_F(Durchspiel, BisZurHalbzeit) {
+// Easy enemies: the busy world halfway, saved with "s" and loaded with "l" (the goods the
+// same), played on, then left with Esc: the autosave is written and the game hands back.
+TEST_F(Durchspiel, HalbzeitGespeichertGeladenUndVerlassen) {
   ASSERT_TRUE(spiel->SpieleBisZurHalbzeit(STARTWAHL(), 4711)) << spiel->fehler;
+  EXPECT_EQ(spielstand->ProvGeschw, 5);
+  EXPECT_EQ(spielstand->KarteX, 50);
   // The chain runs: trees felled, rocks chipped, Holz sawn into Brett.
   EXPECT_GT(spiel->buch->Gefaellt(), 0);
   EXPECT_GT(spiel->buch->Gehauen(), 0);
   EXPECT_GT(spiel->buch->Gemacht(BRETT), 0);
   EXPECT_EQ(weltkarte->schlachten.size(), 1u);
   EXPECT_FALSE(weltkarte->angezeigt);
+  EXPECT_TRUE(spiel->ZugAufDerBruecke());
+  EXPECT_GT(static_cast<HAUPTQ*>(karte->GibFeld(spiel->plan.hqB).objekt)->lager[STEIN], -6)
+      << "the site on the second island receives its goods by train";
+
+  // What the strategy map holds when "s" is pressed comes back with "l".
+  struct KARTENSTAND {
+    int32_t waffen, munition, schlachten;
+    std::vector<int32_t> besitzer;
+    bool operator==(const KARTENSTAND& o) const {
+      return waffen == o.waffen && munition == o.munition && schlachten == o.schlachten && besitzer == o.besitzer;
+    }
+  };
+  auto Kartenstand = [] {
+    KARTENSTAND k{weltkarte->Waffenvorrat, weltkarte->Munitionsvorrat,
+                  static_cast<int32_t>(weltkarte->schlachten.size()), {}};
+    for (const auto& [id, p] : weltkarte->provinzen) k.besitzer.push_back(p->Besitzer);
+    return k;
+  };
+  spiel->Druecke(SDLK_p);  // paused, nothing moves between the count, "s" and "l"
+  const KARTENSTAND vorher = Kartenstand();
+  ASSERT_TRUE(spiel->SpeichereUndLade(0)) << spiel->fehler;
+  EXPECT_TRUE(Kartenstand() == vorher);
+  EXPECT_EQ(spiel->nachDemLaden, spiel->vorDemSpeichern);
+  spiel->Druecke(SDLK_p);
+  // Running: saved after one pass's step, loaded 200 passes later.
+  ASSERT_TRUE(spiel->SpeichereUndLade(200)) << spiel->fehler;
+  EXPECT_EQ(spiel->nachDemLaden, spiel->vorDemSpeichern);
+  EXPECT_GT(spiel->nachDemLaden[BRETT], 0);
+  spiel->Laufe(1000);
+  EXPECT_EQ(spiel->fehler, "");
+  EXPECT_GT(spiel->buch->Gefaellt() + spiel->buch->Gehauen(), 0) << "the economy runs on after the load";
+
+  spiel->Druecke(SDLK_ESCAPE);
+  EXPECT_TRUE(beenden);
+  EXPECT_TRUE(zumStarter);
+  EXPECT_TRUE(std::filesystem::exists("Spielstaende/Autosave.tsz"));
+  PruefeRueckkehrZumStarter(*spiel);
+}
+
+// Hard enemies: from halfway the general plays the war for 30000 passes through the
+// strategy screen alone (training, marching, attacking), while the economy runs on with its
+// goods booked at every pass.
+TEST_F(Durchspiel, KriegUeberDieKarte) {
+  STARTWAHL wahl;
+  wahl.schwereGegner = true;
+  ASSERT_TRUE(spiel->SpieleBisZurHalbzeit(wahl, 4711)) << spiel->fehler;
+  EXPECT_EQ(spielstand->ProvGeschw, 40);
+  const int32_t munition = weltkarte->Munitionsvorrat;
+  EXPECT_FALSE(spiel->FuehreKrieg(30000, 12));
+  EXPECT_EQ(spiel->fehler.rfind("Der Krieg ist nach 30000", 0), 0u) << spiel->fehler;
+  int32_t eigene = 0;
+  for (const auto& [id, p] : weltkarte->provinzen) eigene += p->Besitzer == 1 ? 1 : 0;
+  EXPECT_GE(eigene, 2);  // province 1, taken halfway, and what the general won since
+  EXPECT_NE(weltkarte->Munitionsvorrat, munition);  // battles fought, provinces delivered
+  EXPECT_FALSE(spielende);
 }

@@ -32,19 +32,6 @@
 
 namespace {
 
-// The settlers of the world: stored in the headquarters, at home in the producers, under
-// way, but for the headquarters' carriers, which are made for each trip.
-int32_t ZaehleSiedler(HAUPTQ* hq) {
-  int32_t n = hq->lager[ZALP_WARE];
-  for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
-    for (BASISOBJEKT* o : objektliste->GibSortierteListe(z)) {
-      if (auto* p = dynamic_cast<PRODGEB*>(o)) n += p->arbeiterDaheim + p->traegerDaheim;
-      if (auto* zalp = dynamic_cast<ZALP*>(o))
-        n += zalp->GibHeim() == hq && zalp->auftrag == AUFTRAG_TRAGEN ? 0 : 1;
-    }
-  return n;
-}
-
 class ProduktionSzenario : public WirtschaftTest {
  protected:
   void SetUp() override {

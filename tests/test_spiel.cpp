@@ -1,12 +1,7 @@
 // The whole game headless: every global object, a generated world and the main loop.
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <cstddef>
-#if defined(__SANITIZE_ADDRESS__)
-// From the sanitizer's allocator (its header does not come with gcc).
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 #include "core/globale.h"
 #include "core/karte.h"
@@ -49,15 +44,6 @@ TEST_F(GanzesSpiel, AllesStehtUndDieHauptschleifeLaeuft) {
   EXPECT_TRUE(beenden);
   EXPECT_TRUE(zumStarter);
   EXPECT_EQ(autosaves, 1);
-}
-
-// What the program holds on the heap right now.
-std::size_t BelegterSpeicher() {
-#if defined(__SANITIZE_ADDRESS__)
-  return __sanitizer_get_current_allocated_bytes();
-#else
-  return mallinfo2().uordblks;
-#endif
 }
 
 // Thousands of frames with the view scrolling and the layers changing leave the heap as

@@ -12,14 +12,23 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <random>
+#include <tuple>
 
+#include "core/basissatz.h"
 #include "core/globale.h"
 #include "core/karte.h"
+#include "core/kriegslager.h"
 #include "core/objektliste.h"
 #include "core/objekttyp.h"
 #include "economy/baum.h"
+#include "economy/prodgeb.h"
+#include "economy/zalp.h"
+#include "hilfe/buch.h"
 #include "hilfe/spiel.h"
+#include "hilfe/wirtschaft.h"
 #include "savegame/kompression.h"
+#include "savegame/listendatei.h"
 #include "savegame/spieldatei.h"
 #include "savegame/spielstand.h"
 #include "strategy/weltkarte.h"
@@ -75,11 +84,62 @@ ABSCHNITTE Vermiss(const BYTES& s) {
   return a;
 }
 
+// Where each object's list-file data begins (read with the classes' own tables), and
+// where the provinces' neighbour lists follow them.
+struct LISTENSTELLEN {
+  std::vector<std::size_t> objekte;
+  std::size_t nachbarn = 0;
+};
+LISTENSTELLEN VermissListen(const BYTES& s, const BYTES& l) {
+  const ABSCHNITTE a = Vermiss(s);
+  const KARTENMASS karte{HoleInt32(s, 0), HoleInt32(s, 4), HoleInt32(s, 8)};
+  const std::size_t anfang = static_cast<std::size_t>(a.inselzahl) * 6 * 76;
+  LISTENLESER liste(l.data() + anfang, l.size() - anfang);
+  LISTENSTELLEN stellen;
+  for (int32_t i = 0; i < a.objektzahl; ++i) {
+    OBJEKTSATZ satz;
+    std::memcpy(satz.bytes.data(), &s[a.objekte + 4 + 216 * static_cast<std::size_t>(i)], 216);
+    stellen.objekte.push_back(anfang + liste.GibStelle());
+    std::vector<SATZVERWEIS> verweise;
+    std::string fehler;
+    EXPECT_TRUE(GibSatzform(satz.LiesInt32(32)).PruefeListe(satz, liste, karte, verweise, fehler)) << fehler;
+  }
+  stellen.nachbarn = anfang + liste.GibStelle();
+  return stellen;
+}
+
 class Spielstaende : public SpielTest {
  protected:
-  // A world with work in it: the generated islands with trees and rocks, a battle on the
-  // strategy map, stocks and the clock moved on.
+  void SetUp() override {
+    SPIELEINSTELLUNGEN e;
+    e.saat = 4711;  // a world with room for the settlement
+    Starte(e);
+  }
+
+  // The economy: the settlement with its woodcutter and stonemason, producers of most
+  // kinds beside its road with goods to work on, and a second headquarters on another
+  // island still owing its material; run until carriers walk and cycles run.
+  void BaueWirtschaft() {
+    siedlung = BaueSiedlung();
+    ASSERT_NE(siedlung.hq, nullptr);
+    ASSERT_GE(SetzeWerkhof(siedlung.hq, siedlung.strasse.back(),
+                           {TYP_SAEGE, TYP_FARM, TYP_BACK, TYP_MINEL, TYP_KOHLEKR, TYP_EISENH,
+                            TYP_DORF, TYP_FABRIK, TYP_KATA, TYP_ZKLOSTER},
+                           9),
+              6u);
+    for (int32_t ware = 1; ware < WARENANZAHL; ++ware) siedlung.hq->lager[ware] += 50;
+    const POSITION platz = SucheBauplatz(siedlung.hq->GibFeld(), POSITION(2, 2, 0), true);
+    ASSERT_NE(platz.x, -1);
+    objektliste->kosten.clear();
+    ASSERT_NE(objektliste->Erzeuge(TYP_HAUPTQ, platz.x, platz.y, platz.z, PLATZIERUNG::BAUEN), nullptr);
+    Laufe(400, 20);
+  }
+
+  // A world with work in it: the generated islands with trees and rocks, the economy, a
+  // battle on the strategy map, stocks and the clock moved on.
   void MacheBetrieb() {
+    BaueWirtschaft();
+    if (HasFatalFailure()) return;
     Laufe(20, 33);
     using namespace STRATMOD;
     for (auto& [id, provinz] : weltkarte->provinzen) {
@@ -103,7 +163,32 @@ class Spielstaende : public SpielTest {
     EXPECT_TRUE(spielstand->SpeichereNach(name));
     return {Entpacke("Spielstaende/" + name + ".tsz"), Entpacke("Spielstaende/" + name + ".tlz")};
   }
+
+  SIEDLUNG siedlung;
 };
+
+// What makes the world busy, counted over all objects: settlers walking with cargo,
+// producers in the middle of a cycle, a headquarters with stock, a site owing material.
+struct BETRIEB {
+  int traegerMitLadung = 0;
+  int mittenImZyklus = 0;
+  int lagerVoll = 0;
+  int baustellen = 0;
+};
+BETRIEB ZaehleBetrieb() {
+  BETRIEB b;
+  for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
+    for (BASISOBJEKT* o : objektliste->GibSortierteListe(z)) {
+      if (auto* zalp = dynamic_cast<ZALP*>(o))
+        b.traegerMitLadung += !zalp->weg.empty() && !(zalp->ladung == WARENMENGE()) && zalp->GibHeim();
+      if (auto* p = dynamic_cast<PRODGEB*>(o)) b.mittenImZyklus += p->arbeitet && p->fortschritt > 0.0;
+      if (auto* hq = dynamic_cast<HAUPTQ*>(o)) {
+        b.lagerVoll += hq->IstFertig() && hq->lager[BRETT] > 0;
+        b.baustellen += !hq->IstFertig() && hq->SchuldetMaterial();
+      }
+    }
+  return b;
+}
 
 // The bytes of rows that a class writes but does not take back (a rock's work left and
 // picture counter) are set to 0, so two saves can be compared.
@@ -111,8 +196,7 @@ void BlendeAus(BYTES& s) {
   const ABSCHNITTE a = Vermiss(s);
   for (int32_t i = 0; i < a.objektzahl; ++i) {
     const std::size_t satz = a.objekte + 4 + 216 * static_cast<std::size_t>(i);
-    if (HoleInt32(s, satz + 32) != TYP_FELS) continue;
-    for (const SATZFELD& feld : FelsSatz().Felder())
+    for (const SATZFELD& feld : GibSatzform(HoleInt32(s, satz + 32)).Felder())
       if (!feld.geladen && feld.offset >= 36)
         std::fill_n(s.begin() + static_cast<std::ptrdiff_t>(satz + feld.offset), GibBreite(feld.typ), 0);
   }
@@ -120,7 +204,14 @@ void BlendeAus(BYTES& s) {
 
 TEST_F(Spielstaende, SpeichernLadenSpeichernGibtDieselbenBytes) {
   MacheBetrieb();
+  ASSERT_FALSE(HasFatalFailure());
+  const BETRIEB betrieb = ZaehleBetrieb();
+  EXPECT_GE(betrieb.traegerMitLadung, 1);
+  EXPECT_GE(betrieb.mittenImZyklus, 2);
+  EXPECT_GE(betrieb.lagerVoll, 1);
+  EXPECT_EQ(betrieb.baustellen, 1);
   SPIELBILD erst = Speichere("Rund");
+  const int32_t katapulte = geladenekatapulte;
   const std::size_t objekte = objektliste->GibAnzahl();
   const std::size_t schlachten = weltkarte->schlachten.size();
   ASSERT_TRUE(spielstand->LadeVon("Rund"));
@@ -129,6 +220,11 @@ TEST_F(Spielstaende, SpeichernLadenSpeichernGibtDieselbenBytes) {
   EXPECT_EQ(weltkarte->schlachten.size(), schlachten);
   EXPECT_EQ(weltkarte->Waffenvorrat, 37);
   EXPECT_EQ(spielstand->spielzeit, 123456);
+  const BETRIEB geladen = ZaehleBetrieb();
+  EXPECT_EQ(geladen.traegerMitLadung, betrieb.traegerMitLadung);
+  EXPECT_EQ(geladen.mittenImZyklus, betrieb.mittenImZyklus);
+  EXPECT_EQ(geladen.baustellen, 1);
+  EXPECT_EQ(geladenekatapulte, katapulte);
   SPIELBILD zweit = Speichere("Rund2");
   BlendeAus(erst.saetze);
   BlendeAus(zweit.saetze);
@@ -145,6 +241,76 @@ TEST_F(Spielstaende, SpeichernLadenSpeichernGibtDieselbenBytes) {
   // The game plays on after the load and saves again.
   Laufe(30, 33);
   EXPECT_TRUE(spielstand->SpeichereNach("Rund3"));
+}
+
+// A settler as the player sees it: where it stands and goes, what it carries, and the
+// building it belongs to (by kind and place, as the loaded one is another object).
+struct ZALPBILD {
+  double x, y, z;
+  WEG weg;
+  WARENMENGE ladung;
+  int32_t auftrag, zustand, heimTyp;
+  POSITION heimFeld;
+  bool operator<(const ZALPBILD& o) const {
+    return std::tie(x, y, z, auftrag, zustand) < std::tie(o.x, o.y, o.z, o.auftrag, o.zustand);
+  }
+  bool operator==(const ZALPBILD& o) const {
+    return x == o.x && y == o.y && z == o.z && weg == o.weg && ladung == o.ladung &&
+           auftrag == o.auftrag && zustand == o.zustand && heimTyp == o.heimTyp &&
+           heimFeld == o.heimFeld;
+  }
+};
+std::vector<ZALPBILD> ZalpBilder() {
+  std::vector<ZALPBILD> bilder;
+  for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
+    for (BASISOBJEKT* o : objektliste->GibSortierteListe(z))
+      if (auto* zalp = dynamic_cast<ZALP*>(o)) {
+        GEBAUDE* heim = zalp->GibHeim();
+        bilder.push_back({zalp->x, zalp->y, zalp->z, zalp->weg, zalp->ladung, zalp->auftrag,
+                          zalp->zustand, heim ? heim->GibTyp() : 0,
+                          heim ? heim->GibFeld() : POSITION(-1, -1, -1)});
+      }
+  std::sort(bilder.begin(), bilder.end());
+  return bilder;
+}
+
+// The loaded game goes on where the saved one stood: every good and every settler comes
+// back, each settler with its path, cargo and home, and from there the island's ledger
+// (stocks + under way + used = start + made) holds at every frame while it plays on.
+TEST_F(Spielstaende, DasGeladeneSpielLaeuftMitAllenWarenWeiter) {
+  BaueWirtschaft();
+  ASSERT_FALSE(HasFatalFailure());
+  const POSITION hqFeld = siedlung.hq->GibFeld();
+  const WARENMENGE waren = BUCH::Zaehle();
+  const int32_t siedler = ZaehleSiedler(siedlung.hq);
+  const std::vector<ZALPBILD> zalpe = ZalpBilder();
+  ASSERT_TRUE(spielstand->SpeichereNach("Weiter"));
+  Laufe(50, 20);  // the world moves on, then the save brings it back
+  ASSERT_FALSE(ZalpBilder() == zalpe);
+  ASSERT_TRUE(spielstand->LadeVon("Weiter"));
+
+  auto* hq = dynamic_cast<HAUPTQ*>(objektliste->FindeAufInsel(hqFeld, TYP_HAUPTQ, ORT(-1, 0, 0), ORT(), nullptr));
+  ASSERT_NE(hq, nullptr);
+  EXPECT_EQ(hq->GibFeld(), hqFeld);
+  EXPECT_EQ(BUCH::Zaehle(), waren);
+  EXPECT_EQ(ZaehleSiedler(hq), siedler);
+  EXPECT_TRUE(ZalpBilder() == zalpe);
+  EXPECT_GE(std::count_if(zalpe.begin(), zalpe.end(),
+                          [](const ZALPBILD& b) { return b.heimTyp != 0 && !b.weg.empty(); }),
+            3);
+
+  BUCH buch(hqFeld);
+  const int32_t brett = hq->lager[BRETT];
+  for (int bild = 0; bild < 1500; ++bild) {
+    Laufe(1, 20);
+    buch.Beobachte();
+    ASSERT_EQ(BUCH::Zaehle(), buch.Erwartet()) << "Bild " << bild;
+    ASSERT_EQ(ZaehleSiedler(hq), siedler + buch.Siedler()) << "Bild " << bild;
+  }
+  // The economy did work after the load: trees felled, goods made and delivered.
+  EXPECT_GE(buch.Gefaellt(), 1);
+  EXPECT_GE(buch.Gemacht(BRETT) + buch.Gemacht(KORN) + buch.Gemacht(BROT), 1);
+  EXPECT_NE(hq->lager[BRETT], brett);
 }
 
 TEST_F(Spielstaende, SpeichernLaesstKeineArbeitsdateienZurueck) {
@@ -172,15 +338,42 @@ TEST_F(Spielstaende, EinSpielnameDerKeinerIstWirdNichtGespeichert) {
 struct SCHADEN {
   const char* name;
   std::function<void(BYTES& saetze, BYTES& listen)> mache;
+  const char* datei = "";  // the file the log line must name, when the case says
 };
 
 TEST_F(Spielstaende, BeschaedigteDateienLassenDasSpielUnveraendert) {
   MacheBetrieb();
+  ASSERT_FALSE(HasFatalFailure());
   const SPIELBILD gut = Speichere("Gut");
   const ABSCHNITTE a = Vermiss(gut.saetze);
   const std::size_t objekt = a.objekte + 4;  // the first object record
   const std::size_t provinz = a.provinzen + 4;
-  const std::size_t nachbarn = static_cast<std::size_t>(a.inselzahl) * 6 * 76;
+  const LISTENSTELLEN listen = VermissListen(gut.saetze, gut.listen);
+  const std::size_t nachbarn = listen.nachbarn;
+  // The objects the list-file cases damage: a settler walking a path, a building with
+  // carriers under way, and a tree, whose id names an object of the wrong class.
+  auto Satz = [&](int32_t i) { return a.objekte + 4 + 216 * static_cast<std::size_t>(i); };
+  int32_t zalp = -1, gebaeude = -1, baum = -1;
+  for (int32_t i = 0; i < a.objektzahl; ++i) {
+    const int32_t typ = HoleInt32(gut.saetze, Satz(i) + 32);
+    const std::size_t liste = listen.objekte[static_cast<std::size_t>(i)];
+    if (typ == TYP_ZALP && zalp < 0 && HoleInt32(gut.listen, liste) > 0 &&
+        HoleInt32(gut.saetze, Satz(i) + 172) != 0)
+      zalp = i;
+    if (GibTypdaten(typ).groesse.x != 0 && gebaeude < 0 && HoleInt32(gut.listen, liste + 76) > 0)
+      gebaeude = i;
+    if (typ == TYP_BAUM && baum < 0) baum = i;
+  }
+  ASSERT_TRUE(zalp >= 0 && gebaeude >= 0 && baum >= 0) << zalp << " " << gebaeude << " " << baum;
+  const std::size_t zalpSatz = Satz(zalp);
+  const std::size_t zalpListe = listen.objekte[static_cast<std::size_t>(zalp)];
+  const std::size_t zalpLadung = zalpListe + 4 + 12 * static_cast<std::size_t>(HoleInt32(gut.listen, zalpListe));
+  const std::size_t traeger = listen.objekte[static_cast<std::size_t>(gebaeude)] + 76;
+  const int32_t baumId = HoleInt32(gut.saetze, Satz(baum));
+  auto Liste = [](std::size_t stelle, int32_t wert) {
+    return [stelle, wert](BYTES&, BYTES& l) { SetzeInt32(l, stelle, wert); };
+  };
+  auto KuerzeListe = [](std::size_t laenge) { return [laenge](BYTES&, BYTES& l) { l.resize(laenge); }; };
   auto Kuerze = [](std::size_t laenge) { return [laenge](BYTES& s, BYTES&) { s.resize(laenge); }; };
   auto Int = [](std::size_t stelle, int32_t wert) {
     return [stelle, wert](BYTES& s, BYTES&) { SetzeInt32(s, stelle, wert); };
@@ -221,6 +414,23 @@ TEST_F(Spielstaende, BeschaedigteDateienLassenDasSpielUnveraendert) {
       {"Nachbar unbekannt", [nachbarn](BYTES&, BYTES& l) { SetzeInt32(l, nachbarn + 4, 77); }},
       {"Schlacht ohne Angreifer", Int(a.schlachten + 4 + 4, 999)},
       {"Spielzeit negativ", Int(a.uhr, -5)},
+      // The objects' list-file data and the ids that link the objects.
+      {"Liste mitten im Weg", KuerzeListe(zalpListe + 4 + 6), ".tlz"},
+      {"Liste mitten in der Ladung", KuerzeListe(zalpLadung + 10), ".tlz"},
+      {"Liste nach den Objekten", KuerzeListe(nachbarn), ".tlz"},
+      {"Weglaenge 0xFFFFFFFF", Liste(zalpListe, -1), ".tlz"},
+      {"Weglaenge zu gross", Liste(zalpListe, 0x7FFFFFFF), ".tlz"},
+      {"Wegpunkt ausserhalb", Liste(zalpListe + 4, 5000), ".tlz"},
+      {"Ladung zu gross", Liste(zalpLadung + 4 * HOLZ, 0x7FFFFFFF), ".tlz"},
+      {"Traegerzahl 0xFFFFFFFF", Liste(traeger, -1), ".tlz"},
+      {"Traeger ist ein Baum", Liste(traeger + 4, baumId), ".tlz"},
+      {"Traeger gibt es nicht", Liste(traeger + 4, 999999), ".tlz"},
+      {"Traeger-Id 0", Liste(traeger + 4, 0), ".tlz"},
+      {"Heim ist ein Baum", Int(zalpSatz + 172, baumId), ".tsz"},
+      {"Heim gibt es nicht", Int(zalpSatz + 172, 999999), ".tsz"},
+      {"Ziel gibt es nicht", Int(zalpSatz + 176, 123456), ".tsz"},
+      {"Wegpunkt im Satz ausserhalb", Int(zalpSatz + 60, 5000), ".tsz"},
+      {"Auftrag 9", Int(zalpSatz + 180, 9), ".tsz"},
   };
   const SPIELBILD vorher = Speichere("Vorher");
   for (const SCHADEN& fall : faelle) {
@@ -233,7 +443,8 @@ TEST_F(Spielstaende, BeschaedigteDateienLassenDasSpielUnveraendert) {
     EXPECT_FALSE(spielstand->LadeVon("Kaputt")) << fall.name;
     const auto zeilen = ProtokollZeilen();
     ASSERT_EQ(zeilen.size(), 1u) << fall.name;
-    EXPECT_NE(zeilen[0].find("Spielstaende/Kaputt"), std::string::npos) << zeilen[0];
+    EXPECT_NE(zeilen[0].find(std::string("Spielstaende/Kaputt") + fall.datei), std::string::npos)
+        << zeilen[0];
     const SPIELBILD nachher = Speichere("Nachher");
     EXPECT_TRUE(nachher.saetze == vorher.saetze && nachher.listen == vorher.listen) << fall.name;
   }

@@ -61,6 +61,6 @@ int main(int argc, char** argv) {
   // The view's centre between the train and the airship.
   ZentriereAnsicht((zug->x + schiff->x) / 2 + 0.5, (zug->y + schiff->y) / 2 + 0.5,
                    zug->GibFeld().z);
-  maus = POSITION(900, 700, 0);  // the pointer out of the way
+  maus = FreierZeigerpunkt();
   return ZeigeStehendesBild(bild, sekunden);
 }

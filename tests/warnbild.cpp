@@ -59,17 +59,6 @@ POSITION Schirmpunkt(double x, double y) {
                   static_cast<int32_t>(50 * (y - x)) - anzeige->ansicht.y, 0);
 }
 
-// A point of the view, away from its edges, over a field that holds no building: no
-// tooltip opens there.
-POSITION FreierPunkt() {
-  for (int32_t y = 700; y >= 200; y -= 25)
-    for (int32_t x = 150; x <= 870; x += 30) {
-      const POSITION feld = anzeige->BestimmeFeld(POSITION(x, y, 0));
-      if (karte->GibFeld(feld).objekt == nullptr) return POSITION(x, y, 0);
-    }
-  return POSITION(512, 384, 0);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,7 +97,7 @@ int main(int argc, char** argv) {
   const std::string dazu = ": " + std::to_string(RauchendeArten(ende.z)) + " Arten rauchen, " +
                            std::to_string(objektliste->rauch.GibEbene(ende.z).size()) + " Puffe";
   if (std::strcmp(art, "rauch") == 0) {
-    maus = FreierPunkt();
+    maus = FreierZeigerpunkt();
     return ZeigeLaufendesBild(bild, sekunden, dazu);
   }
   if (std::strcmp(art, "gebaeude") == 0) {

@@ -100,10 +100,13 @@ void BUCH::BucheNeuenBau(BASISOBJEKT* o) {
     verbraucht[BRETT] += k.brett;
     verbraucht[STEIN] += k.stein;
   }
-  // A construction site's debt, or a first headquarters' stock, came from nowhere.
+  // A construction site's debt is used up there; a headquarters' first stock is made.
   const WARENMENGE& lager = static_cast<GEBAUDE*>(o)->lager;
-  for (int32_t g = 0; g < WARENANZAHL; ++g)
-    if (g != ZALP_WARE) gemacht[g] += lager[g];
+  for (int32_t g = 0; g < WARENANZAHL; ++g) {
+    if (g == ZALP_WARE) continue;
+    if (lager[g] > 0) gemacht[g] += lager[g];
+    if (lager[g] < 0) verbraucht[g] -= lager[g];
+  }
 }
 
 WARENMENGE BUCH::Erwartet() const {

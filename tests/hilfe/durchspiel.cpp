@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "core/globale.h"
@@ -11,10 +12,12 @@
 #include "core/start/aufbau.h"
 #include "core/start/hauptprogramm.h"
 #include "display/anzeige.h"
+#include "economy/bahnhof.h"
 #include "economy/hauptq.h"
 #include "hilfe/buch.h"
 #include "hilfe/spiel.h"
 #include "hilfe/starter.h"
+#include "hilfe/transport.h"
 #include "hilfe/wirtschaft.h"
 #include "launcher/menue.h"
 #include "launcher/optionen.h"
@@ -46,6 +49,14 @@ MENU_HAUPT* Offen() {
 
 MENU_HAUPT* Ausbildung() { return weltkarte ? weltkarte->ausbildungsmenu : nullptr; }
 
+// The menu of a building, the top-most open one (station and bridge menus).
+MENU_HAUPT* Gebaeudemenue() {
+  if (!menueliste) return nullptr;
+  for (auto m = menueliste->GibMenues().rbegin(); m != menueliste->GibMenues().rend(); ++m)
+    if (auto* p = dynamic_cast<MENU_HAUPT*>(*m); p && p->GibGebaeude()) return p;
+  return nullptr;
+}
+
 struct KNOPFZEILE {
   KNOPF knopf;
   MENU_HAUPT* (*panel)();
@@ -72,6 +83,12 @@ const KNOPFZEILE KNOEPFE[] = {
     {AUSBILDUNG_PANZER, Ausbildung, "Panzertruppe ausbilden"},
     {AUSBILDUNG_INFANTERIE, Ausbildung, "Infanteristen ausbilden"},
     {AUSBILDUNG_SCHLIESSEN, Ausbildung, "Schliessen"},
+    {BAHNHOF_BRUECKENBAU, Gebaeudemenue, "Brueckenbau"},
+    {BAHNHOF_TRANSPORT, Gebaeudemenue, "Transporteinstellungen"},
+    {BRUECKE_NORDEN, Gebaeudemenue, "Eine Br\xFC" "cke Richtung Norden bauen"},
+    {BRUECKE_OSTEN, Gebaeudemenue, "Eine Br\xFC" "cke Richtung Osten bauen"},
+    {BRUECKE_SUEDEN, Gebaeudemenue, "Eine Br\xFC" "cke Richtung S\xFC" "den bauen"},
+    {BRUECKE_WESTEN, Gebaeudemenue, "Eine Br\xFC" "cke Richtung Westen bauen"},
 };
 static_assert(std::size(KNOEPFE) == KNOPF_ANZAHL, "every button has its row");
 
@@ -133,6 +150,8 @@ bool ImSicherenBereich(POSITION p) {
   const int32_t h = spielstand ? spielstand->AufloesungY : 600;
   return p.x >= 330 && p.x <= w - w / 10 - 20 && p.y >= h / 14 + 20 && p.y <= h - 130;
 }
+
+bool DateiDa(const std::string& pfad) { return std::filesystem::exists(pfad); }
 
 std::string Text(const WARENMENGE& m) {
   std::ostringstream s;
@@ -291,10 +310,10 @@ bool Unter(const std::vector<POSITION>& felder, POSITION p) {
 
 // A place for a building of the type on the island of `nahe`, within `weite` fields of
 // it: free land without road, none of the fields planned already (`belegt` for buildings,
-// `strassen` for roads), at least `noetig` objects of type `rohstoff` within four fields,
-// reached from `nahe` by a land path of at most 16 steps that crosses no building's field.
-// x = -1 when none; the path in `weg`.
-POSITION SuchePlatz(POSITION nahe, int32_t typ, int32_t rohstoff, int32_t noetig, int32_t weite,
+// `strassen` for roads), where `passt` holds, reached from `nahe` by a land path of at most
+// 16 steps that crosses no building's field. x = -1 when none; the path in `weg`.
+template <class PASST>
+POSITION SuchePlatz(POSITION nahe, int32_t typ, PASST&& passt, int32_t weite,
                     const std::vector<POSITION>& belegt, const std::vector<POSITION>& strassen, WEG& weg) {
   const POSITION groesse = GibTypdaten(typ).groesse;
   const INSEL* insel = karte->GibInsel(nahe);
@@ -310,7 +329,7 @@ POSITION SuchePlatz(POSITION nahe, int32_t typ, int32_t rohstoff, int32_t noetig
             const POSITION f(p.x + i, p.y + j, p.z);
             frei = !karte->GibFeld(f).IstStrasse() && !Unter(belegt, f) && !Unter(strassen, f);
           }
-        if (!frei || (noetig > 0 && ZaehleNahe(p, rohstoff, 4.0) < noetig)) continue;
+        if (!frei || !passt(p)) continue;
         weg = FindeWeg(nahe, p, WEGREGEL::LAND, 200);
         if (weg.size() < 2 || weg.size() > 17) continue;
         for (size_t i = 1; i + 1 < weg.size(); ++i)
@@ -336,6 +355,59 @@ const SIEDLUNGSTEIL TEILE[] = {
 
 }  // namespace
 
+namespace {
+
+// The far end of the bridge from the station in the direction: the first land field.
+POSITION Brueckenende(POSITION station, int32_t richtung) {
+  POSITION t = station + RICHTUNGEN[richtung];
+  while (karte->IstGueltig(t) && !karte->GibFeld(t).IstLand()) t += RICHTUNGEN[richtung];
+  return t;
+}
+
+void Belege(std::vector<POSITION>& belegt, POSITION anker, int32_t typ) {
+  const POSITION g = GibTypdaten(typ).groesse;
+  for (int32_t i = 0; i < g.x; ++i)
+    for (int32_t j = 0; j < g.y; ++j) belegt.push_back(POSITION(anker.x + i, anker.y + j, anker.z));
+}
+
+// A station on the coast of the settlement's island from which a bridge of at least two
+// fields reaches another island, and a place for a second headquarters there, near the
+// bridge's far end.
+bool PlaneBruecke(SIEDLUNGSPLAN& plan, std::vector<POSITION>& belegt) {
+  WEG weg;
+  int32_t richtung = -1;
+  const POSITION s = SuchePlatz(plan.hq, TYP_BAHNHOF, [&](POSITION q) {
+    const int32_t maske = karte->SucheBrueckenziele(q) & 0xF;
+    for (int32_t r = 0; r < 4; ++r) {
+      if ((maske & (1 << r)) == 0) continue;
+      const POSITION t = Brueckenende(q, r);
+      if (std::abs(t.x - q.x) + std::abs(t.y - q.y) < 3) continue;
+      richtung = r;
+      return true;
+    }
+    return false;
+  }, 10, belegt, plan.strasse, weg);
+  if (s.x < 0) return false;
+  std::vector<POSITION> belegtB = belegt;
+  Belege(belegtB, s, TYP_BAHNHOF);
+  const POSITION t = Brueckenende(s, richtung);
+  Belege(belegtB, t, TYP_BAHNHOF);
+  WEG wegB;
+  const POSITION hqB = SuchePlatz(t, TYP_HAUPTQ, [](POSITION) { return true; }, 6, belegtB, {}, wegB);
+  if (hqB.x < 0) return false;
+  plan.bahnhof = s;
+  plan.richtung = richtung;
+  plan.fernbahnhof = t;
+  plan.hqB = hqB;
+  plan.wegBahnhof.assign(weg.begin(), weg.end());
+  plan.wegB.assign(wegB.begin(), wegB.end());
+  belegt.swap(belegtB);
+  Belege(belegt, hqB, TYP_HAUPTQ);
+  return true;
+}
+
+}  // namespace
+
 bool DURCHSPIEL::PlaneSiedlung() {
   // The first headquarters' place (top layer first) around which every building finds
   // room and a road of its own, the woodcutter and the stonemason their trees and rocks.
@@ -350,20 +422,18 @@ bool DURCHSPIEL::PlaneSiedlung() {
         bool passt = true;
         for (const SIEDLUNGSTEIL& t : TEILE) {
           WEG weg;
-          const POSITION p = SuchePlatz(h, t.typ, t.rohstoff, t.noetig, 8, belegt, versuch.strasse, weg);
+          const POSITION p = SuchePlatz(h, t.typ, [&](POSITION q) { return t.noetig == 0 || ZaehleNahe(q, t.rohstoff, 4.0) >= t.noetig; }, 8, belegt, versuch.strasse, weg);
           if (p.x < 0) {
             passt = false;
             break;
           }
           versuch.*t.anker = p;
-          const POSITION g = GibTypdaten(t.typ).groesse;
-          for (int32_t i = 0; i < g.x; ++i)
-            for (int32_t j = 0; j < g.y; ++j) belegt.push_back(POSITION(p.x + i, p.y + j, p.z));
+          Belege(belegt, p, t.typ);
           versuch.wege.emplace_back(weg.begin(), weg.end());
           for (size_t i = 1; i + 1 < weg.size(); ++i)
             if (!Unter(versuch.strasse, weg[i])) versuch.strasse.push_back(weg[i]);
         }
-        if (!passt) continue;
+        if (!passt || !PlaneBruecke(versuch, belegt)) continue;
         versuch.gefunden = true;
         plan = versuch;
         return true;
@@ -425,6 +495,55 @@ bool DURCHSPIEL::BaueSiedlung() {
   return true;
 }
 
+bool DURCHSPIEL::ZugAufDerBruecke() const {
+  for (ZUG* zug : AlleZuege())
+    if (karte->GibFeld(zug->GibFeld()).IstBruecke()) return true;
+  return false;
+}
+
+bool DURCHSPIEL::BaueBruecke() {
+  if (!plan.gefunden || plan.richtung < 0) return Fehler("Keine Bruecke geplant");
+  if (!Baue(TYP_BAHNHOF, plan.bahnhof)) return false;
+  std::vector<POSITION> strasse;
+  for (size_t i = 1; i + 1 < plan.wegBahnhof.size(); ++i)
+    if (!karte->GibFeld(plan.wegBahnhof[i]).IstStrasse()) strasse.push_back(plan.wegBahnhof[i]);
+  if (!LegeStrasse(strasse)) return false;
+  // A click on the station opens its menu; its bridge button the bridge menu, whose button
+  // for the direction builds the bridge with the station at its far end.
+  const POSITION punkt = ZeigeFeld(plan.bahnhof);
+  SchliessePanels();
+  Klicke(punkt);
+  if (!DrueckeKnopf(BAHNHOF_BRUECKENBAU) || !DrueckeKnopf(BRUECKE_NORDEN + plan.richtung)) return false;
+  BASISOBJEKT* fern = karte->GibFeld(plan.fernbahnhof).objekt;
+  if (!fern || fern->GibTyp() != TYP_BAHNHOF) return Fehler("Keine Bruecke gebaut");
+  if (buch) buch->NimmInselAuf(plan.fernbahnhof);
+  // The second island's headquarters, a construction site, with its road to the station.
+  if (!Baue(TYP_HAUPTQ, plan.hqB)) return false;
+  strasse.clear();
+  for (size_t i = 1; i + 1 < plan.wegB.size(); ++i)
+    if (!karte->GibFeld(plan.wegB[i]).IstStrasse()) strasse.push_back(plan.wegB[i]);
+  if (!LegeStrasse(strasse)) return false;
+  // The far station imports the building goods the site owes: its menu, the transport
+  // settings, and each good's button clicked until it says "always import" (button g is
+  // good g; each click moves the mode one on).
+  auto* station = static_cast<BAHNHOF*>(fern);
+  const POSITION ort = ZeigeFeld(plan.fernbahnhof);
+  SchliessePanels();
+  Klicke(ort);
+  if (!DrueckeKnopf(BAHNHOF_TRANSPORT)) return false;
+  for (int32_t ware : {HOLZ, BRETT, MUENZE, STEIN}) {
+    for (int32_t i = 0; i < MODUS_ANZAHL && station->GibModus(ware) != MODUS_IMMER_IMPORT; ++i) {
+      MENU_HAUPT* panel = Gebaeudemenue();
+      if (!panel || panel->GibGebaeude() != station || static_cast<int32_t>(panel->tasten.size()) <= ware)
+        return Fehler("Keine Transporteinstellungen");
+      Klicke(Mitte(*panel, panel->tasten[ware]));
+    }
+    if (station->GibModus(ware) != MODUS_IMMER_IMPORT) return Fehler("Kein Import eingestellt");
+  }
+  SchliessePanels();
+  return true;
+}
+
 // --- the strategy map ---
 
 bool DURCHSPIEL::ZeigeKarte(bool an) {
@@ -473,16 +592,120 @@ bool DURCHSPIEL::Marschiere(int32_t von, int32_t nach, int32_t artillerie, int32
   return !weltkarte->schlachtmenu || Fehler("Das Befehlsmenue bleibt offen");
 }
 
+namespace {
+
+using STRATMOD::PROVINZ;
+
+int32_t Staerke(const PROVINZ& p) { return weltkarte->GarnisonVon(p).Staerke; }
+int32_t Einheiten(const PROVINZ& p) { return static_cast<int32_t>(weltkarte->GarnisonVon(p).Einheiten.size()); }
+
+// The player's province is at the front when it names a neighbour someone else owns.
+bool AnDerFront(const PROVINZ& p) {
+  for (int32_t id : p.Nachbarn)
+    if (weltkarte->GibProvinz(id)->Besitzer != 1) return true;
+  return false;
+}
+
+// Steps from the province to the nearest front province over the player's own, along the
+// neighbours it names; -1 when none is reached.
+int32_t AbstandZurFront(const PROVINZ& start) {
+  std::vector<const PROVINZ*> rand = {&start};
+  std::vector<int32_t> gesehen = {start.Id};
+  for (int32_t schritt = 0; schritt < 20 && !rand.empty(); ++schritt) {
+    std::vector<const PROVINZ*> weiter;
+    for (const PROVINZ* p : rand) {
+      if (AnDerFront(*p)) return schritt;
+      for (int32_t id : p->Nachbarn) {
+        const PROVINZ* n = weltkarte->GibProvinz(id);
+        if (n->Besitzer != 1 || std::find(gesehen.begin(), gesehen.end(), id) != gesehen.end()) continue;
+        gesehen.push_back(id);
+        weiter.push_back(n);
+      }
+    }
+    rand.swap(weiter);
+  }
+  return -1;
+}
+
+}  // namespace
+
+bool DURCHSPIEL::FuehreKrieg(int32_t grenze, int32_t uebermacht) {
+  // A plain general: every order through the strategy screen, every 100 passes. The
+  // weapons go into troops at the strongest front province (tanks, the rest infantry);
+  // troops behind the front march towards it; a province attacks the weakest foreign
+  // neighbour it outnumbers by the factor, when the ammunition will do.
+  if (!ZeigeKarte(true)) return false;
+  const int32_t ende = durchlaeufe + grenze;
+  while (!spielende && durchlaeufe < ende && fehler.empty()) {
+    PROVINZ* front = nullptr;
+    for (auto& [id, p] : weltkarte->provinzen)
+      if (p->Besitzer == 1 && AnDerFront(*p) && weltkarte->PruefeFrieden(*p) &&
+          (!front || Staerke(*p) > Staerke(*front)))
+        front = p;
+    if (front && weltkarte->Waffenvorrat >= 1) {
+      const int32_t panzer = weltkarte->Waffenvorrat / 7;
+      BildeAus(front->Id, weltkarte->Waffenvorrat - 7 * panzer, panzer, 0);
+    }
+    for (auto& [id, p] : weltkarte->provinzen) {
+      if (p->Besitzer != 1 || AnDerFront(*p) || Einheiten(*p) == 0) continue;
+      const int32_t abstand = AbstandZurFront(*p);
+      for (int32_t n : p->Nachbarn) {
+        PROVINZ* ziel = weltkarte->GibProvinz(n);
+        if (ziel->Besitzer == 1 && weltkarte->PruefeFrieden(*ziel) && abstand > 0 &&
+            AbstandZurFront(*ziel) == abstand - 1) {
+          Marschiere(p->Id, n, 1000, 1000, 1000);
+          break;
+        }
+      }
+    }
+    for (auto& [id, p] : weltkarte->provinzen) {
+      if (p->Besitzer != 1 || !weltkarte->PruefeFrieden(*p) || Einheiten(*p) == 0) continue;
+      PROVINZ* ziel = nullptr;
+      for (int32_t n : p->Nachbarn) {
+        PROVINZ* q = weltkarte->GibProvinz(n);
+        if (q->Besitzer == 1 || !weltkarte->PruefeFrieden(*q)) continue;
+        if (!ziel || Staerke(*q) < Staerke(*ziel)) ziel = q;
+      }
+      if (ziel && 10 * Staerke(*p) > uebermacht * Staerke(*ziel) + 100 &&
+          weltkarte->Munitionsvorrat >= 2 * Einheiten(*ziel)) {
+        Marschiere(p->Id, ziel->Id, 1000, 1000, 1000);
+      }
+    }
+    Laufe(100);
+  }
+  return spielende || Fehler("Der Krieg ist nach " + std::to_string(grenze) + " Durchlaeufen nicht entschieden");
+}
+
+bool DURCHSPIEL::SpeichereUndLade(int32_t dazwischen) {
+  // The game is saved under its name ("s") after the step of a pass, so the goods counted
+  // after that pass are the saved ones.
+  Druecke(SDLK_s);
+  vorDemSpeichern = BUCH::Zaehle();
+  const std::string name = "Spielstaende/" + spielstand->SpielName;
+  if (!DateiDa(name + ".tsz") || !DateiDa(name + ".tlz")) return Fehler("Kein Spielstand gespeichert");
+  Laufe(dazwischen);
+  // The load replaces every object: the books start again on the loaded world.
+  buch.reset();
+  Druecke(SDLK_l);
+  nachDemLaden = BUCH::Zaehle();
+  hq = plan.gefunden ? dynamic_cast<HAUPTQ*>(karte->GibFeld(plan.hq).objekt) : nullptr;
+  if (!hq) return Fehler("Kein Hauptquartier nach dem Laden");
+  buch = std::make_unique<BUCH>(plan.hq, true);
+  return true;
+}
+
 // --- the scripted halves ---
 
 bool DURCHSPIEL::SpieleBisZurHalbzeit(const STARTWAHL& wahl, unsigned int saat) {
   LegeSpielordnerAn();
   if (!StarteUeberStarter(wahl)) return false;
   StarteSpiel(saat);
-  if (!BaueSiedlung()) return false;
+  if (!BaueSiedlung() || !BaueBruecke()) return false;
   Laufe(1500);
   if (!ZeigeKarte(true) || !BildeAus(0, 10, 0, 0) || !Marschiere(0, 1, 0, 5, 30) || !ZeigeKarte(false))
     return false;
-  Laufe(30);
+  // It stops where a train is on the bridge.
+  for (int i = 0; i < 3000 && !ZugAufDerBruecke(); ++i) Laufe(1);
+  if (!ZugAufDerBruecke()) return Fehler("Kein Zug auf der Bruecke");
   return fehler.empty();
 }

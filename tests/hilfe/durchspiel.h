@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/position.h"
+#include "core/ware.h"
 
 class BUCH;
 class HAUPTQ;
@@ -34,6 +35,11 @@ struct SIEDLUNGSPLAN {
   POSITION hq, saege, kraftwerk, steinmetz, holzf;
   std::vector<POSITION> strasse;  // every road field to lay
   std::vector<std::vector<POSITION>> wege;  // from the headquarters to each building
+  // The station on the coast, the direction of its bridge (0 north .. 3 west), the far
+  // end's station, the second headquarters near it, and the roads to both stations.
+  POSITION bahnhof, fernbahnhof, hqB;
+  int32_t richtung = -1;
+  std::vector<POSITION> wegBahnhof, wegB;
 };
 
 class DURCHSPIEL {
@@ -87,6 +93,12 @@ class DURCHSPIEL {
   bool LegeStrasse(const std::vector<POSITION>& felder);
   // The whole settlement of the plan; opens the ledger once the headquarters stands.
   bool BaueSiedlung();
+  // The station of the plan with its road, the bridge from it by the station's and the
+  // bridge's menus, and on the far island a second headquarters with its road; the far
+  // station set to import the building goods by its transport settings.
+  bool BaueBruecke();
+  // A train stands or runs on a bridge field.
+  bool ZugAufDerBruecke() const;
 
   // --- the strategy map ---
   // Switches to the strategy map by the main menu, or back by its hot spot.
@@ -98,10 +110,22 @@ class DURCHSPIEL {
   bool Marschiere(int32_t von, int32_t nach, int32_t artillerie, int32_t panzer,
                   int32_t infanterie);
 
+  // Plays the war on the strategy map until it is decided or `grenze` passes have run;
+  // false when it is not decided. A province attacks when its strength exceeds
+  // uebermacht / 10 times the target's and 10 more.
+  bool FuehreKrieg(int32_t grenze, int32_t uebermacht);
+
+  // --- saving and loading ---
+  // "s", `dazwischen` passes, "l": the goods counted after the saving pass and after the
+  // loading pass are kept; the ledger starts again on the loaded world.
+  bool SpeichereUndLade(int32_t dazwischen);
+  WARENMENGE vorDemSpeichern, nachDemLaden;
+
   // --- the scripted halves ---
   // From the start screen to the busy world halfway: the launcher, the settlement with its
-  // production chain running, troops trained and a battle running on the strategy map, the
-  // view back on the islands. False (with `fehler`) when a step failed.
+  // production chain running, the bridge to a second island whose headquarters site is
+  // supplied by train, troops trained and a battle running on the strategy map, the view
+  // back on the islands, and a train on the bridge. False (with `fehler`) when a step failed.
   bool SpieleBisZurHalbzeit(const STARTWAHL& wahl, unsigned int saat);
 
   // Why the last step failed; empty while all went well.
@@ -140,5 +164,11 @@ enum KNOPF : int32_t {
   AUSBILDUNG_PANZER,
   AUSBILDUNG_INFANTERIE,
   AUSBILDUNG_SCHLIESSEN,
+  BAHNHOF_BRUECKENBAU,
+  BAHNHOF_TRANSPORT,
+  BRUECKE_NORDEN,  // then east, south, west, in the order of the directions
+  BRUECKE_OSTEN,
+  BRUECKE_SUEDEN,
+  BRUECKE_WESTEN,
   KNOPF_ANZAHL
 };

@@ -1,8 +1,13 @@
 #include "hilfe/spiel.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <filesystem>
+#if defined(__SANITIZE_ADDRESS__)
+// From the sanitizer's allocator (its header does not come with gcc).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include "core/globale.h"
 #include "core/start/aufbau.h"
@@ -16,6 +21,14 @@ const std::filesystem::path SPIELORDNER = std::filesystem::path(TB_BAUORDNER) / 
 
 }  // namespace
 
+std::size_t BelegterSpeicher() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
+
 void KopiereSpielordner() {
   namespace fs = std::filesystem;
   fs::create_directories("Grafik");
@@ -28,15 +41,19 @@ void KopiereSpielordner() {
 }
 
 
-void SpielTest::Starte(const SPIELEINSTELLUNGEN& e) {
-  LeererOrdnerTest::SetUp();
-  KopiereSpielordner();
+void SchreibeKonfig(const SPIELEINSTELLUNGEN& e) {
   SchreibeDatei("Konfig.cfg",
                 "AufloesungY:" + std::to_string(e.hoehe) + "\nAufloesungBPP:32\nAlpha:2\n" +
                     "AufloesungX:" + std::to_string(e.breite) + "\nKarteX:" +
                     std::to_string(e.karteX) + "\nKarteY:" + std::to_string(e.karteY) +
-                    "\nInsel:400\nRohstoffe:100\nProvGeschw:15\nFenster:1\nHimmel:2\n"
-                    "SpielName:Probe\nGrafikName:Tag\n");
+                    "\nInsel:400\nRohstoffe:100\nProvGeschw:15\nFenster:" +
+                    std::to_string(e.fenster) + "\nHimmel:2\nSpielName:Probe\nGrafikName:Tag\n");
+}
+
+void SpielTest::Starte(const SPIELEINSTELLUNGEN& e) {
+  LeererOrdnerTest::SetUp();
+  KopiereSpielordner();
+  SchreibeKonfig(e);
   SetzeKuenstlicheUhr(10000);
   SetzeHauptschleifeZurueck();
   beenden = spielende = zumStarter = spielpause = false;

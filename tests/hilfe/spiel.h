@@ -3,6 +3,7 @@
 // in a folder holding the generated pictures and the font, a small world generated, and
 // the main loop run pass by pass on the artificial clock. Scenario tests of the economy,
 // the menus and the strategy map play through this.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -11,8 +12,17 @@
 struct SPIELEINSTELLUNGEN {
   int32_t karteX = 50, karteY = 50;  // the smallest world the settings allow
   int32_t breite = 800, hoehe = 600;
+  int32_t fenster = 1;  // a window, or 0 for the full screen
   unsigned int saat = 7;
 };
+
+// Writes "Konfig.cfg" for a game with these settings (32 bits, the Tag pack, the game
+// named "Probe").
+void SchreibeKonfig(const SPIELEINSTELLUNGEN& einstellungen);
+
+// What the program holds on the heap right now (the sanitizer's count under
+// AddressSanitizer, else malloc's).
+std::size_t BelegterSpeicher();
 
 // Copies the generated game folder's pictures and font into the working folder and makes
 // an empty "Spielstaende/".

@@ -5,6 +5,7 @@
 #include "core/start/aufbau.h"
 #include "core/start/hauptprogramm.h"
 #include "display/anzeige.h"
+#include "economy/prodgeb.h"
 #include "platform/uhr.h"
 
 #include <algorithm>
@@ -184,6 +185,17 @@ size_t SetzeWerkhof(HAUPTQ* hq, POSITION strassenende, const std::vector<int32_t
   return gesetzt;
 }
 
+int32_t ZaehleSiedler(HAUPTQ* hq) {
+  int32_t n = hq->lager[ZALP_WARE];
+  for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
+    for (BASISOBJEKT* o : objektliste->GibSortierteListe(z)) {
+      if (auto* p = dynamic_cast<PRODGEB*>(o)) n += p->arbeiterDaheim + p->traegerDaheim;
+      if (auto* zalp = dynamic_cast<ZALP*>(o))
+        n += zalp->GibHeim() == hq && zalp->auftrag == AUFTRAG_TRAGEN ? 0 : 1;
+    }
+  return n;
+}
+
 WARENMENGE ZaehleWaren() {
   WARENMENGE summe;
   for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
@@ -223,6 +235,15 @@ int GibAuf(const char* grund) {
 void ZentriereAnsicht(double x, double y, int32_t z) {
   anzeige->ansicht = POSITION(static_cast<int32_t>(50 * (x + y)) - 512,
                               static_cast<int32_t>(50 * (y - x)) - 384 + 50, z);
+}
+
+POSITION FreierZeigerpunkt() {
+  for (int32_t y = 700; y >= 200; y -= 25)
+    for (int32_t x = 150; x <= 870; x += 30) {
+      const POSITION feld = anzeige->BestimmeFeld(POSITION(x, y, 0));
+      if (karte->GibFeld(feld).objekt == nullptr) return POSITION(x, y, 0);
+    }
+  return POSITION(512, 384, 0);
 }
 
 namespace {

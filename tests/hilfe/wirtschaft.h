@@ -80,6 +80,10 @@ size_t SetzeWerkhof(HAUPTQ* hq, POSITION strassenende, const std::vector<int32_t
 // Goods in the world: every building's stock and every settler's cargo.
 WARENMENGE ZaehleWaren();
 
+// The settlers of the world: stored in the headquarters, at home in the producers, under
+// way, but for the headquarters' carriers, which are made for each trip.
+int32_t ZaehleSiedler(HAUPTQ* hq);
+
 // For the showcase programs in a 1024 x 768 window. Builds the game on the artificial
 // clock with the world generated from seed 4711.
 void StarteSchaubild();
@@ -90,6 +94,9 @@ int LaufeBisBildSteht(const std::function<bool()>& bedingung);
 int GibAuf(const char* grund);
 // Centres the view on the map point (x, y) of layer z.
 void ZentriereAnsicht(double x, double y, int32_t z);
+// A point of the view, away from its scrolling edges, over a field that holds no building
+// (so no tooltip opens while the pointer rests there), nearest the bottom left.
+POSITION FreierZeigerpunkt();
 // Pauses the world, prints "bereit nach N Bildern" and what `dazu` adds, keeps drawing on
 // the real clock for the seconds given, shuts down and tears the game down; the program's
 // exit code.
