@@ -22,7 +22,6 @@
 #include "economy/hauptq.h"
 #include "economy/zalp.h"
 #include "gemeinsam/grosse_welt.h"
-#include "hilfe/wirtschaft.h"
 #include "savegame/spieldatei.h"
 #include "savegame/spielstand.h"
 #include "strategy/weltkarte.h"
