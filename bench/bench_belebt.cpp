@@ -23,7 +23,6 @@
 #include <ctime>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string>
 
 #include "core/globale.h"
@@ -31,6 +30,7 @@
 #include "core/start/hauptprogramm.h"
 #include "display/anzeige.h"
 #include "economy/zalp.h"
+#include "gemeinsam/grosse_welt.h"
 #include "hilfe/belebt.h"
 #include "platform/uhr.h"
 #include "savegame/spieldatei.h"
@@ -79,19 +79,17 @@ bool Baue() {
   return true;
 }
 
-// What the world holds, counted in one walk over every layer.
+// What the world holds.
 void Zaehler(benchmark::State& state) {
-  std::map<int32_t, int32_t> je_typ;
   int32_t gebaeude = 0, arbeiten = 0;
   for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
     for (BASISOBJEKT* o : objektliste->GibSortierteListe(z)) {
-      ++je_typ[o->GibTyp()];
       gebaeude += o->IstGebaeude() ? 1 : 0;
       arbeiten += o->IstGebaeude() && o->IstInBetrieb() ? 1 : 0;
     }
   state.counters["Objekte"] = static_cast<double>(objektliste->GibAnzahl());
-  state.counters["Zalpe"] = je_typ[TYP_ZALP];
-  state.counters["Zuege"] = je_typ[TYP_ZUG];
+  state.counters["Zalpe"] = Zaehle(TYP_ZALP);
+  state.counters["Zuege"] = Zaehle(TYP_ZUG);
   state.counters["Gebaeude"] = gebaeude;
   state.counters["InBetrieb"] = arbeiten;
   state.counters["Schlachten"] = static_cast<double>(weltkarte->schlachten.size());

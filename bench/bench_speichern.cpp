@@ -1,11 +1,12 @@
 // Saving and loading the largest world (150 x 150 fields, three layers, island size 600,
-// raw materials 150: the generated islands with their trees and rocks, and eight
-// settlements of a headquarters, a woodcutter and a stonemason on a road, run for 600
-// frames so that their settlers are at work) together with the strategy map of a new game. A save builds both files in memory and writes them
+// raw materials 150: the generated islands with their trees and rocks) with the busy
+// economy of the benchmarks on ten islands (headquarters, woodcutters, stonemasons and the
+// works yard, run for 3000 frames, then 100 settlers walking the roads per island) and the
+// strategy map of a new game. A save builds both files in memory and writes them
 // gzip-compressed at level 9 under temporary names; a load reads and decompresses both,
-// checks every section and then replaces the world. Measured against building the two
-// files alone (no compression, no disk), so the share of zlib shows, and against writing
-// them through zlib's gzip writer at level 9 with its own window, in the same run.
+// checks every section and then replaces the world. Measured in the same run against
+// building the two files alone (no compression, no disk), so the share of zlib shows, and
+// against writing them through zlib's gzip writer at level 9 with its own 32 KB window.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -18,6 +19,8 @@
 #include "core/karte.h"
 #include "core/objektliste.h"
 #include "core/objekttyp.h"
+#include "economy/hauptq.h"
+#include "economy/zalp.h"
 #include "gemeinsam/grosse_welt.h"
 #include "hilfe/wirtschaft.h"
 #include "savegame/spieldatei.h"
@@ -26,7 +29,8 @@
 
 namespace {
 
-constexpr int SIEDLUNGEN = 8;  // as many as the generated world has room for, near trees and rocks
+constexpr int32_t INSELN = 10;
+constexpr int32_t LAEUFER = 100;  // settlers walking per island
 
 void BaueWelt() {
   static bool gebaut = false;
@@ -37,18 +41,17 @@ void BaueWelt() {
   ErstelleGrosseWelt();
   spielstand->ProvGeschw = 15;
   weltkarte = new STRATMOD::WELTKARTE();
-  for (int i = 0; i < SIEDLUNGEN; ++i)
-    if (!BaueSiedlung().hq) std::abort();
-  for (int i = 0; i < 600; ++i) objektliste->Ticke();
+  std::vector<ORTSCHAFT> siedlungen = Siedle(INSELN);
+  for (int i = 0; i < 3000; ++i) objektliste->Ticke();
+  static std::vector<VERWEIS<ZALP>> laeufer;
+  FuelleLaeufer(siedlungen, LAEUFER, laeufer);
   gebaut = true;
 }
 
 void Zaehler(benchmark::State& state) {
   state.counters["Objekte"] = static_cast<double>(objektliste->GibAnzahl());
-  int zalpe = 0;
-  for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
-    for (BASISOBJEKT* objekt : objektliste->GibSortierteListe(z)) zalpe += objekt->GibTyp() == TYP_ZALP;
-  state.counters["Zalpe"] = zalpe;
+  state.counters["HQ"] = Zaehle(TYP_HAUPTQ);
+  state.counters["Zalpe"] = Zaehle(TYP_ZALP);
   const SPIELBILD bild = SchreibeSpiel();
   state.counters["Satzbytes"] = static_cast<double>(bild.saetze.size());
   state.counters["Listenbytes"] = static_cast<double>(bild.listen.size());

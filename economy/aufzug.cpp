@@ -1,5 +1,6 @@
 #include "economy/aufzug.h"
 
+#include "core/basissatz.h"
 #include "core/feld.h"
 #include "core/globale.h"
 #include "core/karte.h"
@@ -64,3 +65,18 @@ void AUFZUG::SetzeModus(int32_t ware, int32_t modus, bool spiegeln) {
   if (!spiegeln) return;
   if (AUFZUG* anderer = partner.Gib()) anderer->SetzeModus(ware, 4 - GibModus(ware), false);
 }
+
+const SATZTABELLE<AUFZUG>& AufzugSatz() {
+  static const SATZTABELLE<AUFZUG> tabelle(BahnhofSatz(), {
+      // offset, type or member, name, the types a saved id may name
+      {192, SATZTYP::FLAG, &AUFZUG::oben, "oben"},
+      {196, &AUFZUG::partner, "Partner", Typmaske({TYP_AUFZUG})},
+  });
+  return tabelle;
+}
+
+void AUFZUG::Speichere(OBJEKTSATZ& satz, LISTENSCHREIBER& liste) {
+  AufzugSatz().Schreibe(*this, satz, liste);
+}
+void AUFZUG::Lade(const OBJEKTSATZ& satz, LISTENLESER& liste) { AufzugSatz().Lies(*this, satz, liste); }
+void AUFZUG::Verknuepfe() { AufzugSatz().Verknuepfe(*this); }

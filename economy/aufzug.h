@@ -6,6 +6,9 @@
 
 #include "economy/bahnhof.h"
 
+template <class K>
+class SATZTABELLE;
+
 class AUFZUG : public BAHNHOF {
  public:
   AUFZUG();
@@ -20,8 +23,15 @@ class AUFZUG : public BAHNHOF {
   void Disponiere() override;
   // Mirrors every mode to the partner.
   void SetzeModus(int32_t ware, int32_t modus, bool spiegeln) override;
+  // Saved: the station's part, the upper flag and the partner (the wheel is not saved).
+  void Speichere(OBJEKTSATZ& satz, LISTENSCHREIBER& liste) override;
+  void Lade(const OBJEKTSATZ& satz, LISTENLESER& liste) override;
+  void Verknuepfe() override;
 
   bool oben = true;         // the lift the player placed
   VERWEIS<AUFZUG> partner;  // the other lift of the pair, none until the lower one exists
   int32_t animation = 0;
 };
+
+// The saved record of a lift.
+const SATZTABELLE<AUFZUG>& AufzugSatz();

@@ -7,6 +7,7 @@
 #include "core/karte.h"
 #include "core/objektliste.h"
 #include "economy/hauptq.h"
+#include "economy/satztabellen.h"
 #include "economy/zug.h"
 #include "platform/zufall.h"
 
@@ -208,3 +209,20 @@ void BAHNHOF::Ticke() {
   Tausche();
   Disponiere();
 }
+
+const SATZTABELLE<BAHNHOF>& BahnhofSatz() {
+  static const SATZTABELLE<BAHNHOF> tabelle(GebaeudeSatz(), {}, {}, {
+      {&BAHNHOF::modi, "Modi", MODUS_IMMER_IMPORT, MODUS_IMMER_EXPORT},
+      {&BAHNHOF::zuege, "Z\xFCge", Typmaske({TYP_ZUG})},
+      {&BAHNHOF::verbunden, "verbundene Bahnh\xF6" "fe", Typmaske({TYP_BAHNHOF})},
+  });
+  return tabelle;
+}
+
+void BAHNHOF::Speichere(OBJEKTSATZ& satz, LISTENSCHREIBER& liste) {
+  BahnhofSatz().Schreibe(*this, satz, liste);
+}
+void BAHNHOF::Lade(const OBJEKTSATZ& satz, LISTENLESER& liste) {
+  BahnhofSatz().Lies(*this, satz, liste);
+}
+void BAHNHOF::Verknuepfe() { BahnhofSatz().Verknuepfe(*this); }

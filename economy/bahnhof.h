@@ -12,6 +12,8 @@
 #include "economy/gebaeude.h"
 
 class ZUG;
+template <class K>
+class SATZTABELLE;
 
 // Transport modes of a good at a station, lift or airship port.
 enum TRANSPORTMODUS : int32_t {
@@ -48,6 +50,11 @@ class BAHNHOF : public GEBAUDE {
   virtual void SetzeModus(int32_t ware, int32_t modus, bool spiegeln);
   // A train has arrived: its cargo joins the stock; a train come home is deleted.
   virtual void EmpfangeZug(ZUG* zug);
+  // Saved: the building's part, then in the list file the modes (as an amount of goods),
+  // the trains under way and the linked stations.
+  void Speichere(OBJEKTSATZ& satz, LISTENSCHREIBER& liste) override;
+  void Lade(const OBJEKTSATZ& satz, LISTENLESER& liste) override;
+  void Verknuepfe() override;
 
   // Links partner to the station (appended, duplicates allowed), or with trennen removes
   // the first link to it (and any link to a station gone). Called for both ends after a
@@ -95,3 +102,6 @@ class BAHNHOF : public GEBAUDE {
   // Clears the road of the bridge fields from here towards the partner.
   void RaeumeBruecke(const BAHNHOF& partner) const;
 };
+
+// The saved record of a station; the lift's and the port's add to it.
+const SATZTABELLE<BAHNHOF>& BahnhofSatz();

@@ -1,10 +1,11 @@
 #include "economy/lhafen.h"
 
+#include "core/basissatz.h"
 #include "core/globale.h"
 #include "core/objektliste.h"
 #include "economy/lschiff.h"
 
-double Treibstoff = 100.0;
+double Treibstoff = TREIBSTOFF_VOLL;
 
 namespace {
 
@@ -114,3 +115,16 @@ void LHAFEN::EmpfangeLuftschiff(LSCHIFF* schiff) {
   StreicheLuftschiff(schiff);
   objektliste->Entferne(schiff);
 }
+
+const SATZTABELLE<LHAFEN>& LhafenSatz() {
+  static const SATZTABELLE<LHAFEN> tabelle(BahnhofSatz(), {}, {}, {
+      {&LHAFEN::luftschiffe, "Luftschiffe", Typmaske({TYP_LSCHIFF})},
+  });
+  return tabelle;
+}
+
+void LHAFEN::Speichere(OBJEKTSATZ& satz, LISTENSCHREIBER& liste) {
+  LhafenSatz().Schreibe(*this, satz, liste);
+}
+void LHAFEN::Lade(const OBJEKTSATZ& satz, LISTENLESER& liste) { LhafenSatz().Lies(*this, satz, liste); }
+void LHAFEN::Verknuepfe() { LhafenSatz().Verknuepfe(*this); }

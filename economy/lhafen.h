@@ -10,9 +10,13 @@
 #include "economy/bahnhof.h"
 
 class LSCHIFF;
+template <class K>
+class SATZTABELLE;
 
-// The airship fuel of the whole game in percent: 100 at program start, not saved.
+// The airship fuel of the whole game in percent: 100 at program start; saved with the game
+// after the game clock.
 extern double Treibstoff;
+constexpr double TREIBSTOFF_VOLL = 100.0;
 
 class LHAFEN : public BAHNHOF {
  public:
@@ -29,6 +33,11 @@ class LHAFEN : public BAHNHOF {
   void Disponiere() override;
   // Mirrors the mode when there is exactly one partner port.
   void SetzeModus(int32_t ware, int32_t modus, bool spiegeln) override;
+  // Saved: the station's part, then the airships under way. The partner ports are not
+  // saved: while a game is loaded each port links itself with those made before it.
+  void Speichere(OBJEKTSATZ& satz, LISTENSCHREIBER& liste) override;
+  void Lade(const OBJEKTSATZ& satz, LISTENLESER& liste) override;
+  void Verknuepfe() override;
 
   // Forgets the first link to the port.
   void Trenne(const LHAFEN* hafen);
@@ -47,3 +56,6 @@ class LHAFEN : public BAHNHOF {
   std::list<VERWEIS<LHAFEN>> partner;       // every other port
   int32_t animation = 0;
 };
+
+// The saved record of an airship port.
+const SATZTABELLE<LHAFEN>& LhafenSatz();

@@ -1,5 +1,6 @@
 #include "economy/lschiff.h"
 
+#include "core/basissatz.h"
 #include "core/globale.h"
 #include "core/objektliste.h"
 #include "economy/lhafen.h"
@@ -51,3 +52,24 @@ void LSCHIFF::Austragen(BAHNHOF* station) {
   ZUG::Austragen(station);
   if (auto* hafen = dynamic_cast<LHAFEN*>(station)) hafen->StreicheLuftschiff(this);
 }
+
+// A train's record with ports for stations; byte 112, the train's wagon, stays unused.
+const SATZTABELLE<LSCHIFF>& LschiffSatz() {
+  static const SATZTABELLE<LSCHIFF> tabelle(BewegtSatz(), {}, {
+      // offset, member, name, the types a saved id may name
+      {100, &LSCHIFF::quelle, "Quelle", Typmaske({TYP_LHAFEN})},
+      {104, &LSCHIFF::ziel, "Ziel", Typmaske({TYP_LHAFEN})},
+      {108, SATZTYP::FLAG, &LSCHIFF::beladen, "beladen"},
+  }, {
+      {&LSCHIFF::ladung, "Ladung"},
+  });
+  return tabelle;
+}
+
+void LSCHIFF::Speichere(OBJEKTSATZ& satz, LISTENSCHREIBER& liste) {
+  LschiffSatz().Schreibe(*this, satz, liste);
+}
+void LSCHIFF::Lade(const OBJEKTSATZ& satz, LISTENLESER& liste) {
+  LschiffSatz().Lies(*this, satz, liste);
+}
+void LSCHIFF::Verknuepfe() { LschiffSatz().Verknuepfe(*this); }

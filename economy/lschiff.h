@@ -5,6 +5,9 @@
 
 #include "economy/zug.h"
 
+template <class K>
+class SATZTABELLE;
+
 class LSCHIFF : public ZUG {
  public:
   LSCHIFF();
@@ -16,6 +19,11 @@ class LSCHIFF : public ZUG {
   void Rauche() override {}
   // Searches a way over any field to the middle of the port.
   void Fahre(BAHNHOF* station) override;
+  // Saved as a train whose stations are airship ports and which has no wagon; the speed
+  // is not saved (each step sets it from the fuel before moving).
+  void Speichere(OBJEKTSATZ& satz, LISTENSCHREIBER& liste) override;
+  void Lade(const OBJEKTSATZ& satz, LISTENLESER& liste) override;
+  void Verknuepfe() override;
 
   double geschwindigkeit;  // fields per step
 
@@ -23,3 +31,6 @@ class LSCHIFF : public ZUG {
   void Uebergib(BAHNHOF* station) override;
   void Austragen(BAHNHOF* station) override;
 };
+
+// The saved record of an airship.
+const SATZTABELLE<LSCHIFF>& LschiffSatz();

@@ -1,5 +1,6 @@
 #include "economy/waggon.h"
 
+#include "core/basissatz.h"
 #include "core/globale.h"
 #include "core/objektliste.h"
 #include "economy/bahnhof.h"
@@ -38,3 +39,19 @@ void WAGGON::Ticke() {
   }
   objektliste->Entferne(this);
 }
+
+const SATZTABELLE<WAGGON>& WaggonSatz() {
+  static const SATZTABELLE<WAGGON> tabelle(BewegtSatz(), {
+      // offset, member, name, the types a saved id may name
+      {100, &WAGGON::quelle, "Quelle", Typmaske({TYP_BAHNHOF})},
+      {104, &WAGGON::ziel, "Ziel", Typmaske({TYP_BAHNHOF})},
+      {108, SATZTYP::FLAG, &WAGGON::hinfahrt, "Hinfahrt"},
+  });
+  return tabelle;
+}
+
+void WAGGON::Speichere(OBJEKTSATZ& satz, LISTENSCHREIBER& liste) {
+  WaggonSatz().Schreibe(*this, satz, liste);
+}
+void WAGGON::Lade(const OBJEKTSATZ& satz, LISTENLESER& liste) { WaggonSatz().Lies(*this, satz, liste); }
+void WAGGON::Verknuepfe() { WaggonSatz().Verknuepfe(*this); }

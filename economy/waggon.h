@@ -7,6 +7,8 @@
 #include "core/bewegtobj.h"
 
 class BAHNHOF;
+template <class K>
+class SATZTABELLE;
 
 class WAGGON : public BEWEGTOBJ {
  public:
@@ -18,8 +20,15 @@ class WAGGON : public BEWEGTOBJ {
   void Begleite(BAHNHOF* quelle, BAHNHOF* ziel);
   // Starts towards a station.
   void Fahre(BAHNHOF* station);
+  // Saved: the movement fields, both stations and the outbound flag, then the path.
+  void Speichere(OBJEKTSATZ& satz, LISTENSCHREIBER& liste) override;
+  void Lade(const OBJEKTSATZ& satz, LISTENLESER& liste) override;
+  void Verknuepfe() override;
 
   bool hinfahrt = true;  // on the way out
   VERWEIS<BAHNHOF> quelle;
   VERWEIS<BAHNHOF> ziel;
 };
+
+// The saved record of a wagon.
+const SATZTABELLE<WAGGON>& WaggonSatz();

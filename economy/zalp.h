@@ -79,7 +79,8 @@ class ZALP : public BEWEGTOBJ {
   int32_t auftrag = AUFTRAG_KEINER;
   int32_t zustand = ZUSTAND_FREI;
   int32_t marke = 0;            // -1 after quitting, 0 when a carrier job starts or no
-                                // further tree or rock was found; only saved
+                                // further tree or rock was found; read by nothing but
+                                // the save, which takes it back
   int32_t symbol = SYMBOL_KEINES;  // not saved
   WARENMENGE ladung;            // the cargo
   VERWEIS<HAUPTQ> hq;           // cached headquarters, not saved

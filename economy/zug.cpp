@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/basissatz.h"
 #include "core/globale.h"
 #include "core/objektliste.h"
 #include "economy/bahnhof.h"
@@ -98,6 +99,25 @@ void ZUG::ErreicheZiel() {
   if (von != nullptr) Austragen(von);
   objektliste->Entferne(this);
 }
+
+// The wagon is saved with the train, so that a loaded train keeps following it instead
+// of making a second one.
+const SATZTABELLE<ZUG>& ZugSatz() {
+  static const SATZTABELLE<ZUG> tabelle(BewegtSatz(), {}, {
+      // offset, member, name, the types a saved id may name
+      {100, &ZUG::quelle, "Quelle", Typmaske({TYP_BAHNHOF})},
+      {104, &ZUG::ziel, "Ziel", Typmaske({TYP_BAHNHOF})},
+      {108, SATZTYP::FLAG, &ZUG::beladen, "beladen"},
+      {112, &ZUG::waggon, "Waggon", Typmaske({TYP_WAGGON})},
+  }, {
+      {&ZUG::ladung, "Ladung"},
+  });
+  return tabelle;
+}
+
+void ZUG::Speichere(OBJEKTSATZ& satz, LISTENSCHREIBER& liste) { ZugSatz().Schreibe(*this, satz, liste); }
+void ZUG::Lade(const OBJEKTSATZ& satz, LISTENLESER& liste) { ZugSatz().Lies(*this, satz, liste); }
+void ZUG::Verknuepfe() { ZugSatz().Verknuepfe(*this); }
 
 void ZUG::Uebergib(BAHNHOF* station) { station->EmpfangeZug(this); }
 

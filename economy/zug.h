@@ -10,6 +10,8 @@
 
 class BAHNHOF;
 class WAGGON;
+template <class K>
+class SATZTABELLE;
 
 // The time factor a vehicle moves by: the island's, but never below the least one an
 // island gives, so that no vehicle stands still.
@@ -36,6 +38,11 @@ class ZUG : public BEWEGTOBJ {
   virtual void ErreicheZiel();
   // Starts towards a station.
   virtual void Fahre(BAHNHOF* station);
+  // Saved: the movement fields, both stations, the loaded flag and the wagon, then the path
+  // and the cargo in the list file; the ids come back as objects in Verknuepfe.
+  void Speichere(OBJEKTSATZ& satz, LISTENSCHREIBER& liste) override;
+  void Lade(const OBJEKTSATZ& satz, LISTENLESER& liste) override;
+  void Verknuepfe() override;
 
   WARENMENGE ladung;
   VERWEIS<WAGGON> waggon;     // none until it is made
@@ -49,3 +56,6 @@ class ZUG : public BEWEGTOBJ {
   // The sending station forgets the vehicle.
   virtual void Austragen(BAHNHOF* station);
 };
+
+// The saved record of a train.
+const SATZTABELLE<ZUG>& ZugSatz();

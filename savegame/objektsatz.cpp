@@ -125,8 +125,8 @@ bool SATZFORM::PruefeListe(const OBJEKTSATZ& satz, LISTENLESER& liste, const KAR
         WARENMENGE waren;
         if (!liste.LiesWarenmenge(waren)) return fehler = name + liste.Fehler(), false;
         for (int32_t ware = 0; ware < WARENANZAHL; ++ware)
-          if (waren[ware] < -WARENGRENZE || waren[ware] > WARENGRENZE)
-            return fehler = name + "Menge " + std::to_string(waren[ware]) + " von Ware " +
+          if (waren[ware] < feld.kleinster || waren[ware] > feld.groesster)
+            return fehler = name + "Wert " + std::to_string(waren[ware]) + " zu Ware " +
                             std::to_string(ware) + " ung\xFCltig",
                    false;
         break;

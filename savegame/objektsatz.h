@@ -126,10 +126,15 @@ struct SATZFELD {
 // The kinds of list-file row: an amount of goods (19 int32), a list of ids (count, ids),
 // a path (count, then cells of three int32 x, y, layer).
 enum class LISTENART : uint8_t { WAREN, IDS, WEG };
+// The largest amount of one good the check takes, so that no sum of them can overflow.
+constexpr int32_t WARENGRENZE = 1000000000;
+
 struct LISTENFELD {
   LISTENART art;
   const char* name;
   TYPMASKE ziele;  // IDS: the types the ids may name
+  int32_t kleinster = -WARENGRENZE;  // WAREN: the range of each of the 19 numbers
+  int32_t groesster = WARENGRENZE;
 };
 
 // A saved id met by the check, to be looked up once all records are read.
@@ -139,9 +144,6 @@ struct SATZVERWEIS {
   const char* feld;
   bool imSatz;  // a record field, where 0 stands for none; else an entry of a list
 };
-
-// The largest amount of one good the check takes, so that no sum of them can overflow.
-constexpr int32_t WARENGRENZE = 1000000000;
 
 // A field's value as a double (int32 and flags fit exactly), and the way back.
 double LiesFeld(const OBJEKTSATZ& satz, const SATZFELD& feld);
@@ -316,6 +318,29 @@ struct LISTENZEILE {
     lies = [member](K& o, LISTENLESER& l) {
       WARENMENGE waren;
       if (l.LiesWarenmenge(waren)) o.*member = waren;
+    };
+  }
+
+  // One number per good (a station's transport modes), written as an amount of goods; the
+  // check takes only numbers from kleinster to groesster.
+  template <class B>
+  LISTENZEILE(std::vector<int32_t> B::*member, const char* name, int32_t kleinster,
+              int32_t groesster)
+      : feld{LISTENART::WAREN, name, MASKE_KEINE, kleinster, groesster} {
+    static_assert(std::is_base_of<B, K>::value, "das Feld gehoert nicht zur Klasse");
+    schreibe = [member](const K& o, LISTENSCHREIBER& l) {
+      WARENMENGE werte;
+      const std::vector<int32_t>& v = o.*member;
+      for (std::size_t i = 0; i < v.size() && i < static_cast<std::size_t>(WARENANZAHL); ++i)
+        werte[static_cast<int32_t>(i)] = v[i];
+      l.SchreibeWarenmenge(werte);
+    };
+    lies = [member](K& o, LISTENLESER& l) {
+      WARENMENGE werte;
+      if (!l.LiesWarenmenge(werte)) return;
+      std::vector<int32_t>& v = o.*member;
+      v.resize(WARENANZAHL);
+      for (int32_t i = 0; i < WARENANZAHL; ++i) v[static_cast<std::size_t>(i)] = werte[i];
     };
   }
 

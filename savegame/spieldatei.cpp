@@ -13,6 +13,7 @@
 #include "core/objektliste.h"
 #include "core/objekttyp.h"
 #include "economy/baum.h"
+#include "economy/lhafen.h"
 #include "savegame/listendatei.h"
 #include "savegame/spielstand.h"
 #include "strategy/weltkarte.h"
@@ -132,6 +133,10 @@ double Skala(double s) { return s > 0.0 && std::isfinite(s) ? s : 1.0; }
 void PutInt32(std::vector<uint8_t>& ziel, int32_t wert) {
   ziel.resize(ziel.size() + 4);
   LegeInt32(ziel.data() + ziel.size() - 4, wert);
+}
+void PutDouble(std::vector<uint8_t>& ziel, double wert) {
+  ziel.resize(ziel.size() + 8);
+  LegeDouble(ziel.data() + ziel.size() - 8, wert);
 }
 
 // ---- reading: each call reads all it asks for or fails with the section and reason ----
@@ -341,6 +346,12 @@ bool LiesStrategie(LESER& satz, LISTENLESER& liste, SPIELDATEN& d) {
   satz.abschnitt = "Spielzeit";
   if (!satz.Int32(d.spielzeit) || !satz.Int32(d.reserviert)) return false;
   if (d.spielzeit < 0) return satz.Fehler("negativ");
+  satz.abschnitt = "Treibstoff";
+  const uint8_t* treibstoff = satz.Block(8);
+  if (!treibstoff) return false;
+  d.treibstoff = HoleDouble(treibstoff);
+  if (!(d.treibstoff >= 0.0 && d.treibstoff <= TREIBSTOFF_VOLL))
+    return satz.Fehler(std::to_string(d.treibstoff) + " ung\xFCltig");
   return true;
 }
 
@@ -459,6 +470,8 @@ SPIELBILD SchreibeSpiel() {
   }
   PutInt32(s, spielstand->spielzeit);
   PutInt32(s, spielstand->reserviert);
+  // The airships' fuel belongs to the game: a loaded game flies on with what it had.
+  PutDouble(s, Treibstoff);
   bild.listen = liste.GibDaten();
   return bild;
 }
@@ -552,4 +565,5 @@ void UebernimmSpiel(const SPIELDATEN& d) {
                                                  true));
   spielstand->spielzeit = d.spielzeit;
   spielstand->reserviert = d.reserviert;
+  Treibstoff = d.treibstoff;
 }

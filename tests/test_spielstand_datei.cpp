@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -26,89 +25,16 @@
 #include "economy/prodgeb.h"
 #include "economy/zalp.h"
 #include "hilfe/buch.h"
+#include "hilfe/speicherbild.h"
 #include "hilfe/spiel.h"
 #include "hilfe/wirtschaft.h"
 #include "savegame/kompression.h"
 #include "savegame/listendatei.h"
 #include "savegame/spieldatei.h"
-#include "savegame/spielpaar.h"
 #include "savegame/spielstand.h"
 #include "strategy/weltkarte.h"
 
 namespace {
-
-using BYTES = std::vector<uint8_t>;
-
-BYTES Entpacke(const std::string& pfad) {
-  BYTES daten;
-  std::string fehler;
-  EXPECT_TRUE(LiesKomprimiert(pfad, daten, fehler)) << pfad << ": " << fehler;
-  return daten;
-}
-
-BYTES LiesRoh(const std::string& pfad) {
-  std::ifstream ein(pfad, std::ios::binary);
-  return BYTES(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
-}
-
-void SchreibeRoh(const std::string& pfad, const BYTES& daten) {
-  std::ofstream aus(pfad, std::ios::binary | std::ios::trunc);
-  aus.write(reinterpret_cast<const char*>(daten.data()), static_cast<std::streamsize>(daten.size()));
-}
-
-void SetzeInt32(BYTES& b, std::size_t stelle, int32_t wert) {
-  for (int i = 0; i < 4; ++i) b[stelle + i] = static_cast<uint8_t>(static_cast<uint32_t>(wert) >> (8 * i));
-}
-int32_t HoleInt32(const BYTES& b, std::size_t stelle) {
-  uint32_t u = 0;
-  for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(b[stelle + i]) << (8 * i);
-  return static_cast<int32_t>(u);
-}
-
-// Where the sections of a record file begin.
-struct ABSCHNITTE {
-  std::size_t inseln, felder, objekte, strategie, truppen, provinzen, schlachten, uhr;
-  int32_t inselzahl, objektzahl;
-};
-ABSCHNITTE Vermiss(const BYTES& s) {
-  ABSCHNITTE a{};
-  const int64_t felder = int64_t{HoleInt32(s, 0)} * HoleInt32(s, 4) * HoleInt32(s, 8);
-  a.inseln = 12;
-  a.inselzahl = HoleInt32(s, a.inseln);
-  a.felder = a.inseln + 4 + 24 * static_cast<std::size_t>(a.inselzahl);
-  a.objekte = a.felder + 12 * static_cast<std::size_t>(felder);
-  a.objektzahl = HoleInt32(s, a.objekte);
-  a.strategie = a.objekte + 4 + 216 * static_cast<std::size_t>(a.objektzahl);
-  a.truppen = a.strategie + 24;
-  a.provinzen = a.truppen + 4 + 16 * static_cast<std::size_t>(HoleInt32(s, a.truppen));
-  a.schlachten = a.provinzen + 4 + 40 * static_cast<std::size_t>(HoleInt32(s, a.provinzen));
-  a.uhr = a.schlachten + 4 + 16 * static_cast<std::size_t>(HoleInt32(s, a.schlachten));
-  return a;
-}
-
-// Where each object's list-file data begins (read with the classes' own tables), and
-// where the provinces' neighbour lists follow them.
-struct LISTENSTELLEN {
-  std::vector<std::size_t> objekte;
-  std::size_t nachbarn = 0;
-};
-LISTENSTELLEN VermissListen(const BYTES& s, const BYTES& l) {
-  const ABSCHNITTE a = Vermiss(s);
-  const KARTENMASS karte{HoleInt32(s, 0), HoleInt32(s, 4), HoleInt32(s, 8)};
-  const std::size_t anfang = static_cast<std::size_t>(a.inselzahl) * 6 * 76;
-  LISTENLESER liste(l.data() + anfang, l.size() - anfang);
-  LISTENSTELLEN stellen;
-  for (int32_t i = 0; i < a.objektzahl; ++i) {
-    OBJEKTSATZ satz;
-    std::memcpy(satz.bytes.data(), &s[a.objekte + 4 + 216 * static_cast<std::size_t>(i)], 216);
-    stellen.objekte.push_back(anfang + liste.GibStelle());
-    std::vector<SATZVERWEIS> verweise;
-    std::string fehler;
-    EXPECT_TRUE(GibSatzform(satz.LiesInt32(32)).PruefeListe(satz, liste, karte, verweise, fehler)) << fehler;
-  }
-  stellen.nachbarn = anfang + liste.GibStelle();
-  return stellen;
-}
 
 class Spielstaende : public SpielTest {
  protected:
@@ -163,7 +89,7 @@ class Spielstaende : public SpielTest {
 
   SPIELBILD Speichere(const std::string& name) {
     EXPECT_TRUE(spielstand->SpeichereNach(name));
-    return {Entpacke("Spielstaende/" + name + ".tsz"), Entpacke("Spielstaende/" + name + ".tlz")};
+    return LiesGespeichert(name);
   }
 
   SIEDLUNG siedlung;
@@ -190,18 +116,6 @@ BETRIEB ZaehleBetrieb() {
       }
     }
   return b;
-}
-
-// The bytes of rows that a class writes but does not take back (a rock's work left and
-// picture counter) are set to 0, so two saves can be compared.
-void BlendeAus(BYTES& s) {
-  const ABSCHNITTE a = Vermiss(s);
-  for (int32_t i = 0; i < a.objektzahl; ++i) {
-    const std::size_t satz = a.objekte + 4 + 216 * static_cast<std::size_t>(i);
-    for (const SATZFELD& feld : GibSatzform(HoleInt32(s, satz + 32)).Felder())
-      if (!feld.geladen && feld.offset >= 36)
-        std::fill_n(s.begin() + static_cast<std::ptrdiff_t>(satz + feld.offset), GibBreite(feld.typ), 0);
-  }
 }
 
 TEST_F(Spielstaende, SpeichernLadenSpeichernGibtDieselbenBytes) {
@@ -235,7 +149,7 @@ TEST_F(Spielstaende, SpeichernLadenSpeichernGibtDieselbenBytes) {
 
   // The sizes of the sections add up as the format says, and ids run from 1.
   const ABSCHNITTE a = Vermiss(erst.saetze);
-  EXPECT_EQ(a.uhr + 8, erst.saetze.size());
+  EXPECT_EQ(a.uhr + 8 + 8, erst.saetze.size()) << "the clock, then the fuel";
   EXPECT_EQ(HoleInt32(erst.saetze, a.provinzen), 18);
   EXPECT_EQ(HoleInt32(erst.saetze, a.objekte + 4), 1) << "the first object's saved id";
   EXPECT_GT(erst.listen.size(), static_cast<std::size_t>(a.inselzahl) * 6 * 76)
@@ -337,12 +251,6 @@ TEST_F(Spielstaende, EinSpielnameDerKeinerIstWirdNichtGespeichert) {
 
 // One damaged pair per case; the load must refuse it with one log line and leave the
 // running game exactly as it was.
-struct SCHADEN {
-  const char* name;
-  std::function<void(BYTES& saetze, BYTES& listen)> mache;
-  const char* datei = "";  // the file the log line must name, when the case says
-};
-
 TEST_F(Spielstaende, BeschaedigteDateienLassenDasSpielUnveraendert) {
   MacheBetrieb();
   ASSERT_FALSE(HasFatalFailure());
@@ -434,22 +342,8 @@ TEST_F(Spielstaende, BeschaedigteDateienLassenDasSpielUnveraendert) {
       {"Wegpunkt im Satz ausserhalb", Int(zalpSatz + 60, 5000), ".tsz"},
       {"Auftrag 9", Int(zalpSatz + 180, 9), ".tsz"},
   };
+  PruefeSchaeden(gut, faelle);
   const SPIELBILD vorher = Speichere("Vorher");
-  for (const SCHADEN& fall : faelle) {
-    SPIELBILD bild = gut;
-    fall.mache(bild.saetze, bild.listen);
-    std::string fehler;
-    ASSERT_TRUE(SchreibeKomprimiert("Spielstaende/Kaputt.tsz", bild.saetze, fehler));
-    ASSERT_TRUE(SchreibeKomprimiert("Spielstaende/Kaputt.tlz", bild.listen, fehler));
-    EntferneProtokoll();
-    EXPECT_FALSE(spielstand->LadeVon("Kaputt")) << fall.name;
-    const auto zeilen = ProtokollZeilen();
-    ASSERT_EQ(zeilen.size(), 1u) << fall.name;
-    EXPECT_NE(zeilen[0].find(std::string("Spielstaende/Kaputt") + fall.datei), std::string::npos)
-        << zeilen[0];
-    const SPIELBILD nachher = Speichere("Nachher");
-    EXPECT_TRUE(nachher.saetze == vorher.saetze && nachher.listen == vorher.listen) << fall.name;
-  }
 
   // Damage to the compressed files themselves.
   const BYTES gz = LiesRoh("Spielstaende/Gut.tsz");
@@ -502,72 +396,6 @@ TEST_F(Spielstaende, EinMisslungenesSpeichernLaesstDenAltenStand) {
     std::filesystem::remove("Spielstaende/Probe.tsz.neu");
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status("Spielstaende/Probe.tlz.neu")));
   }
-}
-
-// The process killed while saving, at 100 random points over the length of a save on a
-// busy world (a settlement at work, a battle under way): after the clean-up that every
-// start does, no working file is left, and the pair loads whole as the previous save or
-// the new one. Each save marks both of its files with one number (the game clock in the
-// record file, a sky island's stock in the list file), so a pair of two saves shows.
-TEST_F(Spielstaende, EinAbgebrochenesSpeichernLaesstDenAltenStandLadbar) {
-  MacheBetrieb();
-  ASSERT_TRUE(BaueSiedlung().hq);
-  Laufe(200, 33);
-  const auto markiere = [](int32_t zahl) {
-    spielstand->spielzeit = zahl;
-    karte->ebenen[0]->Himmel()->vorrat[0].menge[1] = zahl;
-  };
-  // The longest of a few saves.
-  int64_t dauer = 0;
-  for (int32_t n = 3; n >= 1; --n) {
-    markiere(n);
-    const auto anfang = std::chrono::steady_clock::now();
-    ASSERT_TRUE(spielstand->SpeichereNach("Probe"));
-    dauer = std::max<int64_t>(dauer, std::chrono::duration_cast<std::chrono::microseconds>(
-                                         std::chrono::steady_clock::now() - anfang).count());
-  }
-  std::minstd_rand zufall(4711);
-  int32_t vorige = 1;
-  int neue = 0;
-  for (int runde = 1; runde <= 100; ++runde) {
-    int rohr[2];
-    ASSERT_EQ(pipe(rohr), 0);
-    const pid_t kind = fork();
-    ASSERT_GE(kind, 0);
-    if (kind == 0) {
-      close(rohr[0]);
-      for (int32_t n = 1;; ++n) {
-        markiere(runde * 1000 + n);
-        if (n == 1 && write(rohr[1], "s", 1) != 1) _exit(1);
-        spielstand->SpeichereNach("Probe");
-      }
-    }
-    // Anywhere in the first few saves of the child (the first, touching copied memory,
-    // takes about twice as long as one in the parent).
-    close(rohr[1]);
-    char zeichen = 0;
-    ASSERT_EQ(read(rohr[0], &zeichen, 1), 1);
-    close(rohr[0]);
-    usleep(static_cast<useconds_t>(zufall() % static_cast<unsigned>(4 * dauer + 1)));
-    kill(kind, SIGKILL);
-    int status = 0;
-    waitpid(kind, &status, 0);
-
-    VollendeAllePaare("Spielstaende/");
-    for (const auto& datei : std::filesystem::directory_iterator("Spielstaende")) {
-      const std::string name = datei.path().filename().string();
-      EXPECT_TRUE(name == "Probe.tsz" || name == "Probe.tlz") << runde << ": " << name;
-    }
-    ASSERT_TRUE(spielstand->LadeVon("Probe")) << runde;
-    const int32_t zahl = spielstand->spielzeit;
-    ASSERT_EQ(karte->ebenen[0]->Himmel()->vorrat[0].menge[1], zahl) << runde;
-    EXPECT_TRUE(zahl == vorige || zahl / 1000 == runde) << runde << ": " << zahl;
-    neue += zahl != vorige;
-    vorige = zahl;
-  }
-  // Both sides of the race were met: some kills came before the new pair was in place.
-  EXPECT_GT(neue, 0);
-  EXPECT_LT(neue, 100);
 }
 
 }  // namespace

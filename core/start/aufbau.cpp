@@ -69,12 +69,12 @@ void MeldeKlassenAn() {
   Melde<ZALP>(TYP_ZALP, ZalpSatz());
   Melde<HOLZF>(TYP_HOLZF, ProduktionSatz());
   Melde<STEINMTZ>(TYP_STEINMTZ, ProduktionSatz());
-  Melde<BAHNHOF>(TYP_BAHNHOF, GebaeudeSatz());
-  Melde<ZUG>(TYP_ZUG, BewegtSatz());
-  Melde<AUFZUG>(TYP_AUFZUG, GebaeudeSatz());
-  Melde<LHAFEN>(TYP_LHAFEN, GebaeudeSatz());
-  Melde<LSCHIFF>(TYP_LSCHIFF, BewegtSatz());
-  Melde<WAGGON>(TYP_WAGGON, BewegtSatz());
+  Melde<BAHNHOF>(TYP_BAHNHOF, BahnhofSatz());
+  Melde<ZUG>(TYP_ZUG, ZugSatz());
+  Melde<AUFZUG>(TYP_AUFZUG, AufzugSatz());
+  Melde<LHAFEN>(TYP_LHAFEN, LhafenSatz());
+  Melde<LSCHIFF>(TYP_LSCHIFF, LschiffSatz());
+  Melde<WAGGON>(TYP_WAGGON, WaggonSatz());
   Melde<ZEITKR>(TYP_ZEITKR, ProduktionSatz());
   Melde<SAEGE>(TYP_SAEGE, SaegewerkSatz());
   Melde<MINEL>(TYP_MINEL, MinenSatz());

@@ -35,13 +35,7 @@ STRECKE BaueStrecke(const TESTWELT& welt, bool mitHQB) {
   return s;
 }
 
-std::vector<ZUG*> AlleZuege() {
-  std::vector<ZUG*> zuege;
-  for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
-    for (BASISOBJEKT* o : objektliste->GibSortierteListe(z))
-      if (auto* zug = dynamic_cast<ZUG*>(o)) zuege.push_back(zug);
-  return zuege;
-}
+std::vector<ZUG*> AlleZuege() { return AlleVon<ZUG>(); }
 
 WARENMENGE ZaehleAlleWarenAusser(int32_t ware) {
   WARENMENGE summe = ZaehleAlleWaren();

@@ -36,6 +36,16 @@ WARENMENGE ZaehleAlleWaren();
 // The same with one good left out (one that is used up, as Öl burnt for fuel).
 WARENMENGE ZaehleAlleWarenAusser(int32_t ware);
 
+// The objects of class T (or derived from it) in the world, layer by layer in sorted order.
+template <class T>
+std::vector<T*> AlleVon() {
+  std::vector<T*> gefunden;
+  for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
+    for (BASISOBJEKT* o : objektliste->GibSortierteListe(z))
+      if (auto* t = dynamic_cast<T*>(o)) gefunden.push_back(t);
+  return gefunden;
+}
+
 // The trains and airships in the world.
 std::vector<ZUG*> AlleZuege();
 
