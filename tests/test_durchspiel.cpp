@@ -12,6 +12,7 @@
 #include "economy/hauptq.h"
 #include "hilfe/buch.h"
 #include "hilfe/durchspiel.h"
+#include "hilfe/transport.h"
 #include "launcher/spielstandliste.h"
 #include "launcher/starter.h"
 #include "savegame/spielstand.h"
@@ -44,8 +45,9 @@ void PruefeRueckkehrZumStarter(DURCHSPIEL& spiel) {
 
 }  // namespace
 
-// Easy enemies: the busy world halfway, saved with "s" and loaded with "l" (the goods the
-// same), played on, then left with Esc: the autosave is written and the game hands back.
+// Easy enemies: the busy world halfway, saved with "s" and loaded with "l" (the goods, the
+// train on the bridge and the strategy map the same), played on, then left with Esc: the
+// autosave is written and the game hands back.
 TEST_F(Durchspiel, HalbzeitGespeichertGeladenUndVerlassen) {
   ASSERT_TRUE(spiel->SpieleBisZurHalbzeit(STARTWAHL(), 4711)) << spiel->fehler;
   EXPECT_EQ(spielstand->ProvGeschw, 5);
@@ -76,8 +78,12 @@ TEST_F(Durchspiel, HalbzeitGespeichertGeladenUndVerlassen) {
   };
   spiel->Druecke(SDLK_p);  // paused, nothing moves between the count, "s" and "l"
   const KARTENSTAND vorher = Kartenstand();
+  const size_t zuege = AlleZuege().size();
+  ASSERT_GE(zuege, 1u);
   ASSERT_TRUE(spiel->SpeichereUndLade(0)) << spiel->fehler;
   EXPECT_TRUE(Kartenstand() == vorher);
+  EXPECT_EQ(AlleZuege().size(), zuege);
+  EXPECT_TRUE(spiel->ZugAufDerBruecke());
   EXPECT_EQ(spiel->nachDemLaden, spiel->vorDemSpeichern);
   spiel->Druecke(SDLK_p);
   // Running: saved after one pass's step, loaded 200 passes later.

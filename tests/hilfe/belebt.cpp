@@ -1,6 +1,8 @@
 #include "hilfe/belebt.h"
 
 #include "core/globale.h"
+#include "core/karte.h"
+#include "economy/bahnhof.h"
 #include "economy/hauptq.h"
 #include "strategy/weltkarte.h"
 
@@ -10,7 +12,6 @@ using STRATMOD::TRUPPEN;
 namespace {
 
 constexpr int32_t FRISCHE = 12;  // units of each class a province gets at a time
-constexpr int32_t STRASSE = 12;  // the longest road from the headquarters to the station
 
 // Fresh troops for the garrison, not paid from the player's stores.
 void Verstaerke(TRUPPEN& truppen) {
@@ -53,15 +54,19 @@ bool BaueBelebteWelt(BELEBTEWELT& welt) {
     welt.fehler = "Durchspiel: " + spiel.fehler;
     return false;
   }
-  welt.paar = BaueInselpaar(false, STRASSE, spiel.hq);
-  const STRECKE& s = welt.paar.strecke;
-  if (s.a == nullptr) {
+  // The player has built the railway by halftime: his station on the coast, the bridge, the
+  // far station importing the building goods for the second island's headquarters site.
+  const SIEDLUNGSPLAN& plan = spiel.plan;
+  STRECKE& s = welt.paar.strecke;
+  s.hqA = spiel.hq;
+  s.a = dynamic_cast<BAHNHOF*>(karte->GibFeld(plan.bahnhof).objekt);
+  s.b = dynamic_cast<BAHNHOF*>(karte->GibFeld(plan.fernbahnhof).objekt);
+  s.hqB = dynamic_cast<HAUPTQ*>(karte->GibFeld(plan.hqB).objekt);
+  if (s.hqA == nullptr || s.a == nullptr || s.b == nullptr) {
     welt.fehler = "keine Bruecke von der Insel des Hauptquartiers";
     return false;
   }
-  for (int32_t ware : {HOLZ, BRETT, MUENZE, STEIN}) s.b->SetzeModus(ware, MODUS_IMMER_IMPORT, true);
-  // The player's ledger booked the headquarters' island only; this one takes both islands
-  // from here on, and the price of anything built later.
+  // A ledger of both islands from here on, with the price of anything built later.
   spiel.buch.reset();
   welt.buch = std::make_unique<BUCH>(std::vector<POSITION>{s.hqA->GibFeld(), s.b->GibFeld()}, true);
   HalteKriegAm();

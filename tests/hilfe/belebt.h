@@ -1,9 +1,9 @@
 #pragma once
 // The busy world of a game under way: the scripted player (hilfe/durchspiel.h) plays from
 // the launcher's start screen to halftime (a settlement with its production chain running,
-// troops trained, a battle on the strategy map), and a railway is laid from its
-// headquarters' island over a bridge to a second island with a headquarters site that
-// imports the building goods, so trains keep crossing. The soak and the benchmarks of a
+// a railway from its headquarters' island over a bridge to a second island with a
+// headquarters site that imports the building goods, so trains keep crossing, troops
+// trained, a battle on the strategy map). The soak and the benchmarks of a
 // busy world play on this.
 #include <memory>
 #include <string>
@@ -14,7 +14,7 @@
 
 struct BELEBTEWELT {
   std::unique_ptr<DURCHSPIEL> spiel = std::make_unique<DURCHSPIEL>();
-  INSELPAAR paar;              // the railway; members none when nothing fits
+  INSELPAAR paar;              // the player's railway (its roads and bridge fields not filled in)
   std::unique_ptr<BUCH> buch;  // the goods of both islands from the railway on
   std::string fehler;          // why it could not be built; empty when it stands
 };
