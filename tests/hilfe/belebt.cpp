@@ -1,7 +1,6 @@
 #include "hilfe/belebt.h"
 
 #include "core/globale.h"
-#include "economy/hauptq.h"
 #include "strategy/weltkarte.h"
 
 using STRATMOD::PROVINZ;
@@ -10,7 +9,6 @@ using STRATMOD::TRUPPEN;
 namespace {
 
 constexpr int32_t FRISCHE = 12;  // units of each class a province gets at a time
-constexpr int32_t STRASSE = 12;  // the longest road from the headquarters to the station
 
 // Fresh troops for the garrison, not paid from the player's stores.
 void Verstaerke(TRUPPEN& truppen) {
@@ -48,22 +46,10 @@ bool HalteKriegAm() {
 }
 
 bool BaueBelebteWelt(BELEBTEWELT& welt) {
-  DURCHSPIEL& spiel = *welt.spiel;
-  if (!spiel.SpieleBisZurHalbzeit(STARTWAHL(), 4711)) {
-    welt.fehler = "Durchspiel: " + spiel.fehler;
+  if (!welt.spiel->SpieleBisZurHalbzeit(STARTWAHL(), 4711)) {
+    welt.fehler = "Durchspiel: " + welt.spiel->fehler;
     return false;
   }
-  welt.paar = BaueInselpaar(false, STRASSE, spiel.hq);
-  const STRECKE& s = welt.paar.strecke;
-  if (s.a == nullptr) {
-    welt.fehler = "keine Bruecke von der Insel des Hauptquartiers";
-    return false;
-  }
-  for (int32_t ware : {HOLZ, BRETT, MUENZE, STEIN}) s.b->SetzeModus(ware, MODUS_IMMER_IMPORT, true);
-  // The player's ledger booked the headquarters' island only; this one takes both islands
-  // from here on, and the price of anything built later.
-  spiel.buch.reset();
-  welt.buch = std::make_unique<BUCH>(std::vector<POSITION>{s.hqA->GibFeld(), s.b->GibFeld()}, true);
   HalteKriegAm();
   return true;
 }
