@@ -1,11 +1,11 @@
 // The busy world of a game under way (tests/hilfe/belebt.h): the scripted player's game
 // from the launcher to halftime on the small world (800 x 600 window, 32 bits, seed 4711):
 // a headquarters with stonemason, time power plant, woodcutter and sawmill at work and their
-// settlers on the roads, troops trained and a battle on the strategy map; then a railway
-// from that island over a bridge to a second island whose headquarters site imports the
-// building goods, so trains cross. Before measuring, 3000 more frames (100 seconds of the
-// game) pass through the main loop with the war kept going; the view stays where the
-// player left it, on the settlement. The counters say what the world holds when measured.
+// settlers on the roads, a station with a bridge to a second island whose headquarters site
+// imports the building goods (trains cross), troops trained and a battle on the strategy
+// map, all set up by clicks. Before measuring, 3000 more frames (100 seconds of the game)
+// pass through the main loop with the war kept going; the view stays where the player left
+// it. The counters say what the world holds when measured.
 //
 //   BM_Bild       one frame composed, against a bare fill and flip of the same screen
 //                 timed in the same iteration (Verhaeltnis = frame / fill+flip, by the
@@ -29,7 +29,7 @@
 #include "core/objektliste.h"
 #include "core/start/hauptprogramm.h"
 #include "display/anzeige.h"
-#include "economy/zalp.h"
+#include "core/objekttyp.h"
 #include "gemeinsam/grosse_welt.h"
 #include "hilfe/belebt.h"
 #include "platform/uhr.h"
@@ -59,7 +59,6 @@ bool Baue() {
   static std::string ordner = "/tmp/bench_belebt_XXXXXX";
   if (!mkdtemp(ordner.data()) || chdir(ordner.c_str()) != 0) return false;
   std::atexit([] {
-    welt.buch.reset();
     welt.spiel.reset();
     std::error_code fehler;
     std::filesystem::remove_all(ordner, fehler);
@@ -130,13 +129,13 @@ void Welttick() {
 }
 
 void BM_Bild(benchmark::State& state) {
-  if (!Baue()) return state.SkipWithError("keine belebte Welt (Spielordner, Inselpaar)");
+  if (!Baue()) return state.SkipWithError("keine belebte Welt (Spielordner, Durchspiel)");
   GegenLeerenSchirm(state, Welttick, [] { anzeige->Zeichne(maus, 30); });
 }
 BENCHMARK(BM_Bild)->Unit(benchmark::kMicrosecond);
 
 void BM_Welttick(benchmark::State& state) {
-  if (!Baue()) return state.SkipWithError("keine belebte Welt (Spielordner, Inselpaar)");
+  if (!Baue()) return state.SkipWithError("keine belebte Welt (Spielordner, Durchspiel)");
   GegenLeerenSchirm(state, [] {}, Welttick);
 }
 BENCHMARK(BM_Welttick)->Unit(benchmark::kMicrosecond);
@@ -148,7 +147,7 @@ void Dateigroessen(benchmark::State& state) {
 }
 
 void BM_Speichern(benchmark::State& state) {
-  if (!Baue()) return state.SkipWithError("keine belebte Welt (Spielordner, Inselpaar)");
+  if (!Baue()) return state.SkipWithError("keine belebte Welt (Spielordner, Durchspiel)");
   for (auto _ : state)
     if (!spielstand->SpeichereNach("Belebt")) state.SkipWithError("Speichern misslungen");
   Zaehler(state);
@@ -157,7 +156,7 @@ void BM_Speichern(benchmark::State& state) {
 BENCHMARK(BM_Speichern)->Unit(benchmark::kMillisecond);
 
 void BM_Laden(benchmark::State& state) {
-  if (!Baue()) return state.SkipWithError("keine belebte Welt (Spielordner, Inselpaar)");
+  if (!Baue()) return state.SkipWithError("keine belebte Welt (Spielordner, Durchspiel)");
   // The world as first saved: later calls of this function find the loaded one.
   static bool gespeichert = false;
   static benchmark::UserCounters wieGespeichert;

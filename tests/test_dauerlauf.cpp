@@ -1,6 +1,6 @@
 // The soak: the busy world (tests/hilfe/belebt.h: the scripted player's game at halftime,
-// with a railway to a second island) played through the main loop for an hour of the
-// game's clock, with keys and clicks pushed as a player would:
+// trains running to a second island, a battle) played through the main loop for an hour
+// of the game's clock, with keys and clicks pushed as a player would:
 // scrolling, changing layers, the strategy map shown and left, the game paused for seven
 // minutes, saved with "s". At every frame the goods are booked; every minute of the clock
 // the heap is read. Under the sanitizer pass any error fails the run and the leak checker
@@ -22,6 +22,7 @@
 #include "core/start/hauptprogramm.h"
 #include "hilfe/belebt.h"
 #include "hilfe/buch.h"
+#include "hilfe/transport.h"
 #include "hilfe/spiel.h"
 #include "platform/uhr.h"
 #include "savegame/spielstand.h"
@@ -60,7 +61,6 @@ class Dauerlauf : public LeererOrdnerTest {
   }
   void TearDown() override {
     if (echtesSpeichern) SpeichereSpiel = echtesSpeichern;
-    welt.buch.reset();
     welt.spiel.reset();
     LeererOrdnerTest::TearDown();
   }
@@ -94,7 +94,8 @@ class Dauerlauf : public LeererOrdnerTest {
 TEST_F(Dauerlauf, EineStundeSpiel) {
   const int32_t bilder = Umgebung("TB_DAUERLAUF_BILDER", 3000);
   const uint32_t ms = static_cast<uint32_t>(Umgebung("TB_DAUERLAUF_MS", 1200));
-  BUCH& buch = *welt.buch;
+  ASSERT_NE(welt.spiel->buch, nullptr);
+  BUCH& buch = *welt.spiel->buch;
   std::vector<std::size_t> speicher;  // the heap at each minute of the clock
   std::set<const ZUG*> zuege;
   int32_t schlachtbilder = 0, zugbilder = 0, angezeigt = 0;

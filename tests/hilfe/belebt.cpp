@@ -1,9 +1,6 @@
 #include "hilfe/belebt.h"
 
 #include "core/globale.h"
-#include "core/karte.h"
-#include "economy/bahnhof.h"
-#include "economy/hauptq.h"
 #include "strategy/weltkarte.h"
 
 using STRATMOD::PROVINZ;
@@ -49,26 +46,10 @@ bool HalteKriegAm() {
 }
 
 bool BaueBelebteWelt(BELEBTEWELT& welt) {
-  DURCHSPIEL& spiel = *welt.spiel;
-  if (!spiel.SpieleBisZurHalbzeit(STARTWAHL(), 4711)) {
-    welt.fehler = "Durchspiel: " + spiel.fehler;
+  if (!welt.spiel->SpieleBisZurHalbzeit(STARTWAHL(), 4711)) {
+    welt.fehler = "Durchspiel: " + welt.spiel->fehler;
     return false;
   }
-  // The player has built the railway by halftime: his station on the coast, the bridge, the
-  // far station importing the building goods for the second island's headquarters site.
-  const SIEDLUNGSPLAN& plan = spiel.plan;
-  STRECKE& s = welt.paar.strecke;
-  s.hqA = spiel.hq;
-  s.a = dynamic_cast<BAHNHOF*>(karte->GibFeld(plan.bahnhof).objekt);
-  s.b = dynamic_cast<BAHNHOF*>(karte->GibFeld(plan.fernbahnhof).objekt);
-  s.hqB = dynamic_cast<HAUPTQ*>(karte->GibFeld(plan.hqB).objekt);
-  if (s.hqA == nullptr || s.a == nullptr || s.b == nullptr) {
-    welt.fehler = "keine Bruecke von der Insel des Hauptquartiers";
-    return false;
-  }
-  // A ledger of both islands from here on, with the price of anything built later.
-  spiel.buch.reset();
-  welt.buch = std::make_unique<BUCH>(std::vector<POSITION>{s.hqA->GibFeld(), s.b->GibFeld()}, true);
   HalteKriegAm();
   return true;
 }

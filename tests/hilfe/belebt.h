@@ -1,22 +1,18 @@
 #pragma once
 // The busy world of a game under way: the scripted player (hilfe/durchspiel.h) plays from
-// the launcher's start screen to halftime (a settlement with its production chain running,
-// a railway from its headquarters' island over a bridge to a second island with a
-// headquarters site that imports the building goods, so trains keep crossing, troops
-// trained, a battle on the strategy map). The soak and the benchmarks of a
+// the launcher's start screen to halftime: a settlement with its production chain running,
+// a station with a bridge to a second island whose headquarters site imports the building
+// goods (a train on the bridge), troops trained and a battle on the strategy map. Its goods
+// ledger (`spiel->buch`) stays open over both islands. The soak and the benchmarks of a
 // busy world play on this.
 #include <memory>
 #include <string>
 
-#include "hilfe/buch.h"
 #include "hilfe/durchspiel.h"
-#include "hilfe/transport.h"
 
 struct BELEBTEWELT {
   std::unique_ptr<DURCHSPIEL> spiel = std::make_unique<DURCHSPIEL>();
-  INSELPAAR paar;              // the player's railway (its roads and bridge fields not filled in)
-  std::unique_ptr<BUCH> buch;  // the goods of both islands from the railway on
-  std::string fehler;          // why it could not be built; empty when it stands
+  std::string fehler;  // why it could not be built; empty when it stands
 };
 
 // Builds it in the working folder (which gets the game folder's pictures and font); false

@@ -103,15 +103,13 @@ BASISOBJEKT* Setze(int32_t typ, POSITION p) {
 
 }  // namespace
 
-INSELPAAR BaueInselpaar(bool haefen, int32_t hoechsteStrasse, HAUPTQ* vorhanden) {
-  const INSEL* eigene = vorhanden ? karte->GibInsel(vorhanden->GibFeld()) : nullptr;
+INSELPAAR BaueInselpaar(bool haefen, int32_t hoechsteStrasse) {
   INSELPAAR paar;
   for (int32_t z = 0; z < karte->anzahlEbenen; ++z)
     for (int32_t y = 0; y < karte->hoehe; ++y)
       for (int32_t x = 0; x < karte->breite; ++x) {
         const POSITION s(x, y, z);
         if (!karte->GibFeld(s).IstLand() || !IstBauplatz(s, POSITION(1, 1, 0))) continue;
-        if (eigene && karte->GibInsel(s) != eigene) continue;
         const int32_t maske = karte->SucheBrueckenziele(s);
         if (maske == 0) continue;
         int32_t richtung = 0;
@@ -123,15 +121,8 @@ INSELPAAR BaueInselpaar(bool haefen, int32_t hoechsteStrasse, HAUPTQ* vorhanden)
           bruecke.push_back(p);
         if (bruecke.size() < 2) continue;  // a bridge worth showing
         WEG wegA, wegB, wegHA, wegHB;
-        POSITION hqA;
-        if (vorhanden) {
-          hqA = vorhanden->GibFeld();
-          wegA = FindeWeg(s, hqA, WEGREGEL::LAND, hoechsteStrasse);
-          if (wegA.empty()) continue;
-        } else {
-          hqA = SucheNahenPlatz(s, POSITION(2, 2, 0), 5, hoechsteStrasse, {}, wegA);
-          if (hqA.x < 0) continue;
-        }
+        const POSITION hqA = SucheNahenPlatz(s, POSITION(2, 2, 0), 5, hoechsteStrasse, {}, wegA);
+        if (hqA.x < 0) continue;
         const POSITION hqB = SucheNahenPlatz(t, POSITION(2, 2, 0), 5, hoechsteStrasse, {}, wegB);
         if (hqB.x < 0) continue;
         POSITION hafenA(-1, 0, 0), hafenB(-1, 0, 0);
@@ -145,7 +136,7 @@ INSELPAAR BaueInselpaar(bool haefen, int32_t hoechsteStrasse, HAUPTQ* vorhanden)
           if (hafenA.x < 0 || hafenB.x < 0) continue;
         }
         STRECKE& st = paar.strecke;
-        st.hqA = vorhanden ? vorhanden : dynamic_cast<HAUPTQ*>(Setze(TYP_HAUPTQ, hqA));
+        st.hqA = dynamic_cast<HAUPTQ*>(Setze(TYP_HAUPTQ, hqA));
         st.a = dynamic_cast<BAHNHOF*>(Setze(TYP_BAHNHOF, s));
         if (st.hqA == nullptr || st.a == nullptr) return INSELPAAR();
         paar.strasseA = LegeStrasse(wegA);

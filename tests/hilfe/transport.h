@@ -53,14 +53,11 @@ std::vector<ZUG*> AlleZuege();
 // finished headquarters (the world's first) with a road to a station on the coast, the
 // bridge to the station at its far end, and on the second island a headquarters site with a
 // road to that station. With haefen, an airship port next to each headquarters as well.
-// The stations are linked both ways. Members none when no place fits. Given a finished
-// headquarters `vorhanden`, the first island is its island and the station is joined to it
-// by road instead.
+// The stations are linked both ways. Members none when no place fits.
 struct INSELPAAR {
   STRECKE strecke;
   LHAFEN* hafenA = nullptr;
   LHAFEN* hafenB = nullptr;
   std::vector<POSITION> strasseA, strasseB;  // the road fields laid, from the station
 };
-INSELPAAR BaueInselpaar(bool haefen = false, int32_t hoechsteStrasse = 6,
-                        HAUPTQ* vorhanden = nullptr);
+INSELPAAR BaueInselpaar(bool haefen = false, int32_t hoechsteStrasse = 6);
