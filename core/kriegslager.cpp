@@ -1,6 +1,7 @@
 #include "core/kriegslager.h"
 
 WARENMENGE depotlager;
+WARENMENGE andieFront;
 int32_t geladenekatapulte = 0;
 
 namespace {

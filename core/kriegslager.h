@@ -11,6 +11,9 @@ class BASISOBJEKT;
 // Weapons and ammunition collected by the depots; the strategy step takes them over while a
 // depot stands anywhere on the islands.
 extern WARENMENGE depotlager;
+// What the strategy map has taken over from the depot store since start-up: gone from the
+// islands' goods, kept apart so that their books can be balanced.
+extern WARENMENGE andieFront;
 
 // Catapults whose charge has reached a shot.
 extern int32_t geladenekatapulte;

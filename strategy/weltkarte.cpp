@@ -171,6 +171,8 @@ void WELTKARTE::Ticke() {
       objektliste->FindeInBereich(TYP_KASERNE, ORT(-1.0, 0.0, 0.0), ORT(), nullptr, false)) {
     Waffenvorrat += depotlager[WAFFE];
     Munitionsvorrat += 10 * depotlager[MUNITION];
+    andieFront[WAFFE] += depotlager[WAFFE];
+    andieFront[MUNITION] += depotlager[MUNITION];
     depotlager[WAFFE] = 0;
     depotlager[MUNITION] = 0;
   }

@@ -3,7 +3,9 @@
 // end, the end screen and the way back to the launcher. Goods are booked at every pass.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "core/globale.h"
@@ -117,4 +119,30 @@ TEST_F(Durchspiel, KriegUeberDieKarte) {
   EXPECT_GE(eigene, 2);  // province 1, taken halfway, and what the general won since
   EXPECT_NE(weltkarte->Munitionsvorrat, munition);  // battles fought, provinces delivered
   EXPECT_FALSE(spielende);
+}
+
+// Hard enemies, the second run: halfway saved and loaded, then the general fights on while
+// the enemy grows and takes one province after another, until the player has none left
+// (about a million passes). The end screen runs out, the game hands back to the launcher,
+// and the launcher lists the game saved halfway. Goods are booked at every pass.
+TEST_F(Durchspiel, NiederlageUndZurueckZumStarter) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "a million passes: the normal build plays it, the soak the sanitizers";
+#endif
+  STARTWAHL wahl;
+  wahl.schwereGegner = true;
+  ASSERT_TRUE(spiel->SpieleBisZurHalbzeit(wahl, 4711)) << spiel->fehler;
+  ASSERT_TRUE(spiel->SpeichereUndLade(100)) << spiel->fehler;
+  EXPECT_EQ(spiel->nachDemLaden, spiel->vorDemSpeichern);
+  ASSERT_TRUE(spiel->FuehreKrieg(2000000, 12)) << spiel->fehler;
+  EXPECT_EQ(weltkarte->PruefeSieg(), -1);
+  EXPECT_TRUE(spielende);
+  EXPECT_FALSE(beenden) << "the end screen is still to run";
+  ASSERT_TRUE(spiel->LaufeBisZumEnde(400)) << spiel->fehler;
+  EXPECT_EQ(spiel->fehler, "");
+  const std::vector<std::string> zeilen = ProtokollZeilen();
+  EXPECT_TRUE(std::any_of(zeilen.begin(), zeilen.end(),
+                          [](const std::string& z) { return z.rfind("Niederlage nach", 0) == 0; }));
+  EXPECT_TRUE(zumStarter);
+  PruefeRueckkehrZumStarter(*spiel);
 }

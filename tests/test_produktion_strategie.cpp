@@ -74,6 +74,7 @@ TEST_F(ProduktionStrategieTest, DasDepotFuelltDieVorraeteDerKarte) {
   hq->lager[MUNITION] = 2;
   WELTKARTE karte;
   const int32_t waffen = karte.Waffenvorrat, munition = karte.Munitionsvorrat;
+  const WARENMENGE schonDort = andieFront;
   // The headquarters' 5 Waffe and 2 Munition, one unit per carrier, into the depot store.
   Ticke(6000);
   EXPECT_EQ(hq->lager[WAFFE], 0);
@@ -84,4 +85,7 @@ TEST_F(ProduktionStrategieTest, DasDepotFuelltDieVorraeteDerKarte) {
   EXPECT_EQ(karte.Waffenvorrat, waffen + 5);
   EXPECT_EQ(karte.Munitionsvorrat, munition + 20);
   EXPECT_EQ(depotlager, WARENMENGE());
+  // Counted as gone to the front, for the books of the islands' goods.
+  EXPECT_EQ(andieFront[WAFFE] - schonDort[WAFFE], 5);
+  EXPECT_EQ(andieFront[MUNITION] - schonDort[MUNITION], 2);
 }

@@ -32,6 +32,7 @@ BUCH::BUCH(POSITION insel, bool baukosten_) : BUCH(std::vector<POSITION>{insel},
 
 BUCH::BUCH(const std::vector<POSITION>& felder, bool baukosten_) : baukosten(baukosten_) {
   anfang = Zaehle();
+  schonAnDerFront = andieFront;
   for (const POSITION& f : felder) NimmInselAuf(f);
 }
 
@@ -112,7 +113,8 @@ void BUCH::BucheNeuenBau(BASISOBJEKT* o) {
 WARENMENGE BUCH::Erwartet() const {
   WARENMENGE e = anfang;
   const WARENMENGE r = Reserve();
-  for (int32_t g = 0; g < WARENANZAHL; ++g) e[g] += gemacht[g] - verbraucht[g] + reserve[g] - r[g];
+  for (int32_t g = 0; g < WARENANZAHL; ++g)
+    e[g] += gemacht[g] - verbraucht[g] + reserve[g] - r[g] - (andieFront[g] - schonAnDerFront[g]);
   e[HOLZ] += Gefaellt();
   e[STEIN] += Gehauen();
   return e;

@@ -2,8 +2,8 @@
 // A ledger of the goods of the world: at every frame the goods in the world (stocks, cargo
 // of settlers and vehicles, the depot store) equal what was there at the start plus what
 // was made and less what was used, read off the buildings' cycles, the felled trees, the
-// chipped rocks, the reserves under the islands and (when asked for) the prices of the
-// buildings set down.
+// chipped rocks, the reserves under the islands, what the strategy map took from the depots
+// and (when asked for) the prices of the buildings set down.
 #include <map>
 #include <set>
 #include <vector>
@@ -63,6 +63,7 @@ class BUCH {
   std::vector<POSITION> inseln;
   bool baukosten;
   WARENMENGE anfang, reserve, gemacht, verbraucht;
+  WARENMENGE schonAnDerFront;  // what the strategy map had taken from the depots before
   int32_t siedler = 0;
   std::vector<VERWEIS<BASISOBJEKT>> baeume;
   std::vector<VERWEIS<FELS>> felsen;

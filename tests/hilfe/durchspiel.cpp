@@ -477,6 +477,13 @@ bool DURCHSPIEL::LegeStrasse(const std::vector<POSITION>& felder) {
   return true;
 }
 
+bool DURCHSPIEL::LegeWeg(const std::vector<POSITION>& weg) {
+  std::vector<POSITION> strasse;
+  for (size_t i = 1; i + 1 < weg.size(); ++i)
+    if (!karte->GibFeld(weg[i]).IstStrasse()) strasse.push_back(weg[i]);
+  return LegeStrasse(strasse);
+}
+
 bool DURCHSPIEL::BaueSiedlung() {
   if (!plan.gefunden && !PlaneSiedlung()) return false;
   if (!Baue(TYP_HAUPTQ, plan.hq)) return false;
@@ -485,12 +492,7 @@ bool DURCHSPIEL::BaueSiedlung() {
   // Each building is set down first, then the road from the headquarters to it.
   for (size_t k = 0; k < std::size(TEILE); ++k) {
     const SIEDLUNGSTEIL& t = TEILE[k];
-    if (!Baue(t.typ, plan.*t.anker)) return false;
-    std::vector<POSITION> strasse;
-    const std::vector<POSITION>& weg = plan.wege[k];
-    for (size_t i = 1; i + 1 < weg.size(); ++i)
-      if (!karte->GibFeld(weg[i]).IstStrasse()) strasse.push_back(weg[i]);
-    if (!LegeStrasse(strasse)) return false;
+    if (!Baue(t.typ, plan.*t.anker) || !LegeWeg(plan.wege[k])) return false;
   }
   return true;
 }
@@ -503,11 +505,7 @@ bool DURCHSPIEL::ZugAufDerBruecke() const {
 
 bool DURCHSPIEL::BaueBruecke() {
   if (!plan.gefunden || plan.richtung < 0) return Fehler("Keine Bruecke geplant");
-  if (!Baue(TYP_BAHNHOF, plan.bahnhof)) return false;
-  std::vector<POSITION> strasse;
-  for (size_t i = 1; i + 1 < plan.wegBahnhof.size(); ++i)
-    if (!karte->GibFeld(plan.wegBahnhof[i]).IstStrasse()) strasse.push_back(plan.wegBahnhof[i]);
-  if (!LegeStrasse(strasse)) return false;
+  if (!Baue(TYP_BAHNHOF, plan.bahnhof) || !LegeWeg(plan.wegBahnhof)) return false;
   // A click on the station opens its menu; its bridge button the bridge menu, whose button
   // for the direction builds the bridge with the station at its far end.
   const POSITION punkt = ZeigeFeld(plan.bahnhof);
@@ -518,11 +516,7 @@ bool DURCHSPIEL::BaueBruecke() {
   if (!fern || fern->GibTyp() != TYP_BAHNHOF) return Fehler("Keine Bruecke gebaut");
   if (buch) buch->NimmInselAuf(plan.fernbahnhof);
   // The second island's headquarters, a construction site, with its road to the station.
-  if (!Baue(TYP_HAUPTQ, plan.hqB)) return false;
-  strasse.clear();
-  for (size_t i = 1; i + 1 < plan.wegB.size(); ++i)
-    if (!karte->GibFeld(plan.wegB[i]).IstStrasse()) strasse.push_back(plan.wegB[i]);
-  if (!LegeStrasse(strasse)) return false;
+  if (!Baue(TYP_HAUPTQ, plan.hqB) || !LegeWeg(plan.wegB)) return false;
   // The far station imports the building goods the site owes: its menu, the transport
   // settings, and each good's button clicked until it says "always import" (button g is
   // good g; each click moves the mode one on).
@@ -674,6 +668,11 @@ bool DURCHSPIEL::FuehreKrieg(int32_t grenze, int32_t uebermacht) {
     Laufe(100);
   }
   return spielende || Fehler("Der Krieg ist nach " + std::to_string(grenze) + " Durchlaeufen nicht entschieden");
+}
+
+bool DURCHSPIEL::LaufeBisZumEnde(int32_t grenze) {
+  for (int32_t i = 0; i < grenze && !beenden; ++i) Laufe(1);
+  return beenden || Fehler("Das Spiel endet nicht nach " + std::to_string(grenze) + " Durchlaeufen");
 }
 
 bool DURCHSPIEL::SpeichereUndLade(int32_t dazwischen) {

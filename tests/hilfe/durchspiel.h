@@ -91,6 +91,8 @@ class DURCHSPIEL {
   bool Baue(int32_t typ, POSITION feld);
   // Lays road on the fields with the build menu's road tool.
   bool LegeStrasse(const std::vector<POSITION>& felder);
+  // Road on the fields between the two ends of the way that are not road yet.
+  bool LegeWeg(const std::vector<POSITION>& weg);
   // The whole settlement of the plan; opens the ledger once the headquarters stands.
   bool BaueSiedlung();
   // The station of the plan with its road, the bridge from it by the station's and the
@@ -114,6 +116,10 @@ class DURCHSPIEL {
   // false when it is not decided. A province attacks when its strength exceeds
   // uebermacht / 10 times the target's and 10 more.
   bool FuehreKrieg(int32_t grenze, int32_t uebermacht);
+
+  // Runs passes until the main loop ends (the end screen has run out); false when it has
+  // not after `grenze` passes.
+  bool LaufeBisZumEnde(int32_t grenze);
 
   // --- saving and loading ---
   // "s", `dazwischen` passes, "l": the goods counted after the saving pass and after the
