@@ -104,8 +104,8 @@ TEST_F(Durchspiel, HalbzeitGespeichertGeladenUndVerlassen) {
 }
 
 // Hard enemies: from halfway the general plays the war for 30000 passes through the
-// strategy screen alone (training, marching, attacking), while the economy runs on with its
-// goods booked at every pass.
+// strategy screen (training, marching, attacking, and the catapult the second island builds
+// once it can pay), while the economy runs on with its goods booked at every pass.
 TEST_F(Durchspiel, KriegUeberDieKarte) {
   STARTWAHL wahl;
   wahl.schwereGegner = true;
@@ -119,11 +119,14 @@ TEST_F(Durchspiel, KriegUeberDieKarte) {
   EXPECT_GE(eigene, 2);  // province 1, taken halfway, and what the general won since
   EXPECT_NE(weltkarte->Munitionsvorrat, munition);  // battles fought, provinces delivered
   EXPECT_FALSE(spielende);
+  // The second island paid for a catapult; its Stein came by train, and the general fired
+  // it through the order panel.
+  EXPECT_GT(spiel->katapultschuesse, 0);
 }
 
-// Hard enemies, the second run: halfway saved and loaded, then the general fights on while
-// the enemy grows and takes one province after another, until the player has none left
-// (about a million passes). The end screen runs out, the game hands back to the launcher,
+// Hard enemies, the second run: halfway saved and loaded, then the general fights on, with
+// the catapult, while the enemy grows and takes one province after another, until the
+// player has none left (about a million passes). The end screen runs out, the game hands back to the launcher,
 // and the launcher lists the game saved halfway. Goods are booked at every pass.
 TEST_F(Durchspiel, NiederlageUndZurueckZumStarter) {
 #if defined(__SANITIZE_ADDRESS__)
@@ -135,6 +138,7 @@ TEST_F(Durchspiel, NiederlageUndZurueckZumStarter) {
   ASSERT_TRUE(spiel->SpeichereUndLade(100)) << spiel->fehler;
   EXPECT_EQ(spiel->nachDemLaden, spiel->vorDemSpeichern);
   ASSERT_TRUE(spiel->FuehreKrieg(2000000, 12)) << spiel->fehler;
+  EXPECT_GT(spiel->katapultschuesse, 0);
   EXPECT_EQ(weltkarte->PruefeSieg(), -1);
   EXPECT_TRUE(spielende);
   EXPECT_FALSE(beenden) << "the end screen is still to run";

@@ -7,6 +7,7 @@
 
 #include "core/globale.h"
 #include "core/karte.h"
+#include "core/kriegslager.h"
 #include "core/objektliste.h"
 #include "core/objekttyp.h"
 #include "core/start/aufbau.h"
@@ -79,6 +80,7 @@ const KNOPFZEILE KNOEPFE[] = {
     {KATALOG_STEINMETZ, Offen<MENU_BAUKATALOG>, "Steinmetz"},
     {KATALOG_BAHNHOF, Offen<MENU_BAUKATALOG>, "Bahnhof"},
     {KATALOG_DEPOT, Offen<MENU_BAUKATALOG>, "Depot"},
+    {KATALOG_KATAPULT, Offen<MENU_BAUKATALOG>, "Katapult"},
     {AUSBILDUNG_ARTILLERIE, Ausbildung, "Artillerie ausbilden"},
     {AUSBILDUNG_PANZER, Ausbildung, "Panzertruppe ausbilden"},
     {AUSBILDUNG_INFANTERIE, Ausbildung, "Infanteristen ausbilden"},
@@ -105,6 +107,7 @@ const BAUWEG BAUWEGE[] = {
     {TYP_STEINMTZ, BAU_BAUINDUSTRIE, KATALOG_STEINMETZ},
     {TYP_BAHNHOF, BAU_INFRASTRUKTUR, KATALOG_BAHNHOF},
     {TYP_KASERNE, BAU_DIVERS, KATALOG_DEPOT},
+    {TYP_KATA, BAU_DIVERS, KATALOG_KATAPULT},
 };
 
 // The order panel's arrows: button 1 + 4 * row + i, rows artillery, tanks, infantry; i = 2
@@ -203,6 +206,7 @@ void DURCHSPIEL::StarteSpiel(unsigned int saat) {
   SetzeKuenstlicheUhr(10000);
   SetzeHauptschleifeZurueck();
   beenden = spielende = zumStarter = spielpause = false;
+  STRATMOD::provinztakt = 0;  // as in a program just started
   ErzeugeGlobaleObjekte();
   spielLaeuft = true;
   ::StarteSpiel(saat);
@@ -538,6 +542,25 @@ bool DURCHSPIEL::BaueBruecke() {
   return true;
 }
 
+bool DURCHSPIEL::BaueKatapult() {
+  if (!plan.gefunden) return false;
+  // Its price must be in the second headquarters' stock (a construction site owes first).
+  BASISOBJEKT* hqB = karte->GibFeld(plan.hqB).objekt;
+  if (!hqB || hqB->GibTyp() != TYP_HAUPTQ) return false;
+  const auto& k = GibTypdaten(TYP_KATA).kosten;
+  const WARENMENGE& lager = *hqB->GibLager();
+  if (lager[MUENZE] < k.muenze || lager[HOLZ] < k.holz || lager[BRETT] < k.brett || lager[STEIN] < k.stein)
+    return false;
+  WEG weg;
+  const POSITION platz = SuchePlatz(plan.hqB, TYP_KATA, [](POSITION) { return true; }, 8, {}, {}, weg);
+  if (platz.x < 0) return false;
+  const bool karteAn = weltkarte->angezeigt;
+  if (!ZeigeKarte(false)) return false;
+  const bool gebaut = Baue(TYP_KATA, platz) && LegeWeg(std::vector<POSITION>(weg.begin(), weg.end()));
+  SchliessePanels();
+  return gebaut && ZeigeKarte(karteAn);
+}
+
 // --- the strategy map ---
 
 bool DURCHSPIEL::ZeigeKarte(bool an) {
@@ -581,6 +604,29 @@ bool DURCHSPIEL::Marschiere(int32_t von, int32_t nach, int32_t artillerie, int32
   for (int32_t reihe = 0; reihe < 3; ++reihe) {
     for (int32_t i = 0; i < anzahl[reihe] / 10; ++i) Klicke(Mitte(*panel, panel->tasten[Pfeil(reihe, true)]));
     for (int32_t i = 0; i < anzahl[reihe] % 10; ++i) Klicke(Mitte(*panel, panel->tasten[Pfeil(reihe, false)]));
+  }
+  Klicke(Mitte(*panel, panel->tasten[ORDER_BESTAETIGEN]));
+  return !weltkarte->schlachtmenu || Fehler("Das Befehlsmenue bleibt offen");
+}
+
+bool DURCHSPIEL::Beschiesse(int32_t von, int32_t nach) {
+  STRATMOD::PROVINZ* quelle = weltkarte->GibProvinz(von);
+  STRATMOD::PROVINZ* ziel = weltkarte->GibProvinz(nach);
+  if (!quelle || !ziel || quelle->Besitzer != 1 || ziel->Besitzer == 1) return Fehler("Kein Ziel fuer das Katapult");
+  if (weltkarte->erstgewaehlt && weltkarte->erstgewaehlt != quelle) Klicke(weltkarte->erstgewaehlt->Position);
+  if (!weltkarte->erstgewaehlt) Klicke(quelle->Position);
+  Klicke(ziel->Position);
+  STRATMOD::SCHLACHTMENU* panel = weltkarte->schlachtmenu;
+  if (!panel) return Fehler("Kein Befehlsmenue");
+  const MENU_TEXT* knopf = nullptr;
+  for (const MENU_TEXT& t : panel->tasten)
+    if (!t.zeilen.empty() && t.zeilen[0] == "Provinz beschiessen") knopf = &t;
+  if (!knopf) return Fehler("Kein Katapultknopf");
+  // The panel shows how many catapults are loaded; each click fires one.
+  for (int32_t i = 0; i < 100 && panel->gezeigteKatapulte > 0; ++i) {
+    const int32_t geladen = geladenekatapulte;
+    Klicke(Mitte(*panel, *knopf));
+    katapultschuesse += geladen - geladenekatapulte;
   }
   Klicke(Mitte(*panel, panel->tasten[ORDER_BESTAETIGEN]));
   return !weltkarte->schlachtmenu || Fehler("Das Befehlsmenue bleibt offen");
@@ -630,7 +676,22 @@ bool DURCHSPIEL::FuehreKrieg(int32_t grenze, int32_t uebermacht) {
   // neighbour it outnumbers by the factor, when the ammunition will do.
   if (!ZeigeKarte(true)) return false;
   const int32_t ende = durchlaeufe + grenze;
+  bool katapult = false;
   while (!spielende && durchlaeufe < ende && fehler.empty()) {
+    if (!katapult) katapult = BaueKatapult();
+    if (geladenekatapulte > 0) {
+      PROVINZ* von = nullptr;
+      PROVINZ* ziel = nullptr;
+      for (auto& [id, p] : weltkarte->provinzen) {
+        if (p->Besitzer != 1) continue;
+        for (int32_t n : p->Nachbarn) {
+          PROVINZ* q = weltkarte->GibProvinz(n);
+          if (q->Besitzer == 1 || weltkarte->GarnisonVon(*q).Einheiten.empty()) continue;
+          if (!ziel || Staerke(*q) < Staerke(*ziel)) ziel = q, von = p;
+        }
+      }
+      if (ziel) Beschiesse(von->Id, ziel->Id);
+    }
     PROVINZ* front = nullptr;
     for (auto& [id, p] : weltkarte->provinzen)
       if (p->Besitzer == 1 && AnDerFront(*p) && weltkarte->PruefeFrieden(*p) &&
@@ -690,6 +751,9 @@ bool DURCHSPIEL::SpeichereUndLade(int32_t dazwischen) {
   hq = plan.gefunden ? dynamic_cast<HAUPTQ*>(karte->GibFeld(plan.hq).objekt) : nullptr;
   if (!hq) return Fehler("Kein Hauptquartier nach dem Laden");
   buch = std::make_unique<BUCH>(plan.hq, true);
+  // The far island too, once the bridge reaches it.
+  const BASISOBJEKT* fern = plan.richtung >= 0 ? karte->GibFeld(plan.fernbahnhof).objekt : nullptr;
+  if (fern && fern->GibTyp() == TYP_BAHNHOF) buch->NimmInselAuf(plan.fernbahnhof);
   return true;
 }
 

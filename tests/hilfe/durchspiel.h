@@ -101,6 +101,9 @@ class DURCHSPIEL {
   bool BaueBruecke();
   // A train stands or runs on a bridge field.
   bool ZugAufDerBruecke() const;
+  // A catapult near the second island's headquarters, which pays for it once the train has
+  // brought enough, with its road; false (no `fehler`) while it cannot pay or has no room.
+  bool BaueKatapult();
 
   // --- the strategy map ---
   // Switches to the strategy map by the main menu, or back by its hot spot.
@@ -112,9 +115,16 @@ class DURCHSPIEL {
   bool Marschiere(int32_t von, int32_t nach, int32_t artillerie, int32_t panzer,
                   int32_t infanterie);
 
+  // Fires every loaded catapult at the foreign neighbour through the order panel's catapult
+  // button, then closes the panel with no troops ordered; the shots go to `katapultschuesse`.
+  bool Beschiesse(int32_t von, int32_t nach);
+  int32_t katapultschuesse = 0;
+
   // Plays the war on the strategy map until it is decided or `grenze` passes have run;
   // false when it is not decided. A province attacks when its strength exceeds
-  // uebermacht / 10 times the target's and 10 more.
+  // uebermacht / 10 times the target's and 10 more. Once the second island can pay, a
+  // catapult is built there, and whenever it is loaded it fires at the weakest foreign
+  // neighbour.
   bool FuehreKrieg(int32_t grenze, int32_t uebermacht);
 
   // Runs passes until the main loop ends (the end screen has run out); false when it has
@@ -166,6 +176,7 @@ enum KNOPF : int32_t {
   KATALOG_STEINMETZ,
   KATALOG_BAHNHOF,
   KATALOG_DEPOT,
+  KATALOG_KATAPULT,
   AUSBILDUNG_ARTILLERIE,
   AUSBILDUNG_PANZER,
   AUSBILDUNG_INFANTERIE,
