@@ -357,7 +357,7 @@ bool LiesStrategie(LESER& satz, LISTENLESER& liste, SPIELDATEN& d) {
 
 }  // namespace
 
-SPIELBILD SchreibeSpiel() {
+SPIELBILD SchreibeSpiel(FORTSCHRITT schritt) {
   SPIELBILD bild;
   std::vector<uint8_t>& s = bild.saetze;
   LISTENSCHREIBER liste;
@@ -386,6 +386,7 @@ SPIELBILD SchreibeSpiel() {
     }
 
   // The fields: x outermost, then y, the layer innermost.
+  if (schritt) schritt(0.3, "Speichere Karte");
   s.reserve(s.size() + static_cast<std::size_t>(karte->breite) * karte->hoehe *
                            karte->anzahlEbenen * FELDSATZ_GROESSE);
   for (int32_t x = 0; x < karte->breite; ++x)
@@ -403,6 +404,7 @@ SPIELBILD SchreibeSpiel() {
       }
 
   // The world objects, layer by layer in each layer's sorted order.
+  if (schritt) schritt(0.5, "Speichere Objekte");
   speicherids.Leere();
   int32_t objekte = 0;
   for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
@@ -419,6 +421,7 @@ SPIELBILD SchreibeSpiel() {
   speicherids.Leere();
 
   // The strategy map: head, two reserved words, garrisons, provinces, running battles.
+  if (schritt) schritt(0.7, "Speichere Strategiekarte");
   KARTENSATZ kopf;
   kopf.waffen = weltkarte->Waffenvorrat;
   kopf.munition = weltkarte->Munitionsvorrat;
@@ -487,7 +490,7 @@ bool LiesSpiel(const SPIELBILD& bild, SPIELDATEN& daten, std::string& fehler, bo
   return gut;
 }
 
-void UebernimmSpiel(const SPIELDATEN& d) {
+void UebernimmSpiel(const SPIELDATEN& d, FORTSCHRITT schritt) {
   ladetabelle.clear();
   objektliste->Leere();
   objektliste->SetzeEbenen(d.ebenen);
@@ -505,6 +508,7 @@ void UebernimmSpiel(const SPIELDATEN& d) {
       insel->anfangsvorrat[schicht] = daten.anfangsvorrat[schicht];
     }
   }
+  if (schritt) schritt(0.5, "Lade Karte");
   std::size_t i = 0;
   for (int32_t x = 0; x < d.breite; ++x)
     for (int32_t y = 0; y < d.hoehe; ++y)
@@ -519,6 +523,7 @@ void UebernimmSpiel(const SPIELDATEN& d) {
       }
   for (int32_t z = 0; z < d.ebenen; ++z) karte->ebenen[z]->MarkiereRaender();
 
+  if (schritt) schritt(0.7, "Lade Objekte");
   geladenekatapulte = 0;  // a loaded catapult counts itself again in its Lade
   ladeids.Leere();
   for (std::size_t n = 0; n < d.objekte.size(); ++n) {
@@ -537,6 +542,7 @@ void UebernimmSpiel(const SPIELDATEN& d) {
   // The depot's stock has gone into the strategy map's stocks, which the save holds.
   depotlager = WARENMENGE();
 
+  if (schritt) schritt(0.9, "Lade Strategiekarte");
   weltkarte->Leere();
   weltkarte->Waffenvorrat = d.kopf.waffen;
   weltkarte->Munitionsvorrat = d.kopf.munition;

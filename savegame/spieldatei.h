@@ -100,9 +100,13 @@ struct SPIELDATEN {
   double treibstoff = 0.0;  // the airships' fuel in percent
 };
 
+// The step reached, for the loading bar: a fraction and its text.
+using FORTSCHRITT = void (*)(double anteil, const char* text);
+
 // Both files of the running game (karte, objektliste, weltkarte, spielstand). Saved ids are
-// given out afresh from 1.
-SPIELBILD SchreibeSpiel();
+// given out afresh from 1. `schritt` (when given) hears of the fields at 0.3, the objects
+// at 0.5 and the strategy map at 0.7.
+SPIELBILD SchreibeSpiel(FORTSCHRITT schritt = nullptr);
 
 // Reads and checks both images. On failure returns false and sets `fehler` to the section
 // and the reason ("Objekte: Typ 32 ohne Klasse") and `inListe` (when given) to whether the
@@ -113,5 +117,6 @@ bool LiesSpiel(const SPIELBILD& bild, SPIELDATEN& daten, std::string& fehler,
                bool* inListe = nullptr);
 
 // Replaces the running world, the strategy map and the game clock by a checked save. The
-// caller has closed the menus and set the loading flag.
-void UebernimmSpiel(const SPIELDATEN& daten);
+// caller has closed the menus and set the loading flag. `schritt` (when given) hears of the
+// fields at 0.5, the objects at 0.7 and the strategy map at 0.9.
+void UebernimmSpiel(const SPIELDATEN& daten, FORTSCHRITT schritt = nullptr);

@@ -31,7 +31,7 @@ void Fortschritt(double anteil, const char* text) {
 bool SPIELSTAND::SpeichereNach(const std::string& name) {
   const std::string stamm = ORDNER + name;
   Fortschritt(0.1, "Speichere Inseln");
-  const SPIELBILD bild = SchreibeSpiel();
+  const SPIELBILD bild = SchreibeSpiel(Fortschritt);
   Fortschritt(0.9, "Komprimiere Spielstand");
   std::error_code egal;
   std::filesystem::create_directory(FindeDatei(ORDNER), egal);
@@ -70,12 +70,11 @@ bool SPIELSTAND::LadeVon(const std::string& name, const char* sonst) {
   if (menueliste) menueliste->SchliesseAlle();
   wirdGeladen = true;
   Fortschritt(0.3, "Lade Inseln");
-  UebernimmSpiel(daten);
+  UebernimmSpiel(daten, Fortschritt);
   if (anzeige) {
     anzeige->ErzeugeMinikarten(daten.ebenen);
     for (int32_t ebene = 0; ebene < daten.ebenen; ++ebene) anzeige->ZeichneMinikarte(ebene);
   }
-  Fortschritt(0.9, "Lade Strategiekarte");
   wirdGeladen = false;
   return true;
 }

@@ -402,18 +402,34 @@ TEST_F(Spielstaende, EinMisslungenesSpeichernLaesstDenAltenStand) {
 
 namespace {
 
-// "s" saves under the game's name and "l" brings that state back, after the world moved on.
+// The loading bar's steps as the log shows them.
+std::vector<std::string> Ladeschritte() {
+  std::vector<std::string> schritte;
+  for (const std::string& z : ProtokollZeilen())
+    for (const char* anfang : {"Speichere ", "Komprimiere ", "Dekomprimiere ", "Lade "})
+      if (z.rfind(anfang, 0) == 0) schritte.push_back(z);
+  return schritte;
+}
+
+// "s" saves under the game's name and "l" brings that state back, after the world moved on;
+// each shows its five steps on the loading bar.
 TEST_F(Spielstaende, TastenSpeichernUndLaden) {
   Laufe(5, 33);
   spielstand->spielzeit = 5000;
+  EntferneProtokoll();
   DrueckeTaste(SDLK_s);
   Laufe(1, 33);
   ASSERT_TRUE(std::filesystem::exists("Spielstaende/Probe.tsz"));
+  EXPECT_EQ(Ladeschritte(), (std::vector<std::string>{"Speichere Inseln", "Speichere Karte", "Speichere Objekte",
+                                                      "Speichere Strategiekarte", "Komprimiere Spielstand"}));
+  EntferneProtokoll();
   const std::size_t objekte = objektliste->GibAnzahl();
   weltkarte->Waffenvorrat = 999;
   spielstand->spielzeit = 90000;
   DrueckeTaste(SDLK_l);
   Laufe(1, 0);
+  EXPECT_EQ(Ladeschritte(), (std::vector<std::string>{"Dekomprimiere Spielstand", "Lade Inseln", "Lade Karte",
+                                                      "Lade Objekte", "Lade Strategiekarte"}));
   EXPECT_EQ(weltkarte->Waffenvorrat, 10);
   EXPECT_LT(spielstand->spielzeit, 90000);
   EXPECT_EQ(objektliste->GibAnzahl(), objekte);
