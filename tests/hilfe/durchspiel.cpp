@@ -590,34 +590,41 @@ bool DURCHSPIEL::BildeAus(int32_t id, int32_t infanterie, int32_t panzer, int32_
   return !weltkarte->ausbildungsmenu || Fehler("Das Ausbildungsmenue bleibt offen");
 }
 
+STRATMOD::SCHLACHTMENU* DURCHSPIEL::OeffneBefehl(const STRATMOD::PROVINZ& quelle,
+                                                 const STRATMOD::PROVINZ& ziel) {
+  if (weltkarte->erstgewaehlt && weltkarte->erstgewaehlt != &quelle) Klicke(weltkarte->erstgewaehlt->Position);
+  if (!weltkarte->erstgewaehlt) Klicke(quelle.Position);
+  Klicke(ziel.Position);
+  if (!weltkarte->schlachtmenu) Fehler("Kein Befehlsmenue");
+  return weltkarte->schlachtmenu;
+}
+
+bool DURCHSPIEL::BestaetigeBefehl(const STRATMOD::SCHLACHTMENU& panel) {
+  Klicke(Mitte(panel, panel.tasten[ORDER_BESTAETIGEN]));
+  return !weltkarte->schlachtmenu || Fehler("Das Befehlsmenue bleibt offen");
+}
+
 bool DURCHSPIEL::Marschiere(int32_t von, int32_t nach, int32_t artillerie, int32_t panzer,
                             int32_t infanterie) {
   STRATMOD::PROVINZ* quelle = weltkarte->GibProvinz(von);
   STRATMOD::PROVINZ* ziel = weltkarte->GibProvinz(nach);
   if (!quelle || !ziel || quelle->Besitzer != 1) return Fehler("Keine Provinz des Spielers");
-  if (weltkarte->erstgewaehlt && weltkarte->erstgewaehlt != quelle) Klicke(weltkarte->erstgewaehlt->Position);
-  if (!weltkarte->erstgewaehlt) Klicke(quelle->Position);
-  Klicke(ziel->Position);
-  STRATMOD::SCHLACHTMENU* panel = weltkarte->schlachtmenu;
-  if (!panel) return Fehler("Kein Befehlsmenue");
+  STRATMOD::SCHLACHTMENU* panel = OeffneBefehl(*quelle, *ziel);
+  if (!panel) return false;
   const int32_t anzahl[3] = {artillerie, panzer, infanterie};
   for (int32_t reihe = 0; reihe < 3; ++reihe) {
     for (int32_t i = 0; i < anzahl[reihe] / 10; ++i) Klicke(Mitte(*panel, panel->tasten[Pfeil(reihe, true)]));
     for (int32_t i = 0; i < anzahl[reihe] % 10; ++i) Klicke(Mitte(*panel, panel->tasten[Pfeil(reihe, false)]));
   }
-  Klicke(Mitte(*panel, panel->tasten[ORDER_BESTAETIGEN]));
-  return !weltkarte->schlachtmenu || Fehler("Das Befehlsmenue bleibt offen");
+  return BestaetigeBefehl(*panel);
 }
 
 bool DURCHSPIEL::Beschiesse(int32_t von, int32_t nach) {
   STRATMOD::PROVINZ* quelle = weltkarte->GibProvinz(von);
   STRATMOD::PROVINZ* ziel = weltkarte->GibProvinz(nach);
   if (!quelle || !ziel || quelle->Besitzer != 1 || ziel->Besitzer == 1) return Fehler("Kein Ziel fuer das Katapult");
-  if (weltkarte->erstgewaehlt && weltkarte->erstgewaehlt != quelle) Klicke(weltkarte->erstgewaehlt->Position);
-  if (!weltkarte->erstgewaehlt) Klicke(quelle->Position);
-  Klicke(ziel->Position);
-  STRATMOD::SCHLACHTMENU* panel = weltkarte->schlachtmenu;
-  if (!panel) return Fehler("Kein Befehlsmenue");
+  STRATMOD::SCHLACHTMENU* panel = OeffneBefehl(*quelle, *ziel);
+  if (!panel) return false;
   const MENU_TEXT* knopf = nullptr;
   for (const MENU_TEXT& t : panel->tasten)
     if (!t.zeilen.empty() && t.zeilen[0] == "Provinz beschiessen") knopf = &t;
@@ -628,8 +635,7 @@ bool DURCHSPIEL::Beschiesse(int32_t von, int32_t nach) {
     Klicke(Mitte(*panel, *knopf));
     katapultschuesse += geladen - geladenekatapulte;
   }
-  Klicke(Mitte(*panel, panel->tasten[ORDER_BESTAETIGEN]));
-  return !weltkarte->schlachtmenu || Fehler("Das Befehlsmenue bleibt offen");
+  return BestaetigeBefehl(*panel);
 }
 
 namespace {

@@ -20,6 +20,10 @@
 class BUCH;
 class HAUPTQ;
 class MENU;
+namespace STRATMOD {
+class PROVINZ;
+class SCHLACHTMENU;
+}  // namespace STRATMOD
 
 // What the player chooses on the start screen.
 struct STARTWAHL {
@@ -153,6 +157,10 @@ class DURCHSPIEL {
 
  private:
   bool Fehler(const std::string& text);
+  // The player's province picked (another one unpicked first), then the target: the order
+  // panel, or null with `fehler`. Its confirm button closes it with the numbers set.
+  STRATMOD::SCHLACHTMENU* OeffneBefehl(const STRATMOD::PROVINZ& quelle, const STRATMOD::PROVINZ& ziel);
+  bool BestaetigeBefehl(const STRATMOD::SCHLACHTMENU& panel);
   MENU* OffenesPanel(int32_t knopf);
   bool spielLaeuft = false;
   bool starterLaeuft = false;
