@@ -11,6 +11,8 @@
 #include "core/globale.h"
 #include "core/start/hauptprogramm.h"
 #include "core/karte.h"
+#include "core/insel.h"
+#include "economy/bahnhof.h"
 #include "economy/hauptq.h"
 #include "hilfe/buch.h"
 #include "hilfe/durchspiel.h"
@@ -122,6 +124,54 @@ TEST_F(Durchspiel, KriegUeberDieKarte) {
   // The second island paid for a catapult; its Stein came by train, and the general fired
   // it through the order panel.
   EXPECT_GT(spiel->katapultschuesse, 0);
+}
+
+// Easy enemies: from halfway the player turns both islands to the war, all by clicks. The
+// far station now imports the building goods and settlers as needed and sends its Gold and
+// Kohle over. The first island mints coins from Gold and Kohle; the second island mines
+// Gold, Kohle and Stein with settlers brought by train, fells its trees, and sets down
+// catapults as the coins come (on the first island when it has no room left). The general
+// fires them at the foreign province nearest to the enemy and marches into what they
+// empty. Goods are booked at every pass.
+TEST_F(Durchspiel, KriegswirtschaftMitKatapulten) {
+  ASSERT_TRUE(spiel->SpieleBisZurHalbzeit(STARTWAHL(), 4711)) << spiel->fehler;
+  ASSERT_TRUE(spiel->StelleTransportEin(spiel->plan.fernbahnhof,
+                                        {{HOLZ, MODUS_BEDARF_IMPORT}, {BRETT, MODUS_BEDARF_IMPORT},
+                                         {MUENZE, MODUS_BEDARF_IMPORT}, {STEIN, MODUS_BEDARF_IMPORT},
+                                         {ZALP_WARE, MODUS_BEDARF_IMPORT}, {GOLD, MODUS_IMMER_EXPORT},
+                                         {KOHLE, MODUS_IMMER_EXPORT}}))
+      << spiel->fehler;
+  // The station at the near end takes the opposite modes.
+  const auto* nah = static_cast<BAHNHOF*>(karte->GibFeld(spiel->plan.bahnhof).objekt);
+  EXPECT_EQ(nah->GibModus(GOLD), MODUS_IMMER_IMPORT);
+  EXPECT_EQ(nah->GibModus(ZALP_WARE), MODUS_BEDARF_EXPORT);
+
+  using A = DURCHSPIEL::AUSBAU;
+  spiel->ausbau = {A{TYP_MINEL, false, GOLD},   A{TYP_MUNZPR, false},
+                   A{TYP_MINEL, false, KOHLE},  A{TYP_ZEITKR, true},
+                   A{TYP_MINEG, true, GOLD},    A{TYP_MINEL, true, KOHLE},
+                   A{TYP_HOLZF, true, KEINE_WARE, false, TYP_BAUM, 5},
+                   A{TYP_MINEM, true, STEIN}};
+  for (int i = 0; i < 12; ++i) spiel->ausbau.push_back(A{TYP_KATA, true, KEINE_WARE, true});
+
+  auto Eigene = [] {
+    int32_t n = 0;
+    for (const auto& [id, p] : weltkarte->provinzen) n += p->Besitzer == 1 ? 1 : 0;
+    return n;
+  };
+  const int32_t vorher = Eigene();
+  const INSEL& zweite = *karte->GibInsel(spiel->plan.hqB);
+  EXPECT_FALSE(spiel->FuehreKrieg(120000, 1000));
+  EXPECT_EQ(spiel->fehler.rfind("Der Krieg ist nach", 0), 0u) << spiel->fehler;
+  // Every step found room, and the coins paid for all twelve catapults.
+  EXPECT_TRUE(spiel->ohnePlatz.empty());
+  EXPECT_EQ(spiel->gebaut.size(), spiel->ausbau.size());
+  EXPECT_GT(spiel->buch->Gemacht(MUENZE), 3 * 12);
+  // The second island's Gold is mined by settlers who came by train.
+  EXPECT_LT(zweite.vorrat[1][GOLD] + zweite.vorrat[2][GOLD],
+            zweite.anfangsvorrat[1][GOLD] + zweite.anfangsvorrat[2][GOLD] - 50);
+  EXPECT_GT(spiel->katapultschuesse, 20);
+  EXPECT_GT(Eigene(), vorher) << "a province emptied by the catapults and taken";
 }
 
 // Hard enemies, the second run: halfway saved and loaded, then the general fights on, with

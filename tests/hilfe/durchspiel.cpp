@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <sstream>
 
 #include "core/globale.h"
@@ -15,6 +16,7 @@
 #include "display/anzeige.h"
 #include "economy/bahnhof.h"
 #include "economy/hauptq.h"
+#include "economy/minel.h"
 #include "hilfe/buch.h"
 #include "hilfe/spiel.h"
 #include "hilfe/starter.h"
@@ -73,6 +75,8 @@ const KNOPFZEILE KNOEPFE[] = {
     {BAU_BAUINDUSTRIE, Offen<MENU_INFRABAU>, "Bauindustrie"},
     {BAU_INFRASTRUKTUR, Offen<MENU_INFRABAU>, "Infrastruktur"},
     {BAU_DIVERS, Offen<MENU_INFRABAU>, "Divers"},
+    {BAU_MONTAN, Offen<MENU_INFRABAU>, "Montanindustrie"},
+    {BAU_SCHWERINDUSTRIE, Offen<MENU_INFRABAU>, "Schwerindustrie"},
     {KATALOG_HAUPTQUARTIER, Offen<MENU_BAUKATALOG>, "Hauptquartier"},
     {KATALOG_ZEITKRAFTWERK, Offen<MENU_BAUKATALOG>, "Zeitkraftwerk"},
     {KATALOG_HOLZFAELLER, Offen<MENU_BAUKATALOG>, "Holzf\xE4ller"},
@@ -81,6 +85,10 @@ const KNOPFZEILE KNOEPFE[] = {
     {KATALOG_BAHNHOF, Offen<MENU_BAUKATALOG>, "Bahnhof"},
     {KATALOG_DEPOT, Offen<MENU_BAUKATALOG>, "Depot"},
     {KATALOG_KATAPULT, Offen<MENU_BAUKATALOG>, "Katapult"},
+    {KATALOG_KLEINE_MINE, Offen<MENU_BAUKATALOG>, "Kleine Mine"},
+    {KATALOG_MITTLERE_MINE, Offen<MENU_BAUKATALOG>, "Mittlere Mine"},
+    {KATALOG_GROSSE_MINE, Offen<MENU_BAUKATALOG>, "Gro\xDF" "e Mine"},
+    {KATALOG_MUENZPRAEGEREI, Offen<MENU_BAUKATALOG>, "M\xFCnzpr\xE4gerei"},
     {AUSBILDUNG_ARTILLERIE, Ausbildung, "Artillerie ausbilden"},
     {AUSBILDUNG_PANZER, Ausbildung, "Panzertruppe ausbilden"},
     {AUSBILDUNG_INFANTERIE, Ausbildung, "Infanteristen ausbilden"},
@@ -91,6 +99,9 @@ const KNOPFZEILE KNOEPFE[] = {
     {BRUECKE_OSTEN, Gebaeudemenue, "Eine Br\xFC" "cke Richtung Osten bauen"},
     {BRUECKE_SUEDEN, Gebaeudemenue, "Eine Br\xFC" "cke Richtung S\xFC" "den bauen"},
     {BRUECKE_WESTEN, Gebaeudemenue, "Eine Br\xFC" "cke Richtung Westen bauen"},
+    {MINE_KOHLE, Gebaeudemenue, "Kohle abbauen"},
+    {MINE_STEIN, Gebaeudemenue, "Stein abbauen"},
+    {MINE_GOLD, Gebaeudemenue, "Gold abbauen"},
 };
 static_assert(std::size(KNOEPFE) == KNOPF_ANZAHL, "every button has its row");
 
@@ -108,6 +119,10 @@ const BAUWEG BAUWEGE[] = {
     {TYP_BAHNHOF, BAU_INFRASTRUKTUR, KATALOG_BAHNHOF},
     {TYP_KASERNE, BAU_DIVERS, KATALOG_DEPOT},
     {TYP_KATA, BAU_DIVERS, KATALOG_KATAPULT},
+    {TYP_MINEL, BAU_MONTAN, KATALOG_KLEINE_MINE},
+    {TYP_MINEM, BAU_MONTAN, KATALOG_MITTLERE_MINE},
+    {TYP_MINEG, BAU_MONTAN, KATALOG_GROSSE_MINE},
+    {TYP_MUNZPR, BAU_SCHWERINDUSTRIE, KATALOG_MUENZPRAEGEREI},
 };
 
 // The order panel's arrows: button 1 + 4 * row + i, rows artillery, tanks, infantry; i = 2
@@ -521,44 +536,95 @@ bool DURCHSPIEL::BaueBruecke() {
   if (buch) buch->NimmInselAuf(plan.fernbahnhof);
   // The second island's headquarters, a construction site, with its road to the station.
   if (!Baue(TYP_HAUPTQ, plan.hqB) || !LegeWeg(plan.wegB)) return false;
-  // The far station imports the building goods the site owes: its menu, the transport
-  // settings, and each good's button clicked until it says "always import" (button g is
-  // good g; each click moves the mode one on).
-  auto* station = static_cast<BAHNHOF*>(fern);
-  const POSITION ort = ZeigeFeld(plan.fernbahnhof);
+  // The far station imports the building goods the site owes.
+  return StelleTransportEin(plan.fernbahnhof, {{HOLZ, MODUS_IMMER_IMPORT},
+                                               {BRETT, MODUS_IMMER_IMPORT},
+                                               {MUENZE, MODUS_IMMER_IMPORT},
+                                               {STEIN, MODUS_IMMER_IMPORT}});
+}
+
+bool DURCHSPIEL::StelleTransportEin(POSITION feld, const std::vector<std::pair<int32_t, int32_t>>& modi) {
+  // The station's menu, its transport settings, then good g's button (button g).
+  auto* station = dynamic_cast<BAHNHOF*>(karte->GibFeld(feld).objekt);
+  if (!station) return Fehler("Kein Bahnhof");
+  const POSITION ort = ZeigeFeld(feld);
   SchliessePanels();
   Klicke(ort);
   if (!DrueckeKnopf(BAHNHOF_TRANSPORT)) return false;
-  for (int32_t ware : {HOLZ, BRETT, MUENZE, STEIN}) {
-    for (int32_t i = 0; i < MODUS_ANZAHL && station->GibModus(ware) != MODUS_IMMER_IMPORT; ++i) {
+  for (const auto& [ware, modus] : modi) {
+    for (int32_t i = 0; i < MODUS_ANZAHL && station->GibModus(ware) != modus; ++i) {
       MENU_HAUPT* panel = Gebaeudemenue();
       if (!panel || panel->GibGebaeude() != station || static_cast<int32_t>(panel->tasten.size()) <= ware)
         return Fehler("Keine Transporteinstellungen");
       Klicke(Mitte(*panel, panel->tasten[ware]));
     }
-    if (station->GibModus(ware) != MODUS_IMMER_IMPORT) return Fehler("Kein Import eingestellt");
+    if (station->GibModus(ware) != modus) return Fehler("Transportmodus nicht eingestellt");
   }
   SchliessePanels();
   return true;
 }
 
-bool DURCHSPIEL::BaueKatapult() {
-  if (!plan.gefunden) return false;
-  // Its price must be in the second headquarters' stock (a construction site owes first).
-  BASISOBJEKT* hqB = karte->GibFeld(plan.hqB).objekt;
-  if (!hqB || hqB->GibTyp() != TYP_HAUPTQ) return false;
-  const auto& k = GibTypdaten(TYP_KATA).kosten;
-  const WARENMENGE& lager = *hqB->GibLager();
-  if (lager[MUENZE] < k.muenze || lager[HOLZ] < k.holz || lager[BRETT] < k.brett || lager[STEIN] < k.stein)
-    return false;
+bool DURCHSPIEL::WaehleRohstoff(POSITION mine, int32_t ware) {
+  const POSITION punkt = ZeigeFeld(mine);
+  SchliessePanels();
+  Klicke(punkt);
+  const KNOPF knopf = ware == STEIN ? MINE_STEIN : ware == GOLD ? MINE_GOLD : MINE_KOHLE;
+  if (!DrueckeKnopf(knopf)) return false;
+  SchliessePanels();
+  const auto* m = dynamic_cast<MINEL*>(karte->GibFeld(mine).objekt);
+  return (m && m->rohstoff == ware) || Fehler("Rohstoff nicht gewaehlt");
+}
+
+namespace {
+// Whether the stock pays the building cost.
+template <class KOSTEN>
+bool Kann(const WARENMENGE& lager, const KOSTEN& k) {
+  return lager[MUENZE] >= k.muenze && lager[HOLZ] >= k.holz && lager[BRETT] >= k.brett && lager[STEIN] >= k.stein;
+}
+}  // namespace
+
+bool DURCHSPIEL::BaueAus() {
+  if (!plan.gefunden || ausgebaut >= ausbau.size()) return true;
+  AUSBAU schritt = ausbau[ausgebaut];
+  if (schritt.sonstAndere && !weitererPlatz[schritt.zweiteInsel]) schritt.zweiteInsel = !schritt.zweiteInsel;
+  const POSITION hqFeld = schritt.zweiteInsel ? plan.hqB : plan.hq;
+  // Its price must be in the headquarters' stock (a construction site owes first).
+  BASISOBJEKT* hqHier = karte->GibFeld(hqFeld).objekt;
+  if (!hqHier || hqHier->GibTyp() != TYP_HAUPTQ) return true;
+  const auto& k = GibTypdaten(schritt.typ).kosten;
+  if (!Kann(*hqHier->GibLager(), k)) return true;
   WEG weg;
-  const POSITION platz = SuchePlatz(plan.hqB, TYP_KATA, [](POSITION) { return true; }, 8, {}, {}, weg);
-  if (platz.x < 0) return false;
+  const POSITION platz = SuchePlatz(hqFeld, schritt.typ, [&](POSITION q) {
+    return schritt.naheAnzahl == 0 || ZaehleNahe(q, schritt.naheTyp, 4.0) >= schritt.naheAnzahl;
+  }, 10, {}, {}, weg);
+  if (platz.x < 0 && schritt.sonstAndere && weitererPlatz[schritt.zweiteInsel]) {
+    weitererPlatz[schritt.zweiteInsel] = false;  // the other island next time
+    return true;
+  }
+  ++ausgebaut;
+  if (platz.x < 0) {
+    ohnePlatz.push_back(schritt);
+    return true;
+  }
   const bool karteAn = weltkarte->angezeigt;
   if (!ZeigeKarte(false)) return false;
-  const bool gebaut = Baue(TYP_KATA, platz) && LegeWeg(std::vector<POSITION>(weg.begin(), weg.end()));
+  const std::string bisher = fehler;
+  if (!Baue(schritt.typ, platz)) {
+    // A carrier may have fetched part of the price between the look at the stock and the
+    // click: then the step waits for the next time.
+    if (!Kann(*hqHier->GibLager(), k)) {
+      fehler = bisher;
+      --ausgebaut;
+      SchliessePanels();
+      return ZeigeKarte(karteAn);
+    }
+    return false;
+  }
+  if (!LegeWeg(std::vector<POSITION>(weg.begin(), weg.end()))) return false;
+  if (schritt.rohstoff != KEINE_WARE && !WaehleRohstoff(platz, schritt.rohstoff)) return false;
   SchliessePanels();
-  return gebaut && ZeigeKarte(karteAn);
+  gebaut.push_back(platz);
+  return ZeigeKarte(karteAn);
 }
 
 // --- the strategy map ---
@@ -673,6 +739,25 @@ int32_t AbstandZurFront(const PROVINZ& start) {
   return -1;
 }
 
+// Per province the steps to the nearest one of the enemy's, along the neighbours either
+// province names; 99 when none is reached.
+std::map<int32_t, int32_t> AbstandZumFeind() {
+  std::map<int32_t, int32_t> abstand;
+  for (const auto& [id, p] : weltkarte->provinzen) abstand[id] = p->Besitzer == -1 ? 0 : 99;
+  for (bool weiter = true; weiter;) {
+    weiter = false;
+    for (const auto& [id, p] : weltkarte->provinzen)
+      for (int32_t n : p->Nachbarn) {
+        if (!abstand.count(n)) continue;
+        int32_t& a = abstand[id];
+        int32_t& b = abstand[n];
+        if (b + 1 < a) a = b + 1, weiter = true;
+        if (a + 1 < b) b = a + 1, weiter = true;
+      }
+  }
+  return abstand;
+}
+
 }  // namespace
 
 bool DURCHSPIEL::FuehreKrieg(int32_t grenze, int32_t uebermacht) {
@@ -682,10 +767,11 @@ bool DURCHSPIEL::FuehreKrieg(int32_t grenze, int32_t uebermacht) {
   // neighbour it outnumbers by the factor, when the ammunition will do.
   if (!ZeigeKarte(true)) return false;
   const int32_t ende = durchlaeufe + grenze;
-  bool katapult = false;
   while (!spielende && durchlaeufe < ende && fehler.empty()) {
-    if (!katapult) katapult = BaueKatapult();
+    BaueAus();
     if (geladenekatapulte > 0) {
+      const std::map<int32_t, int32_t> abstand = AbstandZumFeind();
+      auto Rang = [&](const PROVINZ& q) { return std::make_pair(abstand.at(q.Id), Staerke(q)); };
       PROVINZ* von = nullptr;
       PROVINZ* ziel = nullptr;
       for (auto& [id, p] : weltkarte->provinzen) {
@@ -693,7 +779,7 @@ bool DURCHSPIEL::FuehreKrieg(int32_t grenze, int32_t uebermacht) {
         for (int32_t n : p->Nachbarn) {
           PROVINZ* q = weltkarte->GibProvinz(n);
           if (q->Besitzer == 1 || weltkarte->GarnisonVon(*q).Einheiten.empty()) continue;
-          if (!ziel || Staerke(*q) < Staerke(*ziel)) ziel = q, von = p;
+          if (!ziel || Rang(*q) < Rang(*ziel)) ziel = q, von = p;
         }
       }
       if (ziel) Beschiesse(von->Id, ziel->Id);

@@ -12,8 +12,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/objekttyp.h"
 #include "core/position.h"
 #include "core/ware.h"
 
@@ -105,9 +107,33 @@ class DURCHSPIEL {
   bool BaueBruecke();
   // A train stands or runs on a bridge field.
   bool ZugAufDerBruecke() const;
-  // A catapult near the second island's headquarters, which pays for it once the train has
-  // brought enough, with its road; false (no `fehler`) while it cannot pay or has no room.
-  bool BaueKatapult();
+  // Sets the station's transport modes through its menu: each good's button clicked until
+  // it shows the mode (each click moves it one on).
+  bool StelleTransportEin(POSITION station, const std::vector<std::pair<int32_t, int32_t>>& modi);
+  // A mine's good chosen through its menu.
+  bool WaehleRohstoff(POSITION mine, int32_t ware);
+
+  // What the player builds while the war runs, in this order, each once the headquarters
+  // of its island can pay for it: near that headquarters (with `naheTyp`, at least
+  // `naheAnzahl` objects of that type within 4 fields), with its road, a mine set to its
+  // good. A step without room is left out; one marked `sonstAndere` goes to the other
+  // island once its own has none left. By default a single catapult on the second island,
+  // which the train supplies.
+  struct AUSBAU {
+    int32_t typ;
+    bool zweiteInsel;
+    int32_t rohstoff = KEINE_WARE;
+    bool sonstAndere = false;  // without room there: on the other island
+    int32_t naheTyp = 0, naheAnzahl = 0;
+  };
+  std::vector<AUSBAU> ausbau = {{TYP_KATA, true}};
+  size_t ausgebaut = 0;                // steps of `ausbau` done or left out
+  std::vector<POSITION> gebaut;        // where the steps built
+  std::vector<AUSBAU> ohnePlatz;       // the steps left out
+  bool weitererPlatz[2] = {true, true};  // by `zweiteInsel`: room found there so far
+  // The next step of `ausbau`, if its island can pay; the view switches to the islands for
+  // it and back. False only on a failed click (with `fehler`).
+  bool BaueAus();
 
   // --- the strategy map ---
   // Switches to the strategy map by the main menu, or back by its hot spot.
@@ -126,9 +152,9 @@ class DURCHSPIEL {
 
   // Plays the war on the strategy map until it is decided or `grenze` passes have run;
   // false when it is not decided. A province attacks when its strength exceeds
-  // uebermacht / 10 times the target's and 10 more. Once the second island can pay, a
-  // catapult is built there, and whenever it is loaded it fires at the weakest foreign
-  // neighbour.
+  // uebermacht / 10 times the target's and 10 more. Meanwhile the islands build what
+  // `ausbau` lists, and the loaded catapults fire at the foreign neighbour nearest to the
+  // enemy's provinces (the weakest of those).
   bool FuehreKrieg(int32_t grenze, int32_t uebermacht);
 
   // Runs passes until the main loop ends (the end screen has run out); false when it has
@@ -177,6 +203,8 @@ enum KNOPF : int32_t {
   BAU_BAUINDUSTRIE,
   BAU_INFRASTRUKTUR,
   BAU_DIVERS,
+  BAU_MONTAN,
+  BAU_SCHWERINDUSTRIE,
   KATALOG_HAUPTQUARTIER,
   KATALOG_ZEITKRAFTWERK,
   KATALOG_HOLZFAELLER,
@@ -185,6 +213,10 @@ enum KNOPF : int32_t {
   KATALOG_BAHNHOF,
   KATALOG_DEPOT,
   KATALOG_KATAPULT,
+  KATALOG_KLEINE_MINE,
+  KATALOG_MITTLERE_MINE,
+  KATALOG_GROSSE_MINE,
+  KATALOG_MUENZPRAEGEREI,
   AUSBILDUNG_ARTILLERIE,
   AUSBILDUNG_PANZER,
   AUSBILDUNG_INFANTERIE,
@@ -195,5 +227,8 @@ enum KNOPF : int32_t {
   BRUECKE_OSTEN,
   BRUECKE_SUEDEN,
   BRUECKE_WESTEN,
+  MINE_KOHLE,
+  MINE_STEIN,
+  MINE_GOLD,
   KNOPF_ANZAHL
 };
