@@ -47,6 +47,52 @@ void PruefeRueckkehrZumStarter(DURCHSPIEL& spiel) {
   EXPECT_EQ(Starter::spielstandliste->gibName(), "durchspiel");
 }
 
+// The end screen runs out with its line in the log ("Sieg nach" or "Niederlage nach"), then
+// the way back to the launcher.
+void PruefeEndeUndRueckkehr(DURCHSPIEL& spiel, const std::string& zeile) {
+  ASSERT_TRUE(spiel.LaufeBisZumEnde(400)) << spiel.fehler;
+  EXPECT_EQ(spiel.fehler, "");
+  const std::vector<std::string> zeilen = ProtokollZeilen();
+  EXPECT_TRUE(std::any_of(zeilen.begin(), zeilen.end(),
+                          [&](const std::string& z) { return z.rfind(zeile, 0) == 0; }));
+  EXPECT_TRUE(zumStarter);
+  PruefeRueckkehrZumStarter(spiel);
+}
+
+// The far station turned to the war by its transport settings: the building goods and
+// settlers imported as needed, the second island's Gold and Kohle sent to the first
+// island's mint.
+bool StelleAufKriegUm(DURCHSPIEL& spiel) {
+  return spiel.StelleTransportEin(spiel.plan.fernbahnhof,
+                                  {{HOLZ, MODUS_BEDARF_IMPORT}, {BRETT, MODUS_BEDARF_IMPORT},
+                                   {MUENZE, MODUS_BEDARF_IMPORT}, {STEIN, MODUS_BEDARF_IMPORT},
+                                   {ZALP_WARE, MODUS_BEDARF_IMPORT}, {GOLD, MODUS_IMMER_EXPORT},
+                                   {KOHLE, MODUS_IMMER_EXPORT}});
+}
+
+// The war economy: on the first island a mint with its Gold and Kohle mines; on the second
+// power, a large Gold mine, a Kohle mine, a woodcutter and a Stein mine.
+using AUSBAU = DURCHSPIEL::AUSBAU;
+const AUSBAU KRIEGSWIRTSCHAFT[] = {
+    {TYP_MINEL, false, GOLD}, {TYP_MUNZPR, false},     {TYP_MINEL, false, KOHLE},
+    {TYP_ZEITKR, true},       {TYP_MINEG, true, GOLD}, {TYP_MINEL, true, KOHLE},
+    {TYP_HOLZF, true, KEINE_WARE, false, TYP_BAUM, 5}, {TYP_MINEM, true, STEIN}};
+
+// For the whole war: the war economy with a second mint, and power and a large Stein mine
+// on the first island too.
+const AUSBAU KRIEGSWIRTSCHAFT_GROSS[] = {
+    {TYP_MINEL, false, GOLD}, {TYP_MUNZPR, false},      {TYP_ZEITKR, true},
+    {TYP_MINEG, true, GOLD},  {TYP_MINEL, true, KOHLE}, {TYP_HOLZF, true, KEINE_WARE, false, TYP_BAUM, 5},
+    {TYP_MINEM, true, STEIN}, {TYP_MUNZPR, false},      {TYP_ZEITKR, false},
+    {TYP_MINEG, false, STEIN}};
+constexpr size_t GOLDMINE_B = 3;  // the large mine of the second island
+
+int32_t EigeneProvinzen() {
+  int32_t n = 0;
+  for (const auto& [id, p] : weltkarte->provinzen) n += p->Besitzer == 1 ? 1 : 0;
+  return n;
+}
+
 }  // namespace
 
 // Easy enemies: the busy world halfway, saved with "s" and loaded with "l" (the goods, the
@@ -127,39 +173,22 @@ TEST_F(Durchspiel, KriegUeberDieKarte) {
 }
 
 // Easy enemies: from halfway the player turns both islands to the war, all by clicks. The
-// far station now imports the building goods and settlers as needed and sends its Gold and
-// Kohle over. The first island mints coins from Gold and Kohle; the second island mines
-// Gold, Kohle and Stein with settlers brought by train, fells its trees, and sets down
-// catapults as the coins come (on the first island when it has no room left). The general
-// fires them at the foreign province nearest to the enemy and marches into what they
-// empty. Goods are booked at every pass.
+// first island mints coins from Gold and Kohle; the second island mines Gold, Kohle and
+// Stein with settlers brought by train, fells its trees, and sets down catapults as the
+// coins come. The general fires them at the foreign province nearest to the enemy and
+// marches into what they empty. Goods are booked at every pass.
 TEST_F(Durchspiel, KriegswirtschaftMitKatapulten) {
   ASSERT_TRUE(spiel->SpieleBisZurHalbzeit(STARTWAHL(), 4711)) << spiel->fehler;
-  ASSERT_TRUE(spiel->StelleTransportEin(spiel->plan.fernbahnhof,
-                                        {{HOLZ, MODUS_BEDARF_IMPORT}, {BRETT, MODUS_BEDARF_IMPORT},
-                                         {MUENZE, MODUS_BEDARF_IMPORT}, {STEIN, MODUS_BEDARF_IMPORT},
-                                         {ZALP_WARE, MODUS_BEDARF_IMPORT}, {GOLD, MODUS_IMMER_EXPORT},
-                                         {KOHLE, MODUS_IMMER_EXPORT}}))
-      << spiel->fehler;
+  ASSERT_TRUE(StelleAufKriegUm(*spiel)) << spiel->fehler;
   // The station at the near end takes the opposite modes.
   const auto* nah = static_cast<BAHNHOF*>(karte->GibFeld(spiel->plan.bahnhof).objekt);
   EXPECT_EQ(nah->GibModus(GOLD), MODUS_IMMER_IMPORT);
   EXPECT_EQ(nah->GibModus(ZALP_WARE), MODUS_BEDARF_EXPORT);
 
-  using A = DURCHSPIEL::AUSBAU;
-  spiel->ausbau = {A{TYP_MINEL, false, GOLD},   A{TYP_MUNZPR, false},
-                   A{TYP_MINEL, false, KOHLE},  A{TYP_ZEITKR, true},
-                   A{TYP_MINEG, true, GOLD},    A{TYP_MINEL, true, KOHLE},
-                   A{TYP_HOLZF, true, KEINE_WARE, false, TYP_BAUM, 5},
-                   A{TYP_MINEM, true, STEIN}};
-  for (int i = 0; i < 12; ++i) spiel->ausbau.push_back(A{TYP_KATA, true, KEINE_WARE, true});
+  spiel->ausbau.assign(std::begin(KRIEGSWIRTSCHAFT), std::end(KRIEGSWIRTSCHAFT));
+  for (int i = 0; i < 12; ++i) spiel->ausbau.push_back(AUSBAU{TYP_KATA, true, KEINE_WARE, true});
 
-  auto Eigene = [] {
-    int32_t n = 0;
-    for (const auto& [id, p] : weltkarte->provinzen) n += p->Besitzer == 1 ? 1 : 0;
-    return n;
-  };
-  const int32_t vorher = Eigene();
+  const int32_t vorher = EigeneProvinzen();
   const INSEL& zweite = *karte->GibInsel(spiel->plan.hqB);
   EXPECT_FALSE(spiel->FuehreKrieg(120000, 1000));
   EXPECT_EQ(spiel->fehler.rfind("Der Krieg ist nach", 0), 0u) << spiel->fehler;
@@ -171,7 +200,65 @@ TEST_F(Durchspiel, KriegswirtschaftMitKatapulten) {
   EXPECT_LT(zweite.vorrat[1][GOLD] + zweite.vorrat[2][GOLD],
             zweite.anfangsvorrat[1][GOLD] + zweite.anfangsvorrat[2][GOLD] - 50);
   EXPECT_GT(spiel->katapultschuesse, 20);
-  EXPECT_GT(Eigene(), vorher) << "a province emptied by the catapults and taken";
+  EXPECT_GT(EigeneProvinzen(), vorher) << "a province emptied by the catapults and taken";
+}
+
+// Easy enemies, the whole game to victory, on a world whose islands hold the Stein and
+// Gold a long war needs (seed 2). Halfway saved with "s" and loaded with "l", then the war
+// economy grows to a second mint, Stein mines down to the deepest stratum and sixty
+// catapults. Between rounds of the war the player switches the sawmill off once the Brett
+// suffice, sends the second island's idle settlers back once every mine has its workers,
+// and turns that island's large mine to Stein when its Gold is gone. The catapults wear
+// the provinces down on the road to the enemy; the troops march into what they empty and
+// attack what they outnumber two to one, with twenty rounds for each defender. About
+// 360,000 passes; the end screen, the hand-over and the launcher follow.
+TEST_F(Durchspiel, SiegUndZurueckZumStarter) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "360,000 busy passes: the normal build plays them";
+#endif
+  ASSERT_TRUE(spiel->SpieleBisZurHalbzeit(STARTWAHL(), 2)) << spiel->fehler;
+  ASSERT_TRUE(spiel->SpeichereUndLade(100)) << spiel->fehler;
+  EXPECT_EQ(spiel->nachDemLaden, spiel->vorDemSpeichern);
+  ASSERT_TRUE(StelleAufKriegUm(*spiel)) << spiel->fehler;
+  spiel->ausbau.assign(std::begin(KRIEGSWIRTSCHAFT_GROSS), std::end(KRIEGSWIRTSCHAFT_GROSS));
+  ASSERT_EQ(spiel->ausbau[GOLDMINE_B].typ, TYP_MINEG);
+  for (int i = 0; i < 60; ++i) spiel->ausbau.push_back(AUSBAU{TYP_KATA, false, KEINE_WARE, true});
+
+  const INSEL& zweite = *karte->GibInsel(spiel->plan.hqB);
+  bool saegeAus = false, steinStattGold = false, siedlerZurueck = false;
+  for (int runde = 0; runde < 40 && !spielende; ++runde) {
+    if (!spiel->FuehreKrieg(20000, 20, 20)) {
+      ASSERT_EQ(spiel->fehler.rfind("Der Krieg ist nach", 0), 0u) << spiel->fehler;
+      spiel->fehler.clear();
+    }
+    // What the player decides between the rounds, looking at the stock and the reserves.
+    if (!saegeAus && spiel->hq->lager[BRETT] >= 100) {
+      ASSERT_TRUE(spiel->SchalteUm(spiel->plan.saege)) << spiel->fehler;
+      saegeAus = true;
+    }
+    if (!siedlerZurueck && spiel->ausgebaut >= std::size(KRIEGSWIRTSCHAFT_GROSS)) {
+      // Every mine has its settlers: the idle ones on the second island go back.
+      ASSERT_TRUE(spiel->StelleTransportEin(spiel->plan.fernbahnhof, {{ZALP_WARE, MODUS_BEDARF_EXPORT}}))
+          << spiel->fehler;
+      siedlerZurueck = true;
+    }
+    if (!steinStattGold && spiel->gebaut.size() > GOLDMINE_B &&
+        zweite.vorrat[1][GOLD] + zweite.vorrat[2][GOLD] <= 0) {
+      ASSERT_TRUE(spiel->WaehleRohstoff(spiel->gebaut[GOLDMINE_B], STEIN)) << spiel->fehler;
+      ASSERT_TRUE(spiel->StelleTransportEin(spiel->plan.fernbahnhof, {{STEIN, MODUS_BEDARF_EXPORT}}))
+          << spiel->fehler;
+      steinStattGold = true;
+    }
+  }
+  ASSERT_TRUE(spielende) << "not decided after " << spiel->durchlaeufe << " passes";
+  EXPECT_EQ(weltkarte->PruefeSieg(), 1);
+  EXPECT_TRUE(saegeAus && siedlerZurueck && steinStattGold);
+  // Every step found room; the mints paid for all sixty catapults, whose shots (about 1,200)
+  // took the provinces on the road to the enemy down.
+  EXPECT_TRUE(spiel->ohnePlatz.empty());
+  EXPECT_EQ(spiel->gebaut.size(), spiel->ausbau.size());
+  EXPECT_GT(spiel->katapultschuesse, 500);
+  PruefeEndeUndRueckkehr(*spiel, "Sieg nach");
 }
 
 // Hard enemies, the second run: halfway saved and loaded, then the general fights on, with
@@ -192,11 +279,5 @@ TEST_F(Durchspiel, NiederlageUndZurueckZumStarter) {
   EXPECT_EQ(weltkarte->PruefeSieg(), -1);
   EXPECT_TRUE(spielende);
   EXPECT_FALSE(beenden) << "the end screen is still to run";
-  ASSERT_TRUE(spiel->LaufeBisZumEnde(400)) << spiel->fehler;
-  EXPECT_EQ(spiel->fehler, "");
-  const std::vector<std::string> zeilen = ProtokollZeilen();
-  EXPECT_TRUE(std::any_of(zeilen.begin(), zeilen.end(),
-                          [](const std::string& z) { return z.rfind("Niederlage nach", 0) == 0; }));
-  EXPECT_TRUE(zumStarter);
-  PruefeRueckkehrZumStarter(*spiel);
+  PruefeEndeUndRueckkehr(*spiel, "Niederlage nach");
 }

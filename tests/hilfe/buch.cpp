@@ -142,7 +142,9 @@ ZUSTAND BUCH::Lies(PRODGEB* p) {
 }
 
 void BUCH::Buche(PRODGEB* p, const ZUSTAND& alt, const ZUSTAND& neu) {
-  const bool beginnt = !alt.arbeitet && neu.arbeitet, endet = alt.arbeitet && !neu.arbeitet;
+  // A building switched off ends its cycle without the product; what it took is lost.
+  const bool beginnt = !alt.arbeitet && neu.arbeitet;
+  const bool endet = alt.arbeitet && !neu.arbeitet && !p->IstAngehalten();
   switch (p->GibTyp()) {
     case TYP_FARM:
       if (endet) {

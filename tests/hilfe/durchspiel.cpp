@@ -17,6 +17,7 @@
 #include "economy/bahnhof.h"
 #include "economy/hauptq.h"
 #include "economy/minel.h"
+#include "economy/prodgeb.h"
 #include "hilfe/buch.h"
 #include "hilfe/spiel.h"
 #include "hilfe/starter.h"
@@ -202,8 +203,10 @@ bool DURCHSPIEL::StarteUeberStarter(const STARTWAHL& wahl) {
   Starter::ErzeugeStarterObjekte();
   Starter::baueMenue();
   starterLaeuft = true;
-  bool geklickt = KlickeImStarter<Tasten::KarteKlein>() && KlickeImStarter<Tasten::InselMittel>() &&
-                  KlickeImStarter<Tasten::RohstoffMittel>() && KlickeImStarter<Tasten::AuflMittel>() &&
+  bool geklickt = KlickeImStarter<Tasten::KarteKlein>() &&
+                  (wahl.grosseInseln ? KlickeImStarter<Tasten::InselGross>() : KlickeImStarter<Tasten::InselMittel>()) &&
+                  (wahl.vieleRohstoffe ? KlickeImStarter<Tasten::RohstoffViel>() : KlickeImStarter<Tasten::RohstoffMittel>()) &&
+                  KlickeImStarter<Tasten::AuflMittel>() &&
                   KlickeImStarter<Tasten::Farb32>() && KlickeImStarter<Tasten::Fenster>() &&
                   KlickeImStarter<Tasten::AlphaAus>() && KlickeImStarter<Tasten::HimmelMittel>();
   geklickt = geklickt && (wahl.schwereGegner ? KlickeImStarter<Tasten::FeindSchwer>()
@@ -547,6 +550,8 @@ bool DURCHSPIEL::StelleTransportEin(POSITION feld, const std::vector<std::pair<i
   // The station's menu, its transport settings, then good g's button (button g).
   auto* station = dynamic_cast<BAHNHOF*>(karte->GibFeld(feld).objekt);
   if (!station) return Fehler("Kein Bahnhof");
+  const bool karteAn = weltkarte->angezeigt;
+  if (!ZeigeKarte(false)) return false;
   const POSITION ort = ZeigeFeld(feld);
   SchliessePanels();
   Klicke(ort);
@@ -561,10 +566,12 @@ bool DURCHSPIEL::StelleTransportEin(POSITION feld, const std::vector<std::pair<i
     if (station->GibModus(ware) != modus) return Fehler("Transportmodus nicht eingestellt");
   }
   SchliessePanels();
-  return true;
+  return ZeigeKarte(karteAn);
 }
 
 bool DURCHSPIEL::WaehleRohstoff(POSITION mine, int32_t ware) {
+  const bool karteAn = weltkarte->angezeigt;
+  if (!ZeigeKarte(false)) return false;
   const POSITION punkt = ZeigeFeld(mine);
   SchliessePanels();
   Klicke(punkt);
@@ -572,7 +579,21 @@ bool DURCHSPIEL::WaehleRohstoff(POSITION mine, int32_t ware) {
   if (!DrueckeKnopf(knopf)) return false;
   SchliessePanels();
   const auto* m = dynamic_cast<MINEL*>(karte->GibFeld(mine).objekt);
-  return (m && m->rohstoff == ware) || Fehler("Rohstoff nicht gewaehlt");
+  if (!m || m->rohstoff != ware) return Fehler("Rohstoff nicht gewaehlt");
+  return ZeigeKarte(karteAn);
+}
+
+bool DURCHSPIEL::SchalteUm(POSITION gebaeude) {
+  auto* p = dynamic_cast<PRODGEB*>(karte->GibFeld(gebaeude).objekt);
+  if (!p) return Fehler("Kein Betrieb zum Umschalten");
+  const bool vorher = p->IstAngehalten();
+  const bool karteAn = weltkarte->angezeigt;
+  if (!ZeigeKarte(false)) return false;
+  const POSITION punkt = ZeigeFeld(gebaeude);
+  SchliessePanels();
+  Klicke(punkt, SDL_BUTTON_MIDDLE);
+  if (p->IstAngehalten() == vorher) return Fehler("Betrieb nicht umgeschaltet");
+  return ZeigeKarte(karteAn);
 }
 
 namespace {
@@ -596,11 +617,14 @@ bool DURCHSPIEL::BaueAus() {
   WEG weg;
   const POSITION platz = SuchePlatz(hqFeld, schritt.typ, [&](POSITION q) {
     return schritt.naheAnzahl == 0 || ZaehleNahe(q, schritt.naheTyp, 4.0) >= schritt.naheAnzahl;
-  }, 10, {}, {}, weg);
+  }, 14, {}, {}, weg);
   if (platz.x < 0 && schritt.sonstAndere && weitererPlatz[schritt.zweiteInsel]) {
     weitererPlatz[schritt.zweiteInsel] = false;  // the other island next time
     return true;
   }
+  // Without room the step waits a while: the woodcutters clear fields.
+  if (platz.x < 0 && !schritt.sonstAndere && ++versuche < GEDULD) return true;
+  versuche = 0;
   ++ausgebaut;
   if (platz.x < 0) {
     ohnePlatz.push_back(schritt);
@@ -694,6 +718,8 @@ bool DURCHSPIEL::Beschiesse(int32_t von, int32_t nach) {
   const MENU_TEXT* knopf = nullptr;
   for (const MENU_TEXT& t : panel->tasten)
     if (!t.zeilen.empty() && t.zeilen[0] == "Provinz beschiessen") knopf = &t;
+  // The passes of the clicks may have ended a battle there: taken, it offers no shot.
+  if (!knopf && ziel->Besitzer == 1) return BestaetigeBefehl(*panel);
   if (!knopf) return Fehler("Kein Katapultknopf");
   // The panel shows how many catapults are loaded; each click fires one.
   for (int32_t i = 0; i < 100 && panel->gezeigteKatapulte > 0; ++i) {
@@ -760,7 +786,7 @@ std::map<int32_t, int32_t> AbstandZumFeind() {
 
 }  // namespace
 
-bool DURCHSPIEL::FuehreKrieg(int32_t grenze, int32_t uebermacht) {
+bool DURCHSPIEL::FuehreKrieg(int32_t grenze, int32_t uebermacht, int32_t munition) {
   // A plain general: every order through the strategy screen, every 100 passes. The
   // weapons go into troops at the strongest front province (tanks, the rest infantry);
   // troops behind the front march towards it; a province attacks the weakest foreign
@@ -814,7 +840,7 @@ bool DURCHSPIEL::FuehreKrieg(int32_t grenze, int32_t uebermacht) {
         if (!ziel || Staerke(*q) < Staerke(*ziel)) ziel = q;
       }
       if (ziel && 10 * Staerke(*p) > uebermacht * Staerke(*ziel) + 100 &&
-          weltkarte->Munitionsvorrat >= 2 * Einheiten(*ziel)) {
+          weltkarte->Munitionsvorrat >= munition * Einheiten(*ziel)) {
         Marschiere(p->Id, ziel->Id, 1000, 1000, 1000);
       }
     }

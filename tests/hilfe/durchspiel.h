@@ -31,6 +31,8 @@ class SCHLACHTMENU;
 struct STARTWAHL {
   std::string name = "durchspiel";  // lower-case letters and digits
   bool schwereGegner = false;       // else easy enemies
+  bool grosseInseln = false;        // else middle-sized islands
+  bool vieleRohstoffe = false;      // else the middle amount of raw materials
 };
 
 // The settlement the player lays out on one island: the headquarters where trees and rocks
@@ -112,13 +114,16 @@ class DURCHSPIEL {
   bool StelleTransportEin(POSITION station, const std::vector<std::pair<int32_t, int32_t>>& modi);
   // A mine's good chosen through its menu.
   bool WaehleRohstoff(POSITION mine, int32_t ware);
+  // The production building on the field switched off or on again by the middle button;
+  // the view goes to the islands for it and back.
+  bool SchalteUm(POSITION gebaeude);
 
   // What the player builds while the war runs, in this order, each once the headquarters
   // of its island can pay for it: near that headquarters (with `naheTyp`, at least
   // `naheAnzahl` objects of that type within 4 fields), with its road, a mine set to its
-  // good. A step without room is left out; one marked `sonstAndere` goes to the other
-  // island once its own has none left. By default a single catapult on the second island,
-  // which the train supplies.
+  // good. A step without room waits for it `GEDULD` times, then is left out; one marked
+  // `sonstAndere` goes to the other island at once, and all later ones with it. By default
+  // a single catapult on the second island, which the train supplies.
   struct AUSBAU {
     int32_t typ;
     bool zweiteInsel;
@@ -131,6 +136,8 @@ class DURCHSPIEL {
   std::vector<POSITION> gebaut;        // where the steps built
   std::vector<AUSBAU> ohnePlatz;       // the steps left out
   bool weitererPlatz[2] = {true, true};  // by `zweiteInsel`: room found there so far
+  static constexpr int32_t GEDULD = 100;  // looks for room, one each 100 passes
+  int32_t versuche = 0;                   // of the current step
   // The next step of `ausbau`, if its island can pay; the view switches to the islands for
   // it and back. False only on a failed click (with `fehler`).
   bool BaueAus();
@@ -152,10 +159,11 @@ class DURCHSPIEL {
 
   // Plays the war on the strategy map until it is decided or `grenze` passes have run;
   // false when it is not decided. A province attacks when its strength exceeds
-  // uebermacht / 10 times the target's and 10 more. Meanwhile the islands build what
+  // uebermacht / 10 times the target's and 10 more, and the ammunition holds `munition`
+  // rounds for each of the target's units. Meanwhile the islands build what
   // `ausbau` lists, and the loaded catapults fire at the foreign neighbour nearest to the
   // enemy's provinces (the weakest of those).
-  bool FuehreKrieg(int32_t grenze, int32_t uebermacht);
+  bool FuehreKrieg(int32_t grenze, int32_t uebermacht, int32_t munition = 2);
 
   // Runs passes until the main loop ends (the end screen has run out); false when it has
   // not after `grenze` passes.
