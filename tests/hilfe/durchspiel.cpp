@@ -203,10 +203,8 @@ bool DURCHSPIEL::StarteUeberStarter(const STARTWAHL& wahl) {
   Starter::ErzeugeStarterObjekte();
   Starter::baueMenue();
   starterLaeuft = true;
-  bool geklickt = KlickeImStarter<Tasten::KarteKlein>() &&
-                  (wahl.grosseInseln ? KlickeImStarter<Tasten::InselGross>() : KlickeImStarter<Tasten::InselMittel>()) &&
-                  (wahl.vieleRohstoffe ? KlickeImStarter<Tasten::RohstoffViel>() : KlickeImStarter<Tasten::RohstoffMittel>()) &&
-                  KlickeImStarter<Tasten::AuflMittel>() &&
+  bool geklickt = KlickeImStarter<Tasten::KarteKlein>() && KlickeImStarter<Tasten::InselMittel>() &&
+                  KlickeImStarter<Tasten::RohstoffMittel>() && KlickeImStarter<Tasten::AuflMittel>() &&
                   KlickeImStarter<Tasten::Farb32>() && KlickeImStarter<Tasten::Fenster>() &&
                   KlickeImStarter<Tasten::AlphaAus>() && KlickeImStarter<Tasten::HimmelMittel>();
   geklickt = geklickt && (wahl.schwereGegner ? KlickeImStarter<Tasten::FeindSchwer>()
@@ -787,10 +785,11 @@ std::map<int32_t, int32_t> AbstandZumFeind() {
 }  // namespace
 
 bool DURCHSPIEL::FuehreKrieg(int32_t grenze, int32_t uebermacht, int32_t munition) {
-  // A plain general: every order through the strategy screen, every 100 passes. The
-  // weapons go into troops at the strongest front province (tanks, the rest infantry);
-  // troops behind the front march towards it; a province attacks the weakest foreign
-  // neighbour it outnumbers by the factor, when the ammunition will do.
+  // A plain general: every order through the strategy screen, every 100 passes. The next
+  // step of `ausbau` is built and the loaded catapults fire first. The weapons go into
+  // troops at the strongest front province (tanks, the rest infantry); troops behind the
+  // front march towards it; a province attacks the weakest foreign neighbour it outnumbers
+  // by the factor, when the ammunition will do.
   if (!ZeigeKarte(true)) return false;
   const int32_t ende = durchlaeufe + grenze;
   while (!spielende && durchlaeufe < ende && fehler.empty()) {

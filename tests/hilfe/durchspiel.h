@@ -31,8 +31,6 @@ class SCHLACHTMENU;
 struct STARTWAHL {
   std::string name = "durchspiel";  // lower-case letters and digits
   bool schwereGegner = false;       // else easy enemies
-  bool grosseInseln = false;        // else middle-sized islands
-  bool vieleRohstoffe = false;      // else the middle amount of raw materials
 };
 
 // The settlement the player lays out on one island: the headquarters where trees and rocks
