@@ -33,12 +33,20 @@ TEST_F(Abbruch, EinAbgebrochenesSpeichernLaesstDenAltenStandLadbar) {
     spielstand->spielzeit = zahl;
     karte->ebenen[0]->Himmel()->vorrat[0].menge[1] = zahl;
   };
-  // The longest of a few saves.
+  // The longest of a few first saves of a child process, as each round's child makes it:
+  // its first save touches copied memory, which costs far more under the sanitizers (and
+  // on a busy machine) than a save in the parent.
   int64_t dauer = 0;
   for (int32_t n = 3; n >= 1; --n) {
     markiere(n);
-    const auto anfang = std::chrono::steady_clock::now();
     ASSERT_TRUE(spielstand->SpeichereNach("Probe"));
+    const auto anfang = std::chrono::steady_clock::now();
+    const pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) _exit(spielstand->SpeichereNach("Probe") ? 0 : 1);
+    int status = 0;
+    waitpid(kind, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     dauer = std::max<int64_t>(dauer, std::chrono::duration_cast<std::chrono::microseconds>(
                                          std::chrono::steady_clock::now() - anfang).count());
   }
@@ -58,13 +66,12 @@ TEST_F(Abbruch, EinAbgebrochenesSpeichernLaesstDenAltenStandLadbar) {
         spielstand->SpeichereNach("Probe");
       }
     }
-    // Anywhere in the first few saves of the child (the first, touching copied memory,
-    // takes about twice as long as one in the parent).
+    // Anywhere in the child's first two saves.
     close(rohr[1]);
     char zeichen = 0;
     ASSERT_EQ(read(rohr[0], &zeichen, 1), 1);
     close(rohr[0]);
-    usleep(static_cast<useconds_t>(zufall() % static_cast<unsigned>(4 * dauer + 1)));
+    usleep(static_cast<useconds_t>(zufall() % static_cast<unsigned>(2 * dauer + 1)));
     kill(kind, SIGKILL);
     int status = 0;
     waitpid(kind, &status, 0);
