@@ -18,7 +18,6 @@
 #include "core/objektfabrik.h"
 #include "core/objektliste.h"
 #include "gemeinsam/grosse_welt.h"
-#include "platform/zufall.h"
 
 namespace {
 
@@ -46,14 +45,6 @@ void BaueWelt() {
   objektliste->gezeigteEbene = GEZEIGT;
   SetzeErzeuger(TYP_ZALP, NeuerPendler);
   gebaut = true;
-}
-
-// Plants more trees on random land fields until the world holds the given number of objects.
-void Verdichte(size_t ziel) {
-  while (objektliste->GibAnzahl() < ziel) {
-    POSITION p(Zufall() % karte->breite, Zufall() % karte->hoehe, Zufall() % 3);
-    if (karte->GibFeld(p).IstLand()) objektliste->Erzeuge(TYP_BAUM, p.x + 0.3, p.y + 0.3, p.z, PLATZIERUNG::KEINE);
-  }
 }
 
 // Walkers on land fields with a land field east of them, the layers taken in turn.

@@ -1,16 +1,20 @@
 // Cost of one frame of the world screen against a bare fill + flip of the screen, headless.
 // The world: the largest one the launcher makes (150 x 150 fields, three layers, Insel 600,
 // Rohstoffe 150: about 13,000 trees and rocks), 1024 x 768 at 32 bits, two cloud layers,
-// the view on the middle of the top layer. Runs in the game folder (build/spiel, made by
+// full transparency (Alpha 2). Runs in the game folder (build/spiel, made by
 // scripts/spielordner.sh) with the real pictures; TB_SPIELORDNER names another one.
 //
 // BM_Weltbild's arguments: full screen (0) or window (1); the view resting (0) or moving 10 pixels every
 // frame (1); the quick way (0) or the plain one (1: cloud layers tile by tile, the ground
 // cache drawn whole after every move, SDL's keyed blit); no smoke (0) or twenty chimneys
-// puffing in the middle of the view, the layer kept at its cap of 1000 puffs (1).
+// puffing in the middle of the view, the layer kept at its cap of 1000 puffs (1); the view
+// on the middle of the top layer, mostly sky (dicht 0), or on the densest place of the
+// world, where the most objects stand in one view (dicht 1; the world planted with trees
+// up to 40,000 objects, as the world step's benchmark has it).
 // Counters, paired: every iteration draws one frame and then fills and flips the bare
 // screen once, each timed on its own. Bild_us and LeererSchirm_us are their means,
-// Verhaeltnis the first over the second. Abweichungen: pixels in which 8 frames of a
+// Verhaeltnis the first over the second. ObjekteImBlick: objects the frames drew, on
+// average. Abweichungen: pixels in which 8 frames of a
 // 256-frame walk (resting, or moving in all directions) drawn the chosen way differ from the
 // same frames drawn the plain way (0 for the plain way itself).
 //
@@ -18,13 +22,10 @@
 // walking, trains, warnings, a tooltip open), in full screen (0) or a window (1); see there.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,31 +38,63 @@
 #include "economy/warnung.h"
 #include "economy/zalp.h"
 #include "gemeinsam/grosse_welt.h"
+#include "gemeinsam/paarmessung.h"
+#include "gemeinsam/spielordner.h"
 #include "hilfe/transport.h"
+#include "platform/zufall.h"
 #include "savegame/spielstand.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // Screen point of the pointer: the middle of the view, where nothing scrolls.
 const POSITION MITTE(512, 400, 0);
 // The view on the middle of the top layer.
 const POSITION START(50 * 150 - 512, -384, 2);
+// Objects of the world with the view on its densest place.
+constexpr size_t DICHT_OBJEKTE = 40000;
 
-std::string Spielordner() {
-  if (const char* ordner = std::getenv("TB_SPIELORDNER")) return ordner;
-  std::error_code fehler;
-  fs::path hier = fs::canonical("/proc/self/exe", fehler).parent_path();
-  for (fs::path p : {hier / ".." / "spiel", hier / "spiel", fs::path("build/spiel")})
-    if (fs::exists(p / "Grafik", fehler)) return p.string();
-  return "";
+// The view (top-left world pixel and layer) in which the most objects have their anchor
+// inside the island view, found on a grid of 50-pixel cells.
+POSITION DichtesteAnsicht() {
+  const int32_t zelle = 50, spalten = 1024 / zelle, zeilen = (768 - 100) / zelle;
+  const int32_t breite = 50 * (karte->breite + karte->hoehe) / zelle + 2;
+  const int32_t hoehe = breite, unten = 50 * karte->breite;  // anchor y from -50 X to 50 Y
+  POSITION beste(0, 0, 0);
+  int32_t meiste = -1;
+  for (int32_t z = 0; z < objektliste->GibEbenen(); ++z) {
+    // Objects per cell, summed up from the top-left corner.
+    std::vector<int32_t> summe((breite + 1) * (hoehe + 1), 0);
+    auto s = [&](int32_t x, int32_t y) -> int32_t& { return summe[y * (breite + 1) + x]; };
+    for (BASISOBJEKT* o : objektliste->GibSortierteListe(z)) {
+      const int32_t x = static_cast<int32_t>(std::floor(50 * (o->x + o->y) / zelle));
+      const int32_t y = static_cast<int32_t>(std::floor((50 * (o->y - o->x) + unten) / zelle));
+      if (x >= 0 && x < breite && y >= 0 && y < hoehe) ++s(x + 1, y + 1);
+    }
+    for (int32_t y = 1; y <= hoehe; ++y)
+      for (int32_t x = 1; x <= breite; ++x) s(x, y) += s(x - 1, y) + s(x, y - 1) - s(x - 1, y - 1);
+    for (int32_t y = 0; y + zeilen <= hoehe; ++y)
+      for (int32_t x = 0; x + spalten <= breite; ++x) {
+        const int32_t n = s(x + spalten, y + zeilen) - s(x, y + zeilen) - s(x + spalten, y) + s(x, y);
+        if (n <= meiste) continue;
+        meiste = n;
+        beste = POSITION(x * zelle, y * zelle - unten - 100, z);
+      }
+  }
+  return beste;
 }
 
-// The world and display of the run, built once in the given screen mode, or anew.
-bool Baue(int32_t fenster, bool neu = false) {
+// The densest place of the planted world (found when it is built).
+POSITION dichteste = START;
+
+// Where the view starts: on the middle of the top layer, or on the densest place.
+POSITION Anfang(bool dicht) { return dicht ? dichteste : START; }
+
+// The world and display of the run, built once in the given screen mode and density, or
+// anew.
+bool Baue(int32_t fenster, bool dicht, bool neu = false) {
   static int32_t gebaut = -1;
-  if (gebaut == fenster && !neu) return true;
+  static bool gebautDicht = false;
+  if (gebaut == fenster && gebautDicht == dicht && !neu) return true;
   if (gebaut >= 0) {
     spielstand->SchliesseArchive();
     delete objektliste;
@@ -73,13 +106,11 @@ bool Baue(int32_t fenster, bool neu = false) {
     anzeige = nullptr;
     spielstand = nullptr;
     SDL_Quit();
-  } else {
-    std::string ordner = Spielordner();
-    if (ordner.empty() || chdir(ordner.c_str()) != 0) return false;
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+  } else if (!BetreteSpielordner()) {
+    return false;
   }
   gebaut = fenster;
+  gebautDicht = dicht;
   // The pictures unpacked from the archives are removed again at the end of the run.
   static bool aufgeraeumt = std::atexit([] {
     if (spielstand) spielstand->SchliesseArchive();
@@ -94,11 +125,16 @@ bool Baue(int32_t fenster, bool neu = false) {
   spielstand->Alpha = 2;
   anzeige = new ANZEIGE();
   ErstelleGrosseWelt();
+  if (dicht) {
+    SetzeZufall(4711);
+    Verdichte(DICHT_OBJEKTE);
+    dichteste = DichtesteAnsicht();
+  }
   anzeige->ErzeugeMinikarten(3);
   for (int32_t z = 0; z < 3; ++z) anzeige->ZeichneMinikarte(z);
-  // The view on the middle of the top layer; the draw lists in order.
-  anzeige->ansicht = START;
-  objektliste->gezeigteEbene = START.z;
+  // The view where it starts; the draw lists in order.
+  anzeige->ansicht = Anfang(dicht);
+  objektliste->gezeigteEbene = anzeige->ansicht.z;
   for (int i = 0; i < 6; ++i) objektliste->Ticke();
   return true;
 }
@@ -110,9 +146,9 @@ POSITION Schritt(int i) {
 
 // Draws a 256-frame walk (the sky drift and the working animation come round again after
 // it) and keeps every 32nd frame.
-std::vector<std::vector<Uint8>> Rundgang(bool bewegt) {
+std::vector<std::vector<Uint8>> Rundgang(bool bewegt, bool dicht) {
   std::vector<std::vector<Uint8>> bilder;
-  anzeige->ansicht = START;
+  anzeige->ansicht = Anfang(dicht);
   for (int i = 0; i < 256; ++i) {
     if (bewegt) anzeige->Scrolle(POSITION(-1, 0, 0), Schritt(i));
     anzeige->Zeichne(MITTE, 30);
@@ -128,13 +164,13 @@ std::vector<std::vector<Uint8>> Rundgang(bool bewegt) {
 // Pixels in which the walk drawn the given way differs from the walk drawn the plain way.
 // Each walk starts on a world and display built anew: trees sway and clouds drift with
 // every drawn frame.
-double Abweichungen(int32_t fenster, bool bewegt, bool schlicht) {
+double Abweichungen(int32_t fenster, bool bewegt, bool schlicht, bool dicht) {
   if (schlicht) return 0;
-  Baue(fenster, true);
-  std::vector<std::vector<Uint8>> schnell = Rundgang(bewegt);
-  Baue(fenster, true);
+  Baue(fenster, dicht, true);
+  std::vector<std::vector<Uint8>> schnell = Rundgang(bewegt, dicht);
+  Baue(fenster, dicht, true);
   anzeige->SetzeSchlicht(true);
-  std::vector<std::vector<Uint8>> vorbild = Rundgang(bewegt);
+  std::vector<std::vector<Uint8>> vorbild = Rundgang(bewegt, dicht);
   anzeige->SetzeSchlicht(false);
   const size_t bpp = schirm->format->BytesPerPixel;
   double anders = 0;
@@ -144,43 +180,20 @@ double Abweichungen(int32_t fenster, bool bewegt, bool schlicht) {
   return anders;
 }
 
-// The pair measured in every iteration: one frame (with what comes before it in the
-// frame's time, as a move of the view), then the bare screen filled and flipped, each timed.
-// Bild_us and LeererSchirm_us are their means, Verhaeltnis the first over the second.
-struct PAARMESSUNG {
-  using UHR = std::chrono::steady_clock;
-  std::chrono::duration<double, std::micro> bild{0}, leer{0};
-
-  void Miss(const std::function<void()>& vorher = {}) {
-    auto a = UHR::now();
-    if (vorher) vorher();
-    anzeige->Zeichne(MITTE, 30);
-    auto b = UHR::now();
-    SDL_FillRect(schirm, nullptr, 0);
-    SDL_Flip(schirm);
-    auto c = UHR::now();
-    bild += b - a;
-    leer += c - b;
-  }
-  void Melde(benchmark::State& state) const {
-    const double n = static_cast<double>(state.iterations());
-    state.counters["Bild_us"] = bild.count() / n;
-    state.counters["LeererSchirm_us"] = leer.count() / n;
-    state.counters["Verhaeltnis"] = leer.count() > 0 ? bild.count() / leer.count() : 0;
-  }
-};
-
 void BM_Weltbild(benchmark::State& state) {
-  if (!Baue(static_cast<int32_t>(state.range(0)))) {
-    state.SkipWithError("Kein Spielordner mit Grafik/ (scripts/spielordner.sh)");
-    return;
-  }
+  const int32_t fenster = static_cast<int32_t>(state.range(0));
   bool bewegt = state.range(1) != 0;
   bool schlicht = state.range(2) != 0;
   bool rauch = state.range(3) != 0;
-  double abweichungen = Abweichungen(static_cast<int32_t>(state.range(0)), bewegt, schlicht);
+  bool dicht = state.range(4) != 0;
+  if (!Baue(fenster, dicht)) {
+    state.SkipWithError("Kein Spielordner mit Grafik/ (scripts/spielordner.sh)");
+    return;
+  }
+  double abweichungen = Abweichungen(fenster, bewegt, schlicht, dicht);
   anzeige->SetzeSchlicht(schlicht);
-  anzeige->ansicht = START;
+  const POSITION anfang = Anfang(dicht);
+  anzeige->ansicht = anfang;
   int32_t schritt = 10;
   // With smoke: twenty chimneys around the field in the middle of the view puff every
   // frame, so the top layer holds its full 1000 puffs in the view while it is measured.
@@ -196,28 +209,37 @@ void BM_Weltbild(benchmark::State& state) {
     Rauche();
     anzeige->Zeichne(MITTE, 30);
   }
+  // Back and forth along the layer, as the arrow keys move it: 1000 pixels each way from
+  // the middle of the top layer, 250 from the densest place, so that it stays in view.
+  const int32_t weit = dicht ? 250 : 1000;
   PAARMESSUNG messung;
+  double imBlick = 0;
   for (auto _ : state) {
     Rauche();  // the chimneys' part of the world step, not timed
-    messung.Miss([&] {
-      if (!bewegt) return;
-      // Back and forth along the top layer, as the arrow keys move it.
-      if (anzeige->ansicht.x > 50 * 150 + 500 || anzeige->ansicht.x < 50 * 150 - 1500)
-        schritt = -schritt;
-      anzeige->Scrolle(POSITION(-1, 0, 0), POSITION(schritt, 0, 0));
-    });
+    messung.Miss(
+        [&] {
+          if (bewegt) {
+            if (anzeige->ansicht.x > anfang.x + weit || anzeige->ansicht.x < anfang.x - weit)
+              schritt = -schritt;
+            anzeige->Scrolle(POSITION(-1, 0, 0), POSITION(schritt, 0, 0));
+          }
+          anzeige->Zeichne(MITTE, 30);
+        },
+        schirm);
+    imBlick += anzeige->GibZeichenstand().objekteImBild;
   }
   anzeige->SetzeSchlicht(false);
-  messung.Melde(state);
+  messung.Melde(state, "Bild");
   state.counters["Abweichungen"] = abweichungen;
   state.counters["Objekte"] = static_cast<double>(objektliste->GibAnzahl());
+  state.counters["ObjekteImBlick"] = imBlick / std::max<double>(1, state.iterations());
   state.counters["Rauch"] =
       static_cast<double>(objektliste->rauch.GibEbene(anzeige->ansicht.z).size());
   objektliste->rauch.Leere();
 }
 BENCHMARK(BM_Weltbild)
-    ->ArgNames({"Fenster", "bewegt", "schlicht", "Rauch"})
-    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}, {0, 1}})
+    ->ArgNames({"Fenster", "bewegt", "schlicht", "Rauch", "dicht"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
 // The busy island: the first pair of islands of the world joined by a bridge, on the first
@@ -238,7 +260,7 @@ struct BELEBT {
 };
 
 bool BaueBelebteInsel(int32_t fenster, BELEBT& b) {
-  if (!Baue(fenster, true)) return false;
+  if (!Baue(fenster, false, true)) return false;
   if (!warnliste) warnliste = new WARNLISTE();
   b.paar = BaueInselpaar(false);
   HAUPTQ* hq = b.paar.strecke.hqA;
@@ -292,7 +314,7 @@ void BM_BelebteInsel(benchmark::State& state) {
   for (auto _ : state) {
     objektliste->Ticke();  // the world step, not timed
     if (++schritt % 100 == 0) FuelleLaeufer(orte, 100, b.laeufer);
-    messung.Miss();
+    messung.Miss([] { anzeige->Zeichne(MITTE, 30); }, schirm);
     if (schritt % 10 != 0) continue;
     state.PauseTiming();
     int32_t zuege = 0;
@@ -312,7 +334,7 @@ void BM_BelebteInsel(benchmark::State& state) {
     blicke += 1;
     state.ResumeTiming();
   }
-  messung.Melde(state);
+  messung.Melde(state, "Bild");
   if (blicke == 0) blicke = 1;
   state.counters["ObjekteImBlick"] = imBlick / blicke;
   state.counters["ZalpeImBlick"] = zalpe / blicke;

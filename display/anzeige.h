@@ -76,6 +76,7 @@ struct ZEICHENSTAND {
   const SDL_Surface* wolkenquelle = nullptr;  // the sky strip that copy was made from
   int32_t bodenneuzeichnungen = 0;       // redraws of the ground cache (for tests and measures)
   int32_t bodenteilzeichnungen = 0;      // of these, the ones that shifted it and drew the edges
+  int32_t objekteImBild = 0;             // objects the last island view drew (for measures)
   BILD himmelkachel;                     // one 256 x 256 tile of both cloud layers together
   // Every frame drawn the plain way: the cloud layers tile by tile, the ground cache drawn
   // whole whenever the view moved and blitted with SDL's keyed blit (for comparisons).

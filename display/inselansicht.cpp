@@ -74,6 +74,7 @@ void ANZEIGE::ZeichneEbene(int32_t ebene) {
     } else {
       objektliste->SammleZeichenfolge(unten, oben, sichtbare);
     }
+    stand.objekteImBild = static_cast<int32_t>(sichtbare.size());
     for (BASISOBJEKT* o : sichtbare) {
       POSITION anker = Projiziere(o->x, o->y, ansicht);
       BILD& bild = bilder[o->bildId];

@@ -98,6 +98,14 @@ void ErstelleGrosseWelt(uint32_t saat) {
   karte->Erstelle(150, 150, 3);
 }
 
+void Verdichte(size_t ziel) {
+  while (objektliste->GibAnzahl() < ziel) {
+    POSITION p(Zufall() % karte->breite, Zufall() % karte->hoehe, Zufall() % 3);
+    if (karte->GibFeld(p).IstLand())
+      objektliste->Erzeuge(TYP_BAUM, p.x + 0.3, p.y + 0.3, p.z, PLATZIERUNG::KEINE);
+  }
+}
+
 std::vector<ORTSCHAFT> Siedle(int32_t inseln, const std::vector<int32_t>& werkhof) {
   std::vector<ORTSCHAFT> orte;
   const size_t n = static_cast<size_t>(inseln);

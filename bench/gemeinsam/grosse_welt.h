@@ -2,6 +2,7 @@
 // The world of the benchmarks: the largest one the launcher makes (150 x 150 fields, three
 // layers, Insel 600, Rohstoffe 150: about 13,000 trees and rocks as generated), and the busy
 // economy that the benchmarks of the world step and of the frame set down on it.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -16,6 +17,10 @@ class ZALP;
 // takes its settings, the factory its classes and the object list (made with 3 layers when
 // there is none, else emptied) its trees and rocks; an old map is replaced.
 void ErstelleGrosseWelt(uint32_t saat = 4711);
+
+// Plants trees on random land fields (from the random numbers as they stand) until the
+// world holds the given number of objects.
+void Verdichte(size_t ziel);
 
 // A headquarters and the producers it supplies, with the road path to each.
 struct ORTSCHAFT {
