@@ -330,4 +330,11 @@ int32_t OBJEKTLISTE::ZaehleAufInsel(POSITION feld, int32_t typ) {
   return liste != nullptr ? static_cast<int32_t>(liste->size()) : 0;
 }
 
+int32_t OBJEKTLISTE::ZaehleTyp(int32_t typ) const {
+  if (typ < 0 || typ > TYP_LETZTER) return 0;
+  size_t n = 0;
+  for (const TYPLISTEN& listen : typlisten) n += listen[typ].size();
+  return static_cast<int32_t>(n);
+}
+
 

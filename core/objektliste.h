@@ -61,6 +61,9 @@ class OBJEKTLISTE {
   void SammleZeichenfolge(ORT unten, ORT oben, std::vector<BASISOBJEKT*>& ergebnis) const;
   BASISOBJEKT* FindeAufInsel(POSITION feld, int32_t typ, ORT unten, ORT oben, BASISOBJEKT* nach);
   int32_t ZaehleAufInsel(POSITION feld, int32_t typ);
+  // Objects of the type code on all islands of all layers, from the islands' type lists:
+  // the work grows with the islands, not with the objects.
+  int32_t ZaehleTyp(int32_t typ) const;
   // The footprint of a type code (none for all but buildings).
   POSITION GibGroesse(int32_t typ) const { return GibTypdaten(typ).groesse; }
 

@@ -167,8 +167,8 @@ void WELTKARTE::Ticke() {
     return;
   }
 
-  if (objektliste &&
-      objektliste->FindeInBereich(TYP_KASERNE, ORT(-1.0, 0.0, 0.0), ORT(), nullptr, false)) {
+  // Whether a depot stands anywhere: counted from the islands' type lists, not searched.
+  if (objektliste && objektliste->ZaehleTyp(TYP_KASERNE) > 0) {
     Waffenvorrat += depotlager[WAFFE];
     Munitionsvorrat += 10 * depotlager[MUNITION];
     andieFront[WAFFE] += depotlager[WAFFE];

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -253,6 +254,42 @@ TEST_F(WeltobjektTest, SuchenNachBereichUndInsel) {
   EXPECT_EQ(objektliste->ZaehleAufInsel(west, 1), 3);
   EXPECT_EQ(objektliste->ZaehleAufInsel(west, 2), 1);
   EXPECT_EQ(objektliste->ZaehleAufInsel(ost, 1), 0);
+}
+
+TEST_F(WeltobjektTest, ZaehlenNachTypGleichtDemDurchsuchenAllerEbenen) {
+  // Two islands on layer 0 with sky between them, one island on layer 1; objects come,
+  // move across islands, layers and the sky, and go. After every step the count per type
+  // equals what a search over the whole world finds.
+  BaueEbenen({{"##.##"}, {"#####"}});
+  auto gesucht = [](int32_t typ) {
+    int32_t n = 0;
+    for (BASISOBJEKT* o = nullptr;
+         (o = objektliste->FindeInBereich(typ, KEIN_KASTEN, ORT(), o, false));)
+      ++n;
+    return n;
+  };
+  BASISOBJEKT* laeufer = nullptr;
+  BASISOBJEKT* baum = nullptr;
+  const std::vector<std::pair<const char*, std::function<void()>>> schritte = {
+      {"leer", [] {}},
+      {"Baum west", [&] { baum = Neu(TYP_BAUM, 0, 0); }},
+      {"Baum ost", [&] { Neu(TYP_BAUM, 4, 0); }},
+      {"Baum oben", [&] { Neu(TYP_BAUM, 2, 0, 1); }},
+      {"Laeufer west", [&] { laeufer = Neu(TYP_ZALP, 1, 0); }},
+      {"Laeufer nach ost", [&] { laeufer->Versetze(3.5, 0.0, 0.0); }},
+      {"Laeufer nach oben", [&] { laeufer->Versetze(3.5, 0.0, 1.0); }},
+      {"Laeufer zurueck nach west", [&] { laeufer->Versetze(0.5, 0.0, 0.0); }},
+      {"Baum west weg", [&] { objektliste->Entferne(baum); }},
+      {"Laeufer weg", [&] { objektliste->Entferne(laeufer); }},
+      {"alles weg", [] { objektliste->Leere(); }},
+  };
+  for (const auto& [was, schritt] : schritte) {
+    schritt();
+    for (int32_t typ : {TYP_BAUM, TYP_FELS, TYP_ZALP, TYP_KASERNE})
+      EXPECT_EQ(objektliste->ZaehleTyp(typ), gesucht(typ)) << was << ", Typ " << typ;
+  }
+  EXPECT_EQ(objektliste->ZaehleTyp(-1), 0);
+  EXPECT_EQ(objektliste->ZaehleTyp(TYP_LETZTER + 1), 0);
 }
 
 TEST_F(WeltobjektTest, LeereLoeschtObjekteDieAufeinanderVerweisen) {

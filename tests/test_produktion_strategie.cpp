@@ -89,3 +89,36 @@ TEST_F(ProduktionStrategieTest, DasDepotFuelltDieVorraeteDerKarte) {
   EXPECT_EQ(andieFront[WAFFE] - schonDort[WAFFE], 5);
   EXPECT_EQ(andieFront[MUNITION] - schonDort[MUNITION], 2);
 }
+
+TEST_F(ProduktionStrategieTest, OhneDepotWartenWaffenUndMunitionImDepotlager) {
+  auto welt = Baue({
+      "==========",
+      "#h##d#####",
+      "##########",
+  });
+  ASSERT_TRUE(SetzeHQ(welt['h']));
+  WELTKARTE karte;
+  const int32_t waffen = karte.Waffenvorrat, munition = karte.Munitionsvorrat;
+  WARENMENGE gewartet;
+  gewartet[WAFFE] = 4;
+  gewartet[MUNITION] = 3;
+  // No depot yet: what the store holds waits there, step after step.
+  depotlager = gewartet;
+  karte.Ticke();
+  karte.Ticke();
+  EXPECT_EQ(depotlager, gewartet);
+  EXPECT_EQ(karte.Waffenvorrat, waffen);
+  // A depot is built: the next step takes all of it.
+  BASISOBJEKT* depot = Setze(TYP_KASERNE, welt['d']);
+  ASSERT_TRUE(depot);
+  karte.Ticke();
+  EXPECT_EQ(depotlager, WARENMENGE());
+  EXPECT_EQ(karte.Waffenvorrat, waffen + 4);
+  EXPECT_EQ(karte.Munitionsvorrat, munition + 30);
+  // Torn down again: the store waits once more.
+  objektliste->Entferne(depot);
+  depotlager = gewartet;
+  karte.Ticke();
+  EXPECT_EQ(depotlager, gewartet);
+  EXPECT_EQ(karte.Waffenvorrat, waffen + 4);
+}
