@@ -1,6 +1,7 @@
 // The ground of the island view: one diamond picture per visible field, chosen from the
-// field's flags and form. In full screen the ground goes through a cache surface that is
-// drawn anew only when the map changed, the view moved or another layer is shown.
+// field's flags and form. The ground goes through a cache surface that is drawn anew only
+// when the map changed, the view moved or another layer is shown; the plain way of a
+// window draws the fields straight onto the screen, which gives the same pixels.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +31,9 @@ void ANZEIGE::ZeichneBoden(int32_t ebene) {
   if (!schirm || !karte) return;
   const int32_t w = schirm->w, h = schirm->h;
   bool fenster = !spielstand || spielstand->Fenster != 0;
+  // The cache is as large as the view: a screen of another size than it was made for
+  // draws straight onto the screen.
+  bool cachePasst = stand.bodencache && stand.bodencache->w == w && stand.bodencache->h == h - 100;
 
   // The visible fields, row by row from the back, each row from the right.
   auto zeichneSichtbare = [&](void (ANZEIGE::*zeichneFeld)(POSITION)) {
@@ -42,7 +46,7 @@ void ANZEIGE::ZeichneBoden(int32_t ebene) {
         if (karte->IstGueltig(POSITION(x, y, ebene))) (this->*zeichneFeld)(POSITION(x, y, ebene));
   };
 
-  if (fenster || !stand.bodencache) {
+  if (!cachePasst || (fenster && stand.schlicht)) {
     zeichneSichtbare(&ANZEIGE::ZeichneFeldDirekt);
     return;
   }

@@ -123,11 +123,15 @@ TEST_F(ZeichnenTest, BodencacheWirdNurNachAenderungNeuGezeichnet) {
   }
 }
 
-TEST_F(ZeichnenTest, ImFensterWirdDerBodenDirektGezeichnet) {
+TEST_F(ZeichnenTest, ImFensterGehtDerBodenDurchDenCacheDerSchlichteWegDirekt) {
   Baue({"....", ".##.", ".##.", "...."});
   Oeffne();
   for (int i = 0; i < 3; ++i) a->Zeichne(MITTE, 30);
-  EXPECT_EQ(Stand(a).bodenneuzeichnungen, 0);
+  EXPECT_EQ(Stand(a).bodenneuzeichnungen, 1) << "drawn once into the cache, then kept";
+  a->SetzeSchlicht(true);
+  a->Scrolle(POSITION(-1, 0, 0), POSITION(10, 0, 0));
+  for (int i = 0; i < 3; ++i) a->Zeichne(MITTE, 30);
+  EXPECT_EQ(Stand(a).bodenneuzeichnungen, 1) << "the plain way draws onto the screen";
 }
 
 TEST_F(ZeichnenTest, KeineFlaecheDieBemaltWirdIstLauflaengenkodiert) {

@@ -1,6 +1,8 @@
-// The quick frame against the plain one, pixel for pixel: the two cloud layers through one
-// composed tile, the ground cache shifted with the view and drawn anew only at its edges,
-// the keyed copy of the cache, and the objects gathered at once from the draw list. A walk
+// The quick frame against the plain one, pixel for pixel, in full screen and in a window:
+// the two cloud layers through one composed tile, the ground cache shifted with the view
+// and drawn anew only at its edges (in a window too, where the plain way draws the ground
+// straight onto the screen), the keyed copy of the cache, and the objects gathered at once
+// from the draw list. A walk
 // of the view is drawn the quick way, then the same walk the plain way (cloud layers tile
 // by tile, the cache drawn whole after every move, SDL's keyed blit, one search per object),
 // and every frame must match. Ground pictures overlap their neighbours and hang below their
@@ -24,8 +26,9 @@ namespace {
 
 const POSITION MITTE(320, 300, 0);
 
-// Bits per pixel; the view resting or moving; the sky setting (flat, one layer, two).
-using FALL = std::tuple<int, bool, int>;
+// Bits per pixel; the view resting or moving; the sky setting (flat, one layer, two); full
+// screen (0) or window (1).
+using FALL = std::tuple<int, bool, int, int>;
 
 class SchnellesBild : public ZeichnenTest, public ::testing::WithParamInterface<FALL> {
  protected:
@@ -43,10 +46,10 @@ class SchnellesBild : public ZeichnenTest, public ::testing::WithParamInterface<
                  "............"},
                 {"............", "..##........", "..##........", "............", "............",
                  "............", "............", "............", "............", "............"}});
-    TESTMODUS vollbild;
-    vollbild.fenster = 0;
-    vollbild.bpp = std::get<0>(GetParam());
-    Oeffne(vollbild, std::get<2>(GetParam()));
+    TESTMODUS modus;
+    modus.fenster = std::get<3>(GetParam());
+    modus.bpp = std::get<0>(GetParam());
+    Oeffne(modus, std::get<2>(GetParam()));
     // Whole squares of 100 x 100 over the diamonds of 100 x 100: each overlaps its
     // neighbours. The rim hangs 70 pixels below its field.
     SetzeStreifen(BILD_FELD, 32, 100, 100, 50, 50, 0x104000);
@@ -145,7 +148,7 @@ TEST_P(SchnellesBild, GleichtDemSchlichtGezeichnetenBild) {
   std::vector<std::vector<Uint8>> schnell = Zeichne(false);
   int32_t geschoben = Stand(a).bodenteilzeichnungen;
   std::vector<std::vector<Uint8>> schlicht = Zeichne(true);
-  EXPECT_EQ(Stand(a).bodenteilzeichnungen, geschoben) << "the plain way draws the cache whole";
+  EXPECT_EQ(Stand(a).bodenteilzeichnungen, geschoben) << "the plain way never shifts the cache";
   if (std::get<1>(GetParam())) {
     EXPECT_GE(geschoben, 20) << "the quick way shifted the cache";
   }
@@ -166,4 +169,4 @@ TEST_P(SchnellesBild, GleichtDemSchlichtGezeichnetenBild) {
 
 INSTANTIATE_TEST_SUITE_P(AlleModi, SchnellesBild,
                          ::testing::Combine(::testing::Values(16, 32), ::testing::Bool(),
-                                            ::testing::Values(0, 1, 2)));
+                                            ::testing::Values(0, 1, 2), ::testing::Values(0, 1)));
