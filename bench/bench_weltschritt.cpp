@@ -4,9 +4,9 @@
 // (150 x 150 fields, three layers, Insel 600, Rohstoffe 150), settled on as many islands
 // as give room (up to 30): a headquarters each with ten woodcutters and ten stonemasons
 // along a road and the other producing kinds near its end, all but the depot; 100
-// settlers per settlement walk the roads with goods, replaced every 100 frames outside the
-// timing as they arrive. Trees planted on random land fields make it 40,000 or 100,000
-// objects. With Depot 1 one depot stands on the last settlement (the last layer, where a
+// settlers per settlement walk the roads with goods, sent out before the timing and
+// replaced every 100 frames outside it as they arrive. Trees planted on random land
+// fields make it 40,000 or 100,000 objects. With Depot 1 one depot stands on the last settlement (the last layer, where a
 // walk over the layers in order comes last), with Depot 0 none.
 //
 // Arguments: thousands of objects, depot. Counters, paired: every iteration makes one
@@ -40,6 +40,13 @@ std::vector<ORTSCHAFT> siedlungen;
 std::vector<VERWEIS<ZALP>> laeufer;
 SDL_Surface* leer = nullptr;
 
+// Settlers in place of those arrived; every carrier sent costs its headquarters one Zalp,
+// which is given back, so that as many walk in the last run as in the first.
+void SendeLaeufer() {
+  for (ORTSCHAFT& s : siedlungen) s.hq->lager[ZALP_WARE] = 1000;
+  FuelleLaeufer(siedlungen, LAEUFER, laeufer);
+}
+
 // Builds the settled world once per run.
 bool BaueWelt() {
   if (!siedlungen.empty()) return true;
@@ -59,7 +66,7 @@ bool BaueWelt() {
     objektliste->Ticke();
     objektliste->rauch.Bewege();
   }
-  FuelleLaeufer(siedlungen, LAEUFER, laeufer);
+  SendeLaeufer();
   return !siedlungen.empty();
 }
 
@@ -85,6 +92,7 @@ void BM_Weltschritt(benchmark::State& state) {
   }
   Verdichte(static_cast<size_t>(state.range(0)) * 1000);
   SetzeDepot(state.range(1) != 0);
+  SendeLaeufer();
   for (int i = 0; i < 3; ++i) SpieleBild();  // the lists in order before the clock runs
   PAARMESSUNG messung;
   int32_t bild = 0;
@@ -92,7 +100,7 @@ void BM_Weltschritt(benchmark::State& state) {
     messung.Miss(SpieleBild, leer);
     if (++bild % 100 == 0) {
       state.PauseTiming();
-      FuelleLaeufer(siedlungen, LAEUFER, laeufer);
+      SendeLaeufer();
       state.ResumeTiming();
     }
   }
