@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "core/globale.h"
 #include "core/karte.h"
@@ -25,6 +26,23 @@ void ZeichneBodenstueck(std::map<int32_t, BILD>& bilder, const FELD& feld, POSIT
   bilder[feld.IstUfer() ? BILD_FELDBRUECKE : BILD_FELD].ZeichneAuf(anker, feld.form, ziel);
 }
 
+// The fields the ground of a view takes: rows ymin to ymax, columns xmin to xmax, from the
+// fields under four points just outside the view (the pictures of fields beyond reach
+// into it). Every field of the box is drawn, row by row from the back, each row from the
+// right.
+struct FELDKASTEN {
+  int32_t xmin, xmax, ymin, ymax;
+  bool Enthaelt(int32_t x, int32_t y) const { return x >= xmin && x <= xmax && y >= ymin && y <= ymax; }
+};
+
+FELDKASTEN Feldkasten(const POSITION& ansicht, int32_t w, int32_t h) {
+  const int32_t breite = std::max(karte->breite, 1), hoehe = std::max(karte->hoehe, 1);
+  auto feld = [&](int32_t px, int32_t py) {
+    return BildschirmZuFeld(ansicht.x, ansicht.y, px, py, breite, hoehe);
+  };
+  return FELDKASTEN{feld(-50, h + 50).x, feld(w + 50, 100).x, feld(0, 100).y, feld(w, h + 50).y};
+}
+
 }  // namespace
 
 void ANZEIGE::ZeichneBoden(int32_t ebene) {
@@ -37,12 +55,9 @@ void ANZEIGE::ZeichneBoden(int32_t ebene) {
 
   // The visible fields, row by row from the back, each row from the right.
   auto zeichneSichtbare = [&](void (ANZEIGE::*zeichneFeld)(POSITION)) {
-    POSITION a = BestimmeFeld(POSITION(0, 100, 0));
-    POSITION b = BestimmeFeld(POSITION(w, h + 50, 0));
-    POSITION c = BestimmeFeld(POSITION(w + 50, 100, 0));
-    POSITION d = BestimmeFeld(POSITION(-50, h + 50, 0));
-    for (int32_t y = a.y; y <= b.y; ++y)
-      for (int32_t x = c.x; x >= d.x; --x)
+    const FELDKASTEN k = Feldkasten(ansicht, w, h);
+    for (int32_t y = k.ymin; y <= k.ymax; ++y)
+      for (int32_t x = k.xmax; x >= k.xmin; --x)
         if (karte->IstGueltig(POSITION(x, y, ebene))) (this->*zeichneFeld)(POSITION(x, y, ebene));
   };
 
@@ -114,49 +129,57 @@ void Verschiebe(SDL_Surface* s, int32_t sx, int32_t sy) {
 void ANZEIGE::VerschiebeBoden(int32_t ebene) {
   SDL_Surface* cache = stand.bodencache;
   const int32_t sx = stand.bodenansicht.x - ansicht.x, sy = stand.bodenansicht.y - ansicht.y;
+  const FELDKASTEN alt = Feldkasten(stand.bodenansicht, schirm->w, schirm->h);
+  const FELDKASTEN neu = Feldkasten(ansicht, schirm->w, schirm->h);
   stand.neuzeichnen = 0;
   stand.bodenansicht = ansicht;
   ++stand.bodenneuzeichnungen;
   ++stand.bodenteilzeichnungen;
   Verschiebe(cache, sx, sy);
 
-  // A pixel far enough from the edges shows the same fields whatever the view: every field
-  // whose picture covers it has its anchor inside the view, and the loops of the visible
-  // fields take all of those (with 50 pixels to spare for their rounding). Near the edges
-  // the loops decide, so there (before and after the move) and where the move uncovered
-  // the cache the ground is drawn anew. A picture reaching far down from its anchor makes
-  // the band at the top wide, and so on.
+  // A pixel of the shifted cache shows what a whole redraw gives unless a field whose
+  // picture reaches it is in the one view's box of fields and not in the other's: those
+  // fields' pictures, and the edges the move uncovered, are drawn anew. The boxes differ
+  // along their sides, which cross the view only near its corners.
   REICHWEITE weite;
   for (int32_t id : {BILD_FELD, BILD_FELDRAHMEN, BILD_FELDBRUECKE, BILD_BAHN}) weite.Nimm(bilder[id]);
-  const int32_t reserve = 50;
   const int32_t w = cache->w, h = cache->h;
-  auto band = [](int32_t x, int32_t y, int32_t bw, int32_t bh) {
-    return SDL_Rect{static_cast<Sint16>(x), static_cast<Sint16>(y),
-                    static_cast<Uint16>(std::max(bw, 0)), static_cast<Uint16>(std::max(bh, 0))};
+  std::vector<SDL_Rect> stellen;
+  auto nimm = [&](int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, w);
+    y1 = std::min(y1, h);
+    if (x0 < x1 && y0 < y1)
+      stellen.push_back(SDL_Rect{static_cast<Sint16>(x0), static_cast<Sint16>(y0),
+                                 static_cast<Uint16>(x1 - x0), static_cast<Uint16>(y1 - y0)});
   };
-  const int32_t links = std::min(w, weite.rechts + reserve + std::max(sx, 0));
-  const int32_t rechts = std::min(w, weite.links + reserve + std::max(-sx, 0));
-  const int32_t oben = std::min(h, weite.unten + reserve + std::max(sy, 0));
-  const int32_t unten = std::min(h, weite.oben + reserve + std::max(-sy, 0));
-  const SDL_Rect baender[4] = {
-      band(0, 0, w, oben), band(0, h - unten, w, unten),
-      band(0, oben, links, h - oben - unten), band(w - rechts, oben, rechts, h - oben - unten)};
+  if (sx > 0) nimm(0, 0, sx, h);
+  if (sx < 0) nimm(w + sx, 0, w, h);
+  if (sy > 0) nimm(0, 0, w, sy);
+  if (sy < 0) nimm(0, h + sy, w, h);
+  auto anker = [&](int32_t x, int32_t y) {
+    return POSITION(50 * (x + y) - ansicht.x, 50 * (y - x) - ansicht.y - 100, 0);
+  };
+  for (int32_t y = std::min(alt.ymin, neu.ymin); y <= std::max(alt.ymax, neu.ymax); ++y)
+    for (int32_t x = std::min(alt.xmin, neu.xmin); x <= std::max(alt.xmax, neu.xmax); ++x) {
+      if (alt.Enthaelt(x, y) == neu.Enthaelt(x, y) || !karte->IstGueltig(POSITION(x, y, ebene)))
+        continue;
+      const POSITION a = anker(x, y);
+      nimm(a.x - weite.links, a.y - weite.oben, a.x + weite.rechts, a.y + weite.unten);
+    }
 
-  POSITION a = BestimmeFeld(POSITION(0, 100, 0));
-  POSITION b = BestimmeFeld(POSITION(schirm->w, schirm->h + 50, 0));
-  POSITION c = BestimmeFeld(POSITION(schirm->w + 50, 100, 0));
-  POSITION d = BestimmeFeld(POSITION(-50, schirm->h + 50, 0));
   const Uint32 magenta = SDL_MapRGB(cache->format, 255, 0, 255);
-  for (const SDL_Rect& r : baender) {
-    if (r.w == 0 || r.h == 0) continue;
+  for (const SDL_Rect& r : stellen) {
     SDL_SetClipRect(cache, &r);
     SDL_FillRect(cache, nullptr, magenta);  // fills the clip rectangle
-    // The same fields in the same order as a whole redraw, those far from the band left out.
-    for (int32_t y = a.y; y <= b.y; ++y)
-      for (int32_t x = c.x; x >= d.x; --x) {
-        int32_t ax = 50 * (x + y) - ansicht.x, ay = 50 * (y - x) - ansicht.y - 100;
-        if (ax + weite.rechts <= r.x || ax - weite.links >= r.x + r.w ||
-            ay + weite.unten <= r.y || ay - weite.oben >= r.y + r.h)
+    // The same fields in the same order as a whole redraw, those that miss the place left
+    // out.
+    for (int32_t y = neu.ymin; y <= neu.ymax; ++y)
+      for (int32_t x = neu.xmax; x >= neu.xmin; --x) {
+        const POSITION a = anker(x, y);
+        if (a.x + weite.rechts <= r.x || a.x - weite.links >= r.x + r.w ||
+            a.y + weite.unten <= r.y || a.y - weite.oben >= r.y + r.h)
           continue;
         if (karte->IstGueltig(POSITION(x, y, ebene))) ZeichneFeld(POSITION(x, y, ebene));
       }

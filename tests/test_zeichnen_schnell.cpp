@@ -27,25 +27,42 @@ namespace {
 const POSITION MITTE(320, 300, 0);
 
 // Bits per pixel; the view resting or moving; the sky setting (flat, one layer, two); full
-// screen (0) or window (1).
-using FALL = std::tuple<int, bool, int, int>;
+// screen (0) or window (1); the small world inside the view (0) or a large one reaching
+// past the view on every side (1), where the fields that the view's corners take change
+// as it moves.
+using FALL = std::tuple<int, bool, int, int, int>;
+
+// A world of 24 x 24 fields, land of every kind with roads, shores, sky and bridges mixed.
+std::vector<std::string> WeiteWelt() {
+  const char muster[] = "##=#u##.#=U#-##";
+  std::vector<std::string> zeilen(24, std::string(24, '#'));
+  for (int y = 0; y < 24; ++y)
+    for (int x = 0; x < 24; ++x) zeilen[y][x] = muster[(7 * x + 3 * y + x * y) % 15];
+  return zeilen;
+}
 
 class SchnellesBild : public ZeichnenTest, public ::testing::WithParamInterface<FALL> {
  protected:
   void SetUp() override {
     ZeichnenTest::SetUp();
-    BaueEbenen({{"............",
-                 ".####..###..",
-                 ".#=##..#u#..",
-                 ".####-###...",
-                 "..#U#..##...",
-                 "..###.......",
-                 "......####..",
-                 "...####..#..",
-                 "...#..####..",
-                 "............"},
-                {"............", "..##........", "..##........", "............", "............",
-                 "............", "............", "............", "............", "............"}});
+    weit = std::get<4>(GetParam()) == 1;
+    start = weit ? POSITION(900, -300, 0) : POSITION(-100, -350, 0);
+    if (weit) {
+      BaueEbenen({WeiteWelt(), std::vector<std::string>(24, std::string(24, '.'))});
+    } else {
+      BaueEbenen({{"............",
+                   ".####..###..",
+                   ".#=##..#u#..",
+                   ".####-###...",
+                   "..#U#..##...",
+                   "..###.......",
+                   "......####..",
+                   "...####..#..",
+                   "...#..####..",
+                   "............"},
+                  {"............", "..##........", "..##........", "............", "............",
+                   "............", "............", "............", "............", "............"}});
+    }
     TESTMODUS modus;
     modus.fenster = std::get<3>(GetParam());
     modus.bpp = std::get<0>(GetParam());
@@ -61,7 +78,7 @@ class SchnellesBild : public ZeichnenTest, public ::testing::WithParamInterface<
     // draw list was last sorted, so it is out of order where they stand.
     SetzeStreifen(BILD_BAUM1, 1, 30, 60, 15, 55, 0x00A000);
     SetzeStreifen(BILD_FELS, 1, 40, 30, 20, 25, 0x808080);
-    a->ansicht = POSITION(-100, -350, 0);
+    a->ansicht = start;
     std::vector<PROBEBILDOBJEKT*> objekte;
     for (int32_t y = 1; y < 9; ++y)
       for (int32_t x = 1; x < 11; ++x)
@@ -122,7 +139,7 @@ class SchnellesBild : public ZeichnenTest, public ::testing::WithParamInterface<
   // Draws the walk from the same start and keeps every frame.
   std::vector<std::vector<Uint8>> Zeichne(bool schlicht) {
     a->SetzeSchlicht(schlicht);
-    a->ansicht = POSITION(-100, -350, 0);
+    a->ansicht = start;
     Stand(a).wolkenversatz = 40;
     Stand(a).arbeitstakt = 0;
     kartegeaendert = true;
@@ -137,6 +154,9 @@ class SchnellesBild : public ZeichnenTest, public ::testing::WithParamInterface<
     }
     return bilder;
   }
+
+  bool weit = false;  // the large world
+  POSITION start;     // where the walk starts
 };
 
 }  // namespace
@@ -169,4 +189,5 @@ TEST_P(SchnellesBild, GleichtDemSchlichtGezeichnetenBild) {
 
 INSTANTIATE_TEST_SUITE_P(AlleModi, SchnellesBild,
                          ::testing::Combine(::testing::Values(16, 32), ::testing::Bool(),
-                                            ::testing::Values(0, 1, 2), ::testing::Values(0, 1)));
+                                            ::testing::Values(0, 1, 2), ::testing::Values(0, 1),
+                                            ::testing::Values(0, 1)));
