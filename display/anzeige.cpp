@@ -6,6 +6,7 @@
 
 #include "core/globale.h"
 #include "core/protokoll.h"
+#include "platform/video.h"
 #include "savegame/spielstand.h"
 
 SDL_Surface* schirm = nullptr;
@@ -119,9 +120,8 @@ ANZEIGE::ANZEIGE() {
   std::snprintf(zeile, sizeof zeile, "Versuche, Bildschirm einzustellen(%s%d * %d * %d)",
                 m.fenster == 0 ? "Vollbild " : "Fenster ", m.breite, m.hoehe, m.bpp);
   Protokolliere(zeile);
-  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-    Protokolliere(std::string("SDL startet nicht: ") + SDL_GetError());
-  SDL_WM_SetCaption("Trebolandium", nullptr);
+  // Should every try fail, setting the mode below starts the video once more.
+  StarteVideo([](const std::string& zeile) { Protokolliere(zeile); });
   bildsprung = 0;
   SetzeVideomodus(m.breite, m.hoehe);
   m = Einstellungen();
@@ -200,7 +200,10 @@ void ANZEIGE::SetzeVideomodus(int32_t breite, int32_t hoehe) {
   if (!schirm) {
     Protokolliere(std::string("Kein Bildschirm: ") + SDL_GetError());
     beenden = true;
+    return;
   }
+  // Set once the window is there: a caption set while the video was not yet up is lost.
+  SDL_WM_SetCaption("Trebolandium", nullptr);
 }
 
 void ANZEIGE::LadeBild(int32_t id, const std::string& datei, int32_t hx, int32_t hy,

@@ -2,9 +2,11 @@
 
 #include <csignal>
 
+#include "core/protokoll.h"
 #include "launcher/starter.h"
 #include "launcher/tasten.h"
 #include "platform/datei.h"
+#include "platform/video.h"
 
 namespace Starter {
 
@@ -44,17 +46,24 @@ void BlitteAufBildschirm(SDL_Surface* bild, int x, int y) {
 }
 
 Bildschirm::Bildschirm() {
-  SDL_Init(SDL_INIT_VIDEO);
+  // Should every try fail, setting the mode starts the video once more.
+  StarteVideo([](const std::string& zeile) { Protokolliere(zeile); });
+  if (SDL_SetVideoMode(BREITE, HOEHE, FARBTIEFE, 0))
+    SDL_WM_SetCaption("Trebolandium", nullptr);  // once the window is there
+  else
+    Protokolliere(std::string("Kein Fenster: ") + SDL_GetError());
   // SDL turns Ctrl+C and the system's request to end a program into a window-close event,
   // which the start screen ignores; without this the launcher could not be stopped.
   std::signal(SIGINT, SIG_DFL);
   std::signal(SIGTERM, SIG_DFL);
-  SDL_SetVideoMode(BREITE, HOEHE, FARBTIEFE, 0);
-  SDL_WM_SetCaption("Trebolandium", nullptr);
-  TTF_Init();
+  if (TTF_Init() != 0) {
+    Protokolliere(std::string("SDL_ttf startet nicht: ") + TTF_GetError());
+    return;
+  }
   const std::string schrift = FindeDatei(SCHRIFTDATEI);
   grossSchrift = TTF_OpenFont(schrift.c_str(), 20);
   kleinSchrift = TTF_OpenFont(schrift.c_str(), 14);
+  if (!grossSchrift || !kleinSchrift) Protokolliere("Schrift HATTEN.TTF fehlt oder ist nicht lesbar");
 }
 
 Bildschirm::~Bildschirm() { Herunterfahren(); }

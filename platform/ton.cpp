@@ -5,6 +5,7 @@
 
 struct TONSTROM {
   Mix_Music* musik = nullptr;
+  SDL_RWops* datei = nullptr;  // the mixer reads the music from it while it plays
 };
 
 namespace {
@@ -42,10 +43,19 @@ std::string TonFehler() { return Mix_GetError(); }
 
 TONSTROM* OeffneTonstrom(const std::string& datei) {
   if (!offen || datei.empty()) return nullptr;
-  Mix_Music* musik = Mix_LoadMUS(datei.c_str());
-  if (!musik) return nullptr;
+  // The file is opened here and stays ours: Mix_LoadMUS leaves the file it opened (handle
+  // and buffer) behind when it does not know the format, so a track that never plays
+  // would cost a file handle on every try.
+  SDL_RWops* quelle = SDL_RWFromFile(datei.c_str(), "rb");
+  if (!quelle) return nullptr;
+  Mix_Music* musik = Mix_LoadMUSType_RW(quelle, MUS_NONE, SDL_FALSE);
+  if (!musik) {
+    SDL_RWclose(quelle);
+    return nullptr;
+  }
   TONSTROM* strom = new TONSTROM;
   strom->musik = musik;
+  strom->datei = quelle;
   return strom;
 }
 
@@ -75,5 +85,6 @@ void SchliesseTonstrom(TONSTROM* strom) {
     Mix_FreeMusic(strom->musik);
   }
   if (spielend == strom) spielend = nullptr;
+  SDL_RWclose(strom->datei);
   delete strom;
 }

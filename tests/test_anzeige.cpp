@@ -2,12 +2,16 @@
 // picture table; the ground sheets; the loading screen and its bar; missing files.
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <tuple>
 
 #include "display/anzeige.h"
 #include "hilfe/anzeige.h"
+#include "platform/uhr.h"
+#include "platform/video.h"
 #include "savegame/spielstand.h"
 #include "testhilfe.h"
 
@@ -240,6 +244,29 @@ TEST_F(Anzeige, FehlendeBilderWerdenProtokolliertUndZeichnenNichts) {
               std::string::npos)
         << datei;
   a->Zeichne(POSITION(300, 300, 0), 30);
+}
+
+// A display that does not answer at once: the video is started again after a pause, and
+// should every try fail, setting the mode starts it once more. Either way the window
+// carries the game's name.
+TEST_F(Anzeige, FensterNachGescheitertemVideostartMitTitel) {
+  for (int scheitern : {1, VIDEOSTART_VERSUCHE}) {
+    SCOPED_TRACE(scheitern);
+    SetzeKuenstlicheUhr(0);
+    LasseVideostartScheitern(scheitern);
+    Baue();
+    EXPECT_NE(schirm, nullptr);
+    EXPECT_FALSE(TestBeenden());
+    EXPECT_EQ(Fenstertitel(), "Trebolandium");
+    int zeilen = 0;
+    for (const std::string& zeile : ProtokollZeilen())
+      zeilen += zeile.rfind("Video startet nicht", 0) == 0;
+    EXPECT_EQ(zeilen, scheitern);
+    EXPECT_EQ(KuenstlicheSchlaefe().size(), std::min(scheitern, VIDEOSTART_VERSUCHE - 1) + 0u);
+    ZerstoereTestanzeige();
+    std::remove("Protokoll.log");
+  }
+  SetzeEchteUhr();
 }
 
 TEST_F(Anzeige, OhneBildschirmEndetDasSpielGeordnet) {

@@ -4,12 +4,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <set>
 
 #include "core/globale.h"
 #include "core/start/hauptprogramm.h"
 #include "display/musik.h"
 #include "hilfe/anzeige.h"
+#include "hilfe/spiel.h"
 #include "platform/ton.h"
 #include "platform/uhr.h"
 #include "platform/zufall.h"
@@ -254,6 +256,40 @@ TEST(Tonschicht, MusikSpieltStueckNachStueck) {
     EXPECT_GE(anfaenge, 3);
   }
   EXPECT_FALSE(TonOffen());
+  ZerstoereTestspielstand();
+  SDL_Quit();
+}
+
+// Entries the mixer cannot play, tried again with a new pick every pass: a missing file,
+// a file too short to tell its format, two text files, and the bare "Ton/" that a final line
+// break adds (a folder). However long this goes on, no file stays open and the heap does
+// not grow.
+TEST(Tonschicht, StueckeDieNichtSpielenKostenNichts) {
+  WechsleInLeerenOrdner();
+  SchreibeDatei("Ton/kurz.ogg", "OggS");
+  SchreibeDatei("Ton/notiz.txt", "Notiz\n");
+  SchreibeDatei("Ton/brief.txt", "Das ist keine Musik, sondern ein langer Brief.\n");
+  SchreibeDatei("Ton/Tag.txt", "fehlt.ogg\nkurz.ogg\nnotiz.txt\nbrief.txt\n");
+  TestSpielstand()->GrafikName = "Tag";
+  SetzeZufall(3);
+  auto offeneDateien = [] {
+    auto eintraege = std::filesystem::directory_iterator("/proc/self/fd");
+    return std::distance(std::filesystem::begin(eintraege), std::filesystem::end(eintraege));
+  };
+  {
+    MUSIK musik;
+    ASSERT_TRUE(TonOffen()) << TonFehler();
+    for (int i = 0; i < 50; ++i) musik.Aktualisiere();  // the libraries settle in
+    const auto dateien = offeneDateien();
+    const std::size_t heap = BelegterSpeicher();
+    for (int i = 0; i < 600; ++i) {
+      musik.Aktualisiere();
+      ASSERT_FALSE(musik.strom) << "Durchlauf " << i;
+    }
+    EXPECT_EQ(offeneDateien(), dateien);
+    // Each try used to leave a file's buffer (about 4.6 KB) behind.
+    EXPECT_LT(BelegterSpeicher(), heap + 4096);
+  }
   ZerstoereTestspielstand();
   SDL_Quit();
 }

@@ -1,9 +1,14 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "core/protokoll.h"
 #include "platform/datei.h"
+#include "platform/uhr.h"
+#include "platform/video.h"
 #include "platform/zufall.h"
 #include "testhilfe.h"
 
@@ -50,4 +55,41 @@ TEST_F(Datei, ProtokollOhneSchreibrechtGehtStillWeiter) {
   std::filesystem::remove("Protokoll.log");
   Protokolliere("danach");  // appends, without the start line of the run
   EXPECT_EQ(LiesDatei("Protokoll.log"), "danach\n");
+}
+
+// The video start tries again after a short pause when the display does not answer, and
+// gives up after four tries; each failed try is one line.
+TEST(Videostart, VersuchtEsEinigeMaleMitPause) {
+  struct Fall {
+    int scheitern;  // tries that fail
+    bool gestartet;
+    std::vector<uint32_t> pausen;
+  } faelle[] = {
+      {0, true, {}},
+      {1, true, {VIDEOSTART_PAUSE}},
+      {3, true, {VIDEOSTART_PAUSE, VIDEOSTART_PAUSE, VIDEOSTART_PAUSE}},
+      {4, false, {VIDEOSTART_PAUSE, VIDEOSTART_PAUSE, VIDEOSTART_PAUSE}},
+      {9, false, {VIDEOSTART_PAUSE, VIDEOSTART_PAUSE, VIDEOSTART_PAUSE}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.scheitern);
+    SetzeKuenstlicheUhr(0);
+    LasseVideostartScheitern(f.scheitern);
+    std::vector<std::string> zeilen;
+    EXPECT_EQ(StarteVideo([&](const std::string& z) { zeilen.push_back(z); }), f.gestartet);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO) != 0, f.gestartet);
+    EXPECT_EQ(KuenstlicheSchlaefe(), f.pausen);
+    ASSERT_EQ(zeilen.size(), static_cast<size_t>(std::min(f.scheitern, VIDEOSTART_VERSUCHE)));
+    for (size_t i = 0; i < zeilen.size(); ++i)
+      EXPECT_EQ(zeilen[i], "Video startet nicht (Versuch " + std::to_string(i + 1) +
+                               " von 4): Kein Bildschirm antwortet (Probe)");
+    // Running video is not started again.
+    if (f.gestartet) {
+      EXPECT_TRUE(StarteVideo([&](const std::string& z) { zeilen.push_back(z); }));
+    }
+    EXPECT_EQ(KuenstlicheSchlaefe(), f.pausen);
+    LasseVideostartScheitern(0);
+    SDL_Quit();
+  }
+  SetzeEchteUhr();
 }

@@ -5,6 +5,7 @@
 
 #include "core/globale.h"
 #include "core/start/hauptprogramm.h"
+#include "hilfe/spiel.h"
 #include "platform/uebergabe.h"
 #include "platform/uhr.h"
 #include "savegame/spielstand.h"
@@ -98,4 +99,19 @@ TEST_F(Uebergabe, OhneBildschirmEndetDasSpielMitFehler) {
                                          "Entferne tempor\xE4re Dateien"};
   ASSERT_GE(zeilen.size(), ende.size());
   EXPECT_EQ(std::vector<std::string>(zeilen.end() - ende.size(), zeilen.end()), ende);
+}
+
+// Without the font the game shows nothing it could say: it ends before the world is made,
+// with an error and without going back to the launcher.
+TEST_F(Uebergabe, OhneSchriftEndetDasSpielMitFehler) {
+  KopiereSpielordner();
+  std::filesystem::remove("HATTEN.TTF");
+  SchreibeKonfig(SPIELEINSTELLUNGEN());
+  LegeArgumentzeugeAn("Trebolandium");
+  EXPECT_EQ(ImKindprozess([] { return SpielHauptprogramm(); }), 1);
+  EXPECT_EQ(LiesDatei("argumente.txt"), "");
+  const std::string protokoll = LiesDatei("Protokoll.log");
+  EXPECT_NE(protokoll.find("Schrift HATTEN.TTF fehlt oder ist nicht lesbar"), std::string::npos);
+  EXPECT_EQ(protokoll.find("Versuche, Spielsystem einzurichten"), std::string::npos);
+  EXPECT_EQ(ProtokollZeilen().back(), "Entferne tempor\xE4re Dateien");
 }

@@ -144,12 +144,12 @@ void BehandleMausknopf(const SDL_MouseButtonEvent& knopf) {
 // game's caption is tried, so that there are events to handle; without any window the
 // game could never be left, so it ends (false).
 bool SichereFenster() {
+  // The display has tried to start the video a few times already: one more try here.
   if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Protokolliere(std::string("SDL startet nicht: ") + SDL_GetError());
     return false;
   }
   if (SDL_GetVideoSurface()) return true;
-  SDL_WM_SetCaption("Trebolandium", "Trebolandium");
   const int breite = spielstand ? spielstand->AufloesungX : 800;
   const int hoehe = spielstand ? spielstand->AufloesungY : 600;
   const int tiefe = spielstand ? spielstand->AufloesungBPP : 32;
@@ -157,6 +157,7 @@ bool SichereFenster() {
     Protokolliere(std::string("Kein Fenster: ") + SDL_GetError());
     return false;
   }
+  SDL_WM_SetCaption("Trebolandium", "Trebolandium");
   return true;
 }
 
@@ -170,14 +171,17 @@ void (*LadeSpiel)() = LadeBeimSpielstand;
 int SpielHauptprogramm() {
   ErzeugeGlobaleObjekte();
   const bool fenster = SichereFenster();
-  if (fenster) {
+  // Without the font the game cannot show a word: the display has logged it and ended
+  // the game, which is an error like a missing window.
+  const bool schrift = anzeige && anzeige->schrift.schrift;
+  if (fenster && schrift) {
     StarteSpiel(static_cast<unsigned int>(std::time(nullptr)));
     while (Durchlauf()) {
     }
   }
   int ergebnis = Herunterfahren();
   ZerstoereGlobaleObjekte();
-  if (!fenster) ergebnis = 1;
+  if (!fenster || !schrift) ergebnis = 1;
   return ergebnis;
 }
 
