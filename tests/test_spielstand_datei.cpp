@@ -149,7 +149,7 @@ TEST_F(Spielstaende, SpeichernLadenSpeichernGibtDieselbenBytes) {
 
   // The sizes of the sections add up as the format says, and ids run from 1.
   const ABSCHNITTE a = Vermiss(erst.saetze);
-  EXPECT_EQ(a.uhr + 8 + 8, erst.saetze.size()) << "the clock, then the fuel";
+  EXPECT_EQ(a.uhr + 8, erst.saetze.size()) << "the file ends with the clock and the reserved word";
   EXPECT_EQ(HoleInt32(erst.saetze, a.provinzen), 18);
   EXPECT_EQ(HoleInt32(erst.saetze, a.objekte + 4), 1) << "the first object's saved id";
   EXPECT_GT(erst.listen.size(), static_cast<std::size_t>(a.inselzahl) * 6 * 76)
