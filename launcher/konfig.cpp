@@ -85,7 +85,17 @@ void Konfig::lesen() {
 }
 
 bool Konfig::schreiben() {
-  ausgabeDatei.open(FindeDatei(DATEINAME), std::ios::out | std::ios::trunc);
+  // The new file is written beside the old one and moved over it once it is whole and on
+  // the disk, so that an end of the process on the way leaves the old file. Where no new
+  // file can be made beside it but the file itself is writable, it is written in place.
+  const std::string ziel = FindeDatei(DATEINAME);
+  const std::string neu = ziel + ".neu";
+  ausgabeDatei.open(neu, std::ios::out | std::ios::trunc);
+  const bool daneben = ausgabeDatei.is_open();
+  if (!daneben) {
+    ausgabeDatei.clear();
+    ausgabeDatei.open(ziel, std::ios::out | std::ios::trunc);
+  }
   if (!ausgabeDatei.is_open()) {
     ausgabeDatei.clear();
     return false;
@@ -95,8 +105,13 @@ bool Konfig::schreiben() {
   ausgabeDatei << SPIELNAME << ':' << GibSpielName() << '\n';
   ausgabeDatei << GRAFIKNAME << ':' << GrafikName << '\n';
   ausgabeDatei.close();
-  const bool gut = !ausgabeDatei.fail();
+  bool gut = !ausgabeDatei.fail() && SichereDatei(daneben ? neu : ziel);
   ausgabeDatei.clear();
+  if (daneben) {
+    gut = gut && BenenneUm(neu, ziel);
+    if (gut) SichereOrdner(".");
+    else EntferneDatei(neu);
+  }
   return gut;
 }
 

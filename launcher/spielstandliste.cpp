@@ -84,10 +84,11 @@ bool Spielstandliste::autoSaveVorhanden() {
 
 void Spielstandliste::uebernimmAutoSave(const std::string& name) {
   if (IstAutoSaveName(name) || !IstSichererName(name) || !autoSaveVorhanden()) return;
-  EntferneDatei(Datei(name, ".tsz"));
-  EntferneDatei(Datei(name, ".tlz"));
-  BenenneUm(Datei(AUTOSAVE_NAME, ".tsz"), Datei(name, ".tsz"));
-  BenenneUm(Datei(AUTOSAVE_NAME, ".tlz"), Datei(name, ".tlz"));
+  // The autosave replaces the pair of `name` as a save does, and goes only then: ended at
+  // any step, the launcher leaves one whole pair under `name` (the old one or the autosave).
+  std::string fehler;
+  if (!VerschiebePaar(std::string(ORDNER) + AUTOSAVE_NAME, std::string(ORDNER) + name, fehler))
+    Protokolliere("Autospeicherung nicht \xFC" "bernommen: " + fehler);
 }
 
 }  // namespace Starter

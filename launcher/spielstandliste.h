@@ -40,8 +40,9 @@ class Spielstandliste {
   static bool spielstandVorhanden(const std::string& name);
   // Whether both files of the autosave exist.
   static bool autoSaveVorhanden();
-  // Moves the autosave pair to the name N, replacing N's pair. Nothing without both
-  // autosave files, and nothing when N is the autosave's own name.
+  // Moves the autosave pair to the name N, replacing N's pair as a whole (savegame/
+  // spielpaar.h). Nothing without both autosave files, and nothing when N is the
+  // autosave's own name.
   static void uebernimmAutoSave(const std::string& name);
 
   // Sort key to displayed name; the new-game entry's key starts with a blank.

@@ -61,13 +61,15 @@ void Starten::ausfuehren() {
     }
     TrageInListeEin(name);
   }
-  if (autoSaveFortsetzen) Spielstandliste::uebernimmAutoSave(name);
+  // "Konfig.cfg" first: a start refused for want of it must not have taken the autosave
+  // over (its content does not depend on the takeover).
   if (!konfig || !konfig->schreiben()) {
     // Starting with the old settings would not be what the player chose.
     Protokolliere("Konfig.cfg kann nicht geschrieben werden; das Spiel wird nicht gestartet");
     hinweis.anmerkung = HINWEIS_KONFIG_FEHLER;
     return;
   }
+  if (autoSaveFortsetzen) Spielstandliste::uebernimmAutoSave(name);
   beenden = true;
   if (bildschirm) bildschirm->Herunterfahren();
   uebergabe("TB");

@@ -1,9 +1,11 @@
 #include "platform/datei.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -79,3 +81,41 @@ bool BleibtImOrdner(const std::string& name) {
     if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) return false;
   return true;
 }
+
+namespace {
+double sicherungsZeit = 0.0;
+
+// Adds the time from its making to its end to sicherungsZeit.
+class SICHERUNGSUHR {
+ public:
+  ~SICHERUNGSUHR() {
+    sicherungsZeit += std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
+  }
+
+ private:
+  std::chrono::steady_clock::time_point anfang = std::chrono::steady_clock::now();
+};
+}  // namespace
+
+bool SichereDatei(std::FILE* datei) {
+  SICHERUNGSUHR uhr;
+  return std::fflush(datei) == 0 && fsync(fileno(datei)) == 0;
+}
+
+namespace {
+bool Sichere(const std::string& pfad, int art) {
+  SICHERUNGSUHR uhr;
+  const int nummer = open(FindeDatei(pfad).c_str(), O_RDONLY | art);
+  if (nummer < 0) return false;
+  const bool gut = fsync(nummer) == 0;
+  close(nummer);
+  return gut;
+}
+}  // namespace
+
+bool SichereDatei(const std::string& pfad) { return Sichere(pfad, 0); }
+
+bool SichereOrdner(const std::string& ordner) { return Sichere(ordner.empty() ? "." : ordner, O_DIRECTORY); }
+
+double SicherungsZeit() { return sicherungsZeit; }
+

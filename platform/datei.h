@@ -22,3 +22,13 @@ bool BenenneUm(const std::string& alt, const std::string& neu);
 // Whether a name used inside a folder ("Spielstaende/" + name + ".tsz") stays there: no
 // "/" or "\\", no control character, no leading ".".
 bool BleibtImOrdner(const std::string& name);
+
+// Flushes an open file to the disk (fflush, then fsync): what is written survives a crash
+// of the system once this returns true.
+bool SichereDatei(std::FILE* datei);
+// The same for a closed file named by its path.
+bool SichereDatei(const std::string& pfad);
+// Makes the names in a folder (a rename or a new file in it) survive a crash of the system.
+bool SichereOrdner(const std::string& ordner);
+// The time all calls of the two took in this process, in seconds (for the benchmarks).
+double SicherungsZeit();

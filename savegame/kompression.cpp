@@ -11,14 +11,18 @@ namespace {
 constexpr unsigned int STUECK = 1u << 16;
 constexpr int STUFE = 9;  // zlib's highest
 constexpr int GZIP = 16;  // added to the window bits: a gzip stream with its header and CRC
-// How far back the compressor looks for a repeat: 2 KB, some ten object records; and its
-// memory level one below zlib's usual 8 (a smaller hash table and literal buffer). At
-// level 9 the compressor walks every earlier candidate in its window, and in the 32 KB of
-// zlib's gzip writer the objects' coordinates make that walk most of a save's time on a
-// large world. These two take some 60 % off that time for files some 17 % larger
+constexpr int FENSTERBITS = 15;  // zlib's full 32 KB window, as its gzip writer has it
+constexpr int SPEICHERSTUFE = 8;  // zlib's usual memory level
+// Level 9 walks up to 4096 earlier candidates for every match in the window. A save's
+// records repeat each other at short distances (the fields, the objects' coordinates), so
+// the first 256 candidates find the long matches; the walk stops at a match of 258 bytes,
+// the longest a match can be. This keeps level 9's lazy matching and takes some three
+// quarters off the time a save of a large world spends compressing, for a file no larger
 // (bench/bench_speichern.cpp).
-constexpr int FENSTERBITS = 11;
-constexpr int SPEICHERSTUFE = 7;
+constexpr int GUTE_LAENGE = 32;
+constexpr int FAULE_LAENGE = 258;
+constexpr int REICHT_LAENGE = 258;
+constexpr int KETTE = 256;
 constexpr std::size_t AUSGABE = 1u << 18;  // compressed bytes per write
 
 std::string GzFehler(gzFile datei) {
@@ -37,7 +41,9 @@ bool SchreibeKomprimiert(const std::string& pfad, const std::vector<uint8_t>& da
   }
   z_stream strom{};
   if (deflateInit2(&strom, STUFE, Z_DEFLATED, GZIP + FENSTERBITS, SPEICHERSTUFE,
-                   Z_DEFAULT_STRATEGY) != Z_OK) {
+                   Z_DEFAULT_STRATEGY) != Z_OK ||
+      deflateTune(&strom, GUTE_LAENGE, FAULE_LAENGE, REICHT_LAENGE, KETTE) != Z_OK) {
+    deflateEnd(&strom);
     std::fclose(datei);
     fehler = "zlib: kein Speicher";
     return false;
@@ -67,6 +73,11 @@ bool SchreibeKomprimiert(const std::string& pfad, const std::vector<uint8_t>& da
     }
   }
   deflateEnd(&strom);
+  // On the disk before the caller moves the file over an older one.
+  if (gut && !SichereDatei(datei)) {
+    fehler = "nicht auf die Platte zu bringen";
+    gut = false;
+  }
   if (std::fclose(datei) != 0 && gut) {
     fehler = "Schlie\xDF" "en fehlgeschlagen";
     gut = false;

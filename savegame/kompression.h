@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-// Writes the bytes compressed to the file (created or replaced); false with the reason.
+// Writes the bytes compressed to the file (created or replaced) and brings it to the disk
+// (fsync) before closing it; false with the reason.
 bool SchreibeKomprimiert(const std::string& pfad, const std::vector<uint8_t>& daten,
                          std::string& fehler);
 // Reads a whole gzip file: the stream must be gzip (not a plain file), end properly and

@@ -13,7 +13,6 @@
 #include "core/objektliste.h"
 #include "core/objekttyp.h"
 #include "economy/baum.h"
-#include "economy/lhafen.h"
 #include "savegame/listendatei.h"
 #include "savegame/spielstand.h"
 #include "strategy/weltkarte.h"
@@ -46,15 +45,6 @@ double HoleDouble(const uint8_t* p) {
 
 // ---- a fixed record as one table of (offset, member) rows ----
 
-// Bytes of a record that no row names are not read back, so what they hold is free. Each
-// holds its own offset in the record rather than 0: the compressor then matches a record's
-// unused stretches against the same stretches of the record before at once, where runs of
-// zeros would have it walk every earlier run of zeros in its window (at level 9 that was
-// most of the time a save took).
-void FuelleUngenannte(uint8_t* p, std::size_t groesse) {
-  for (std::size_t i = 0; i < groesse; ++i) p[i] = static_cast<uint8_t>(i);
-}
-
 template <class S>
 struct SATZBAUPLAN {
   std::size_t groesse;
@@ -62,12 +52,11 @@ struct SATZBAUPLAN {
   std::vector<std::pair<std::size_t, double S::*>> komma;
   std::vector<std::pair<std::size_t, uint8_t S::*>> flagge;
 
-  // Appends the record; bytes no row names hold their offset.
+  // Appends the record; bytes no row names (padding, reserved words) are 0.
   void Schreibe(const S& satz, std::vector<uint8_t>& ziel) const {
     const std::size_t anfang = ziel.size();
     ziel.resize(anfang + groesse);
     uint8_t* p = ziel.data() + anfang;
-    FuelleUngenannte(p, groesse);
     for (const auto& zeile : ganz) LegeInt32(p + zeile.first, satz.*zeile.second);
     for (const auto& zeile : komma) LegeDouble(p + zeile.first, satz.*zeile.second);
     for (const auto& zeile : flagge) p[zeile.first] = satz.*zeile.second;
@@ -133,10 +122,6 @@ double Skala(double s) { return s > 0.0 && std::isfinite(s) ? s : 1.0; }
 void PutInt32(std::vector<uint8_t>& ziel, int32_t wert) {
   ziel.resize(ziel.size() + 4);
   LegeInt32(ziel.data() + ziel.size() - 4, wert);
-}
-void PutDouble(std::vector<uint8_t>& ziel, double wert) {
-  ziel.resize(ziel.size() + 8);
-  LegeDouble(ziel.data() + ziel.size() - 8, wert);
 }
 
 // ---- reading: each call reads all it asks for or fails with the section and reason ----
@@ -346,12 +331,6 @@ bool LiesStrategie(LESER& satz, LISTENLESER& liste, SPIELDATEN& d) {
   satz.abschnitt = "Spielzeit";
   if (!satz.Int32(d.spielzeit) || !satz.Int32(d.reserviert)) return false;
   if (d.spielzeit < 0) return satz.Fehler("negativ");
-  satz.abschnitt = "Treibstoff";
-  const uint8_t* treibstoff = satz.Block(8);
-  if (!treibstoff) return false;
-  d.treibstoff = HoleDouble(treibstoff);
-  if (!(d.treibstoff >= 0.0 && d.treibstoff <= TREIBSTOFF_VOLL))
-    return satz.Fehler(std::to_string(d.treibstoff) + " ung\xFCltig");
   return true;
 }
 
@@ -413,8 +392,7 @@ SPIELBILD SchreibeSpiel(FORTSCHRITT schritt) {
   s.reserve(s.size() + static_cast<std::size_t>(objekte) * OBJEKTSATZ_GROESSE + 4096);
   for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
     for (BASISOBJEKT* objekt : objektliste->GibSortierteListe(z)) {
-      OBJEKTSATZ satz;
-      FuelleUngenannte(satz.bytes.data(), OBJEKTSATZ_GROESSE);  // the rows overwrite theirs
+      OBJEKTSATZ satz;  // all zero: bytes the object's class does not name stay 0
       objekt->Speichere(satz, liste);
       s.insert(s.end(), satz.bytes.begin(), satz.bytes.end());
     }
@@ -473,8 +451,7 @@ SPIELBILD SchreibeSpiel(FORTSCHRITT schritt) {
   }
   PutInt32(s, spielstand->spielzeit);
   PutInt32(s, spielstand->reserviert);
-  // The airships' fuel belongs to the game: a loaded game flies on with what it had.
-  PutDouble(s, Treibstoff);
+  // The airships' fuel is the running program's, not the game's: it is not saved.
   bild.listen = liste.GibDaten();
   return bild;
 }
@@ -571,5 +548,4 @@ void UebernimmSpiel(const SPIELDATEN& d, FORTSCHRITT schritt) {
                                                  true));
   spielstand->spielzeit = d.spielzeit;
   spielstand->reserviert = d.reserviert;
-  Treibstoff = d.treibstoff;
 }

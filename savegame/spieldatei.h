@@ -1,7 +1,7 @@
 #pragma once
-// A whole saved game as two byte images: the record file (fixed records in seven sections:
-// map size, islands, fields, world objects, strategy map, game clock, the airships' fuel
-// as one double) and the list file (the islands' reserves, each object's variable data in
+// A whole saved game as two byte images: the record file (fixed records in six sections:
+// map size, islands, fields, world objects, strategy map, game clock with the reserved
+// word; anything after the last section is not read) and the list file (the islands' reserves, each object's variable data in
 // the order of the records, the provinces' neighbour lists).
 // Writing takes the running game as it stands. Reading goes in two steps: LiesSpiel reads
 // and checks both images completely into a SPIELDATEN without touching the game, and only
@@ -97,7 +97,6 @@ struct SPIELDATEN {
   std::vector<STRATMOD::SCHLACHTSATZ> schlachten;
   int32_t spielzeit = 0;
   int32_t reserviert = 0;
-  double treibstoff = 0.0;  // the airships' fuel in percent
 };
 
 // The step reached, for the loading bar: a fraction and its text.

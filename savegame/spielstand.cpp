@@ -1,5 +1,6 @@
 #include "savegame/spielstand.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
@@ -59,6 +60,11 @@ SPIELSTAND::SPIELSTAND() {
 SPIELSTAND::~SPIELSTAND() {
   Protokolliere("Entferne tempor\xE4re Dateien");
   SchliesseArchive();
+}
+
+void SPIELSTAND::ZaehleSpielzeit(uint32_t millisekunden) {
+  const int64_t summe = int64_t{spielzeit} + millisekunden;
+  spielzeit = static_cast<int32_t>(std::min<int64_t>(summe, INT32_MAX));
 }
 
 int32_t* SPIELSTAND::FindeKonfigFeld(const std::string& schluessel) {

@@ -33,6 +33,10 @@ class SPIELSTAND {
   int32_t spielzeit = 0;      // game clock in milliseconds of play
   int32_t reserviert = 0;
 
+  // Adds milliseconds of play to the clock, which stops at the largest int32 (some 24.8
+  // days of play) rather than run over into negative times that no load would take.
+  void ZaehleSpielzeit(uint32_t millisekunden);
+
   // Reads "Konfig.cfg" into the settings (called by the constructor). Line by line: blank
   // lines, lines without a colon and unknown keys are skipped, a '\r' before the line end
   // is dropped, a later line wins over an earlier one with the same key.

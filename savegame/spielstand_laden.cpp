@@ -87,6 +87,13 @@ void SPIELSTAND::Lade() {
   if (vorhanden) {
     Fortschritt(0.1, "Dekomprimiere Spielstand");
     if (LadeVon(SpielName, beimStart ? "; neues Spiel" : "")) return;
+    // The new game saves under the same name; the refused pair goes where neither the
+    // save nor the launcher's list reaches it, for the player to look at. Only at
+    // start-up: a load asked for in play leaves every file as it is.
+    if (beimStart) {
+      LegeBeiseite(ORDNER + SpielName + ".tsz");
+      LegeBeiseite(ORDNER + SpielName + ".tlz");
+    }
   }
   wirdGeladen = false;
   if (!beimStart) return;

@@ -1,4 +1,5 @@
-// A save cut off by the end of the process, at many points of a save on a busy world.
+// A save cut off by the end of the process, at many points of a save on a busy world, and
+// at each step of a save and of the launcher's takeover of the autosave.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -7,11 +8,14 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <random>
 
 #include "core/globale.h"
 #include "core/karte.h"
 #include "hilfe/durchspiel.h"
+#include "hilfe/spiel.h"
+#include "launcher/spielstandliste.h"
 #include "savegame/spielpaar.h"
 #include "savegame/spielstand.h"
 #include "testhilfe.h"
@@ -92,6 +96,87 @@ TEST_F(Abbruch, EinAbgebrochenesSpeichernLaesstDenAltenStandLadbar) {
   // Both sides of the race were met: some kills came before the new pair was in place.
   EXPECT_GT(neue, 0);
   EXPECT_LT(neue, 100);
+}
+
+// The process ended at each step of replacing a pair in turn (the step's number counted
+// in a child process, which ends there): a save of "Probe" over an older one, and the
+// launcher's takeover of the autosave under "Probe". After the clean-up that every start
+// does, "Probe" loads whole as one of the two games (each marks both of its files with one
+// number), and no working file is left.
+class Schritte : public SpielTest {
+ protected:
+  static void Markiere(int32_t zahl) {
+    spielstand->spielzeit = zahl;
+    karte->ebenen[0]->Himmel()->vorrat[0].menge[1] = zahl;
+  }
+  // Runs `tue` in a child that ends at the step numbered `ende` (from 1); true when the
+  // child got there, false when it finished before.
+  static bool EndeBeiSchritt(int ende, const std::function<void()>& tue) {
+    const pid_t kind = fork();
+    if (kind == 0) {
+      static int schritt = 0;
+      static int bei = 0;
+      bei = ende;
+      paarSchritt = [](const char*) {
+        if (++schritt == bei) _exit(7);
+      };
+      tue();
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(kind, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status)) << ende;
+    return WEXITSTATUS(status) == 7;
+  }
+  // The pair of "Probe" after the clean-up: which game it holds (0 when it does not load).
+  static int32_t ProbeNachDemNeustart() {
+    VollendeAllePaare("Spielstaende/");
+    for (const auto& datei : std::filesystem::directory_iterator("Spielstaende"))
+      EXPECT_NE(datei.path().extension(), ".neu") << datei.path();
+    Markiere(0);
+    if (!spielstand->LadeVon("Probe")) return 0;
+    const int32_t zahl = spielstand->spielzeit;
+    EXPECT_EQ(karte->ebenen[0]->Himmel()->vorrat[0].menge[1], zahl) << "halb alt, halb neu";
+    return zahl;
+  }
+};
+
+TEST_F(Schritte, EndeBeiJedemSchrittLaesstEinGanzesPaar) {
+  struct FALL {
+    const char* was;
+    std::function<void()> tue;
+    int32_t neu;  // the game "Probe" holds once the step is done
+  } faelle[] = {
+      {"Speichern", [] { Markiere(2); spielstand->SpeichereNach("Probe"); }, 2},
+      {"Autospeicherung uebernehmen", [] { Starter::Spielstandliste::uebernimmAutoSave("Probe"); }, 3},
+  };
+  for (const FALL& f : faelle) {
+    SCOPED_TRACE(f.was);
+    int schritte = 0;
+    std::vector<int32_t> gefunden;
+    for (int ende = 1;; ++ende) {
+      std::filesystem::remove_all("Spielstaende");
+      std::filesystem::create_directory("Spielstaende");
+      Markiere(1);
+      ASSERT_TRUE(spielstand->SpeichereNach("Probe"));
+      Markiere(3);
+      ASSERT_TRUE(spielstand->SpeichereNach("Autosave"));
+      const bool beendet = EndeBeiSchritt(ende, f.tue);
+      const int32_t zahl = ProbeNachDemNeustart();
+      EXPECT_TRUE(zahl == 1 || zahl == f.neu) << "Schritt " << ende << ": " << zahl;
+      if (!beendet) {
+        EXPECT_EQ(zahl, f.neu) << "fertig";
+        break;
+      }
+      gefunden.push_back(zahl);
+      ++schritte;
+      ASSERT_LT(schritte, 20);
+    }
+    // Ended before the new pair was in and after it: both outcomes were met.
+    EXPECT_GE(schritte, 5);
+    EXPECT_NE(std::find(gefunden.begin(), gefunden.end(), 1), gefunden.end());
+    EXPECT_NE(std::find(gefunden.begin(), gefunden.end(), f.neu), gefunden.end());
+  }
 }
 
 }  // namespace

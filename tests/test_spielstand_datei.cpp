@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -149,7 +150,7 @@ TEST_F(Spielstaende, SpeichernLadenSpeichernGibtDieselbenBytes) {
 
   // The sizes of the sections add up as the format says, and ids run from 1.
   const ABSCHNITTE a = Vermiss(erst.saetze);
-  EXPECT_EQ(a.uhr + 8 + 8, erst.saetze.size()) << "the clock, then the fuel";
+  EXPECT_EQ(a.uhr + 8, erst.saetze.size()) << "the file ends with the clock and the reserved word";
   EXPECT_EQ(HoleInt32(erst.saetze, a.provinzen), 18);
   EXPECT_EQ(HoleInt32(erst.saetze, a.objekte + 4), 1) << "the first object's saved id";
   EXPECT_GT(erst.listen.size(), static_cast<std::size_t>(a.inselzahl) * 6 * 76)
@@ -227,6 +228,20 @@ TEST_F(Spielstaende, DasGeladeneSpielLaeuftMitAllenWarenWeiter) {
   EXPECT_GE(buch.Gefaellt(), 1);
   EXPECT_GE(buch.Gemacht(BRETT) + buch.Gemacht(KORN) + buch.Gemacht(BROT), 1);
   EXPECT_NE(hq->lager[BRETT], brett);
+}
+
+// The clock counts milliseconds in an int32: after some 24.8 days of play it stops at the
+// largest value instead of running over into a negative time, and the game saves and loads.
+TEST_F(Spielstaende, DieUhrBleibtBeimGroesstenWertStehen) {
+  spielstand->spielzeit = INT32_MAX - 1500;
+  Laufe(100, 33);
+  EXPECT_EQ(spielstand->spielzeit, INT32_MAX);
+  ASSERT_TRUE(spielstand->SpeichereNach("Uhr"));
+  spielstand->spielzeit = 0;
+  ASSERT_TRUE(spielstand->LadeVon("Uhr"));
+  EXPECT_EQ(spielstand->spielzeit, INT32_MAX);
+  Laufe(40, 33);
+  EXPECT_EQ(spielstand->spielzeit, INT32_MAX);
 }
 
 TEST_F(Spielstaende, SpeichernLaesstKeineArbeitsdateienZurueck) {

@@ -103,4 +103,43 @@ TEST_F(SpielstartLaden, KaputterSpielstandEineZeileUndEinNeuesSpiel) {
   }
 }
 
+// A save refused at start-up is moved aside with a log line naming where it went, so that
+// the new game's first save under the same name does not overwrite it; a load asked for in
+// play ("l") leaves a refused pair where it is.
+TEST_F(SpielstartLaden, EinAbgelehnterSpielstandUeberlebtDasNeueSpiel) {
+  ASSERT_TRUE(spielstand->SpeichereNach("Probe"));
+  const std::string satz = LiesDatei("Spielstaende/Probe.tsz");
+  const std::string kaputt = satz.substr(0, satz.size() - 3);
+  const std::string liste = LiesDatei("Spielstaende/Probe.tlz");
+
+  SchreibeDatei("Spielstaende/Probe.tsz", kaputt);
+  EntferneProtokoll();
+  DrueckeTaste(SDLK_l);
+  Laufe(1, 0);
+  EXPECT_EQ(Fehlerzeilen().size(), 1u);
+  EXPECT_EQ(LiesDatei("Spielstaende/Probe.tsz"), kaputt);
+  EXPECT_FALSE(std::filesystem::exists("Spielstaende/Probe.tsz.kaputt"));
+
+  StarteNeu();
+  ASSERT_EQ(Fehlerzeilen().size(), 1u);
+  bool genannt = false;
+  for (const std::string& zeile : ProtokollZeilen())
+    genannt |= zeile.find("Spielstaende/Probe.tsz.kaputt") != std::string::npos;
+  EXPECT_TRUE(genannt) << LiesDatei("Protokoll.log");
+  ErwarteNeuesSpiel("abgelehnt");
+  EXPECT_FALSE(std::filesystem::exists("Spielstaende/Probe.tsz"));
+  DrueckeTaste(SDLK_s);
+  Laufe(1, 33);
+  ASSERT_TRUE(std::filesystem::exists("Spielstaende/Probe.tsz"));
+  EXPECT_NE(LiesDatei("Spielstaende/Probe.tsz"), kaputt);
+  EXPECT_EQ(LiesDatei("Spielstaende/Probe.tsz.kaputt"), kaputt);
+  EXPECT_EQ(LiesDatei("Spielstaende/Probe.tlz.kaputt"), liste);
+
+  // Refused again at the next start: the first pair moved aside stays as it was.
+  SchreibeDatei("Spielstaende/Probe.tsz", "kein gzip");
+  StarteNeu();
+  EXPECT_EQ(LiesDatei("Spielstaende/Probe.tsz.kaputt"), kaputt);
+  EXPECT_EQ(LiesDatei("Spielstaende/Probe.tsz.kaputt2"), "kein gzip");
+}
+
 }  // namespace

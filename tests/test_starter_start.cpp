@@ -137,18 +137,55 @@ TEST_F(Spielstart, UebernimmtDieAutospeicherungUnterDemSpielnamen) {
 }
 
 // When "Konfig.cfg" cannot be written, the game would start with the old settings; the
-// launcher stays on its screen instead.
+// launcher stays on its screen instead, and the autosave it was asked to continue is not
+// taken over: the game "b" keeps its pair, the autosave its own.
 TEST_F(Spielstart, BleibtWennKonfigNichtGeschriebenWird) {
   std::filesystem::create_directory("Konfig.cfg");
+  SchreibeDatei("Spielstaende/liste.sav", "b\n");
+  LegeSpielAn("b", "b");
+  LegeSpielAn("Autosave", "auto");
   Starte();
-  TippeName("Probe1");
+  Klicke(VOR_X, VOR_Y);
+  Klicke(AUTOSAVE_X, AUTOSAVE_Y);
   Klicke(START_X, START_Y);
   Laufe();
   EXPECT_TRUE(gestarteteProgramme.empty());
   EXPECT_FALSE(beenden);
   EXPECT_TRUE(bildschirm->LaeuftNoch());
   EXPECT_EQ(StartTaste()->hinweis.anmerkung, HINWEIS_KONFIG_FEHLER);
+  EXPECT_EQ(LiesDatei("Spielstaende/b.tsz"), "b.tsz");
+  EXPECT_EQ(LiesDatei("Spielstaende/Autosave.tsz"), "auto.tsz");
+  EXPECT_EQ(LiesDatei("Spielstaende/Autosave.tlz"), "auto.tlz");
   bildschirm->zeichneMenue(0, 0);  // still drawing
+}
+
+// "Konfig.cfg" is replaced whole: the new file is written beside it and moved over it, so
+// the old file is never emptied on the way (a second name for it keeps the old text).
+// Where no file can be made beside it, it is written in place.
+TEST_F(Spielstart, KonfigWirdGanzErsetzt) {
+  SchreibeDatei("Konfig.cfg", "Himmel:1\n");
+  std::filesystem::create_hard_link("Konfig.cfg", "alt.cfg");
+  Starte();
+  TippeName("Probe1");
+  Klicke(START_X, START_Y);
+  Laufe();
+  EXPECT_EQ(SpielNameInKonfig(), "Probe1");
+  EXPECT_EQ(LiesDatei("alt.cfg"), "Himmel:1\n");
+  EXPECT_FALSE(Gibt("Konfig.cfg.neu"));
+  ZerstoereStarterObjekte();
+
+  std::filesystem::remove("Konfig.cfg");
+  std::filesystem::rename("alt.cfg", "Konfig.cfg");
+  std::filesystem::create_hard_link("Konfig.cfg", "alt.cfg");
+  std::filesystem::create_directory("Konfig.cfg.neu");  // nothing can be made beside it
+  gestarteteProgramme.clear();
+  Starte();
+  TippeName("Probe2");
+  Klicke(START_X, START_Y);
+  Laufe();
+  EXPECT_EQ(gestarteteProgramme.size(), 1u);
+  EXPECT_EQ(SpielNameInKonfig(), "Probe2");
+  EXPECT_EQ(LiesDatei("alt.cfg"), LiesDatei("Konfig.cfg")) << "in place";
 }
 
 TEST_F(Spielstart, FehlendesSpielprogrammBeendetDenStarter) {

@@ -214,17 +214,19 @@ std::size_t SatzBei(const BYTES& s, int32_t typ, const ORT& ort) {
 }  // namespace
 
 // Save -> load -> save with a train and its wagon on the bridge and an airship in flight:
-// the same bytes, every link back to the object at the same place, and the fuel as saved.
+// the same bytes, every link back to the object at the same place. The fuel belongs to
+// the running program, not to the game: a load leaves it as it stands.
 TEST_F(VerkehrSpielstand, SpeichernLadenSpeichernMitFahrzeugenUnterwegs) {
   FahreAn();
   Treibstoff = 57.25;
-  const VERKEHRSBILD vorher = VERKEHRSBILD::Nimm();
+  VERKEHRSBILD vorher = VERKEHRSBILD::Nimm();
   SPIELBILD erst = Speichere("Verkehr");
   const ORT a = paar.strecke.a->GibOrt(), b = paar.strecke.b->GibOrt();
   const ORT hafenA = paar.hafenA->GibOrt(), hafenB = paar.hafenB->GibOrt();
   const ORT obenOrt = oben->GibOrt(), untenOrt = unten->GibOrt();
   Treibstoff = 3.0;
   ASSERT_TRUE(spielstand->LadeVon("Verkehr"));
+  vorher.treibstoff = 3.0;
   VergleicheVerkehr(vorher, VERKEHRSBILD::Nimm());
 
   // Stations linked both ways with the new objects.
@@ -312,8 +314,8 @@ TEST_F(VerkehrSpielstand, GeladenesSpielFaehrtWeiterOhneWarenZuVerlieren) {
                             << " Bildern nicht heim";
 }
 
-// References to the wrong class of object or to nothing, modes out of range and a bad
-// fuel value: each refused with one log line naming the file, the game left as it was.
+// References to the wrong class of object or to nothing and modes out of range: each
+// refused with one log line naming the file, the game left as it was.
 TEST_F(VerkehrSpielstand, FalscheVerweiseWerdenAbgelehnt) {
   FahreAn();
   const SPIELBILD gut = Speichere("Gut");
@@ -357,10 +359,6 @@ TEST_F(VerkehrSpielstand, FalscheVerweiseWerdenAbgelehnt) {
   auto Liste = [](std::size_t stelle, int32_t wert) {
     return [stelle, wert](BYTES&, BYTES& l) { SetzeInt32(l, stelle, wert); };
   };
-  const std::size_t treibstoff = a.uhr + 8;
-  auto Treibstoffwert = [treibstoff](double wert) {
-    return [treibstoff, wert](BYTES& s, BYTES&) { std::memcpy(&s[treibstoff], &wert, 8); };
-  };
   const std::vector<SCHADEN> faelle = {
       {"Zug faehrt von einem Waggon ab", Satz(zug + 100, waggonId)},
       {"Zug faehrt zu nichts", Satz(zug + 104, 999999)},
@@ -377,12 +375,56 @@ TEST_F(VerkehrSpielstand, FalscheVerweiseWerdenAbgelehnt) {
       {"Zugliste zu lang", Liste(zuegeA, 0x7FFFFFFF)},
       {"Modus 5", Liste(modiB + 4 * HOLZ, 5)},
       {"Modus -1", Liste(modiB + 4 * STEIN, -1)},
-      {"ohne Treibstoff", [treibstoff](BYTES& s, BYTES&) { s.resize(treibstoff); }},
-      {"Treibstoff NaN", Treibstoffwert(std::nan(""))},
-      {"Treibstoff ueber 100", Treibstoffwert(100.5)},
-      {"Treibstoff negativ", Treibstoffwert(-1.0)},
   };
   PruefeSchaeden(gut, faelle);
+}
+
+// Saves of earlier versions carry the airships' fuel as 8 more bytes after the clock. They
+// load as before, whatever those bytes hold, and the fuel stays as the program has it.
+TEST_F(VerkehrSpielstand, DerTreibstoffHinterDerUhrWirdUebergangen) {
+  FahreAn();
+  const SPIELBILD gut = Speichere("Gut");
+  ASSERT_EQ(Vermiss(gut.saetze).uhr + 8, gut.saetze.size());
+  BYTES gutAusgeblendet = gut.saetze;
+  BlendeAus(gutAusgeblendet);
+  Treibstoff = 42.5;
+  for (double alt : {57.25, 100.5, -1.0, std::nan("")}) {
+    SPIELBILD bild = gut;
+    bild.saetze.resize(bild.saetze.size() + 8);
+    std::memcpy(&bild.saetze[bild.saetze.size() - 8], &alt, 8);
+    std::string fehler;
+    ASSERT_TRUE(SchreibeKomprimiert("Spielstaende/Alt.tsz", bild.saetze, fehler));
+    ASSERT_TRUE(SchreibeKomprimiert("Spielstaende/Alt.tlz", bild.listen, fehler));
+    EXPECT_TRUE(spielstand->LadeVon("Alt")) << alt;
+    EXPECT_EQ(Treibstoff, 42.5) << alt;
+    SPIELBILD wieder = Speichere("Wieder");
+    BlendeAus(wieder.saetze);
+    EXPECT_TRUE(wieder.saetze == gutAusgeblendet && wieder.listen == gut.listen) << alt;
+  }
+}
+
+// A train record whose wagon field holds 0, as a file made from the record's table without
+// the wagon has it: the train loads without a wagon field, its wagon as an object of its
+// own that still follows its stations.
+TEST_F(VerkehrSpielstand, EinZugOhneWaggonfeldLaedt) {
+  FahreAn();
+  SPIELBILD bild = Speichere("Gut");
+  const std::ptrdiff_t zug = SucheSatz(bild.saetze, TYP_ZUG);
+  ASSERT_GT(zug, 0);
+  ASSERT_NE(HoleInt32(bild.saetze, static_cast<std::size_t>(zug) + 112), 0);
+  SetzeInt32(bild.saetze, static_cast<std::size_t>(zug) + 112, 0);
+  std::string fehler;
+  ASSERT_TRUE(SchreibeKomprimiert("Spielstaende/OhneWaggon.tsz", bild.saetze, fehler));
+  ASSERT_TRUE(SchreibeKomprimiert("Spielstaende/OhneWaggon.tlz", bild.listen, fehler));
+  ASSERT_TRUE(spielstand->LadeVon("OhneWaggon"));
+  std::vector<ZUG*> zuege;
+  for (ZUG* z : AlleZuege())
+    if (z->GibTyp() == TYP_ZUG) zuege.push_back(z);
+  ASSERT_EQ(zuege.size(), 1u);
+  EXPECT_EQ(zuege[0]->waggon.Gib(), nullptr);
+  ASSERT_EQ(AlleWaggons().size(), 1u);
+  EXPECT_EQ(AlleWaggons()[0]->ziel.Gib(), zuege[0]->ziel.Gib());
+  Laufe(100, 20);  // plays on
 }
 
 // A station demolished while its train is under way: train and wagon are saved without a

@@ -209,7 +209,7 @@ bool Durchlauf() {
   uint32_t jetzt = Jetzt();
   if (jetzt - sekunde >= SEKUNDE) {
     bildrate = bildzaehler;
-    if (!spielpause && spielstand) spielstand->spielzeit += static_cast<int32_t>(jetzt - sekunde);
+    if (!spielpause && spielstand) spielstand->ZaehleSpielzeit(jetzt - sekunde);
     sekunde = jetzt;
     bildzaehler = 0;
   }
