@@ -208,8 +208,9 @@ void ANZEIGE::SetzeVideomodus(int32_t breite, int32_t hoehe) {
 
 void ANZEIGE::LadeBild(int32_t id, const std::string& datei, int32_t hx, int32_t hy,
                        int32_t anzahl, bool farbschluessel) {
-  bilder[id].Setze(OptimiereFlaeche(LadeGrafik(datei), false, farbschluessel, false), hx, hy,
-                   anzahl);
+  SDL_Surface* flaeche = OptimiereFlaeche(LadeGrafik(datei), false, farbschluessel, false);
+  BeschleunigeAlpha(flaeche);  // the table's pictures are only ever drawn onto the screen
+  bilder[id].Setze(flaeche, hx, hy, anzahl);
 }
 
 void ANZEIGE::LadeBildtabelle() {

@@ -179,6 +179,11 @@ class ANZEIGE {
   static SDL_Surface* OptimiereFlaeche(SDL_Surface* flaeche, bool erzwingeAlpha,
                                        bool farbschluessel, bool behalte);
   static SDL_Surface* RastereAlpha(SDL_Surface* flaeche);
+  // Run-length encodes a picture with per-pixel alpha that is never drawn into after
+  // loading, where SDL's encoded blit onto the screen gives the same colours as the plain
+  // one (a screen of 4 bytes per pixel; at 2 bytes it rounds otherwise). Transparent
+  // pixels are then skipped whole.
+  static void BeschleunigeAlpha(SDL_Surface* flaeche);
   static SDL_Surface* KlebeFlaeche(SDL_Surface* ziel, SDL_Surface* stueck, int x, int y,
                                    bool erzwingeAlpha, bool farbschluessel, SDL_Rect* quelle);
   static void ZeigeFlaeche(SDL_Surface* flaeche, SDL_Rect rechteck);

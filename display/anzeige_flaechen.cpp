@@ -120,6 +120,15 @@ SDL_Surface* ANZEIGE::RastereAlpha(SDL_Surface* quelle) {
   return ziel;
 }
 
+void ANZEIGE::BeschleunigeAlpha(SDL_Surface* flaeche) {
+  // The picture is drawn onto the screen; a screen of 2 bytes per pixel would get other
+  // roundings from the encoded blit.
+  if (!flaeche || !SchirmBereit() || !(flaeche->flags & SDL_SRCALPHA) ||
+      flaeche->format->Amask == 0 || schirm->format->BytesPerPixel != 4)
+    return;
+  SDL_SetAlpha(flaeche, SDL_SRCALPHA | SDL_RLEACCEL, SDL_ALPHA_OPAQUE);
+}
+
 SDL_Surface* ANZEIGE::KlebeFlaeche(SDL_Surface* ziel, SDL_Surface* stueck, int x, int y,
                                    bool erzwingeAlpha, bool farbschluessel, SDL_Rect* quelle) {
   if (!ziel) {

@@ -391,6 +391,55 @@ TEST_F(BilderDesPakets, SchriftLesbarVorDemHimmel) {
   });
 }
 
+// The pictures of the island view with an alpha channel, prepared as the display loads
+// them under full transparency and run-length encoded where it does that, give the same
+// colours on the screen as the same pictures drawn without the encoding: over noise and
+// over the flat sky, in 16 and 32 bits, in every pack.
+TEST_F(BilderDesPakets, FigurenMitLauflaengeGebenDieselbenFarben) {
+  JedesPaket([](const std::string&) {
+    for (int bpp : {16, 32}) {
+      SCOPED_TRACE(bpp);
+      SDL_Surface* ziel = OeffneTestschirm(320, 240, bpp);
+      ASSERT_NE(ziel, nullptr);
+      SDL_Surface* grund = SDL_DisplayFormat(ziel);
+      ASSERT_NE(grund, nullptr);
+      for (const char* name : FIGUREN) {
+        SDL_Surface* schlicht =
+            ANZEIGE::OptimiereFlaeche(IMG_Load((std::string("Grafik/") + name).c_str()), false, false, false);
+        SDL_Surface* kodiert =
+            ANZEIGE::OptimiereFlaeche(IMG_Load((std::string("Grafik/") + name).c_str()), false, false, false);
+        ASSERT_TRUE(schlicht && kodiert) << name;
+        ANZEIGE::BeschleunigeAlpha(kodiert);
+        for (int art = 0; art < 2; ++art) {
+          // The background: noise in every byte, or the flat sky.
+          SDL_LockSurface(grund);
+          for (int y = 0; y < grund->h; ++y)
+            for (int x = 0; x < grund->w * grund->format->BytesPerPixel; ++x)
+              static_cast<Uint8*>(grund->pixels)[y * grund->pitch + x] =
+                  static_cast<Uint8>((x * 131 + y * 71 + (x * y) % 97) & 0xFF);
+          SDL_UnlockSurface(grund);
+          if (art == 1) SDL_FillRect(grund, nullptr, SDL_MapRGB(grund->format, 113, 113, 255));
+          std::vector<uint32_t> farben[2];
+          for (int k = 0; k < 2; ++k) {
+            SDL_BlitSurface(grund, nullptr, ziel, nullptr);
+            SDL_Rect wohin{7, 3, 0, 0};
+            SDL_BlitSurface(k == 0 ? schlicht : kodiert, nullptr, ziel, &wohin);
+            for (int y = 0; y < ziel->h; ++y)
+              for (int x = 0; x < ziel->w; ++x) farben[k].push_back(Farbe(ziel, x, y));
+          }
+          size_t anders = 0;
+          for (size_t i = 0; i < farben[0].size(); ++i) anders += farben[0][i] != farben[1][i];
+          EXPECT_EQ(anders, 0u) << name << (art == 0 ? " ueber Rauschen" : " ueber dem Himmel");
+        }
+        SDL_FreeSurface(schlicht);
+        SDL_FreeSurface(kodiert);
+      }
+      SDL_FreeSurface(grund);
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+  });
+}
+
 // The ground as the game composes it: the field with its rims and roads pasted on, in 16
 // and 32 bits. Every pixel is the key or a colour of its own, never a blend with the key;
 // and plain fields laid side by side meet without a visible seam.

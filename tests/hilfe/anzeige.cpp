@@ -117,10 +117,14 @@ int AbweichungVomSchirm(const std::string& bmp) {
   int abweichend = -1;
   if (vergleich && vergleich->w == schirm->w && vergleich->h == schirm->h) {
     abweichend = 0;
+    // The colour channels only: the spare byte of a 32-bit screen is no part of the
+    // picture (blits leave what they like in it) and a picture file does not keep it.
+    const SDL_PixelFormat* f = schirm->format;
+    const Uint32 farbe = f->BytesPerPixel == 1 ? 0xFFu : f->Rmask | f->Gmask | f->Bmask;
     SDL_LockSurface(schirm);
     for (int y = 0; y < schirm->h; ++y)
       for (int x = 0; x < schirm->w; ++x)
-        abweichend += LesePixel(vergleich, x, y) != LesePixel(schirm, x, y);
+        abweichend += (LesePixel(vergleich, x, y) & farbe) != (LesePixel(schirm, x, y) & farbe);
     SDL_UnlockSurface(schirm);
   }
   if (vergleich) SDL_FreeSurface(vergleich);

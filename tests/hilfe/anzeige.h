@@ -53,7 +53,7 @@ void ZerstoereTestanzeige();
 // pictures, text and surface operations. Closed by SDL_Quit.
 SDL_Surface* OeffneTestschirm(int breite = 64, int hoehe = 48, int bpp = 32);
 
-// Pixels in which the BMP file differs from the screen (in the screen's format); -1 when
+// Pixels whose colour in the BMP file differs from the screen's (in the screen's format); -1 when
 // the file does not load or has another size.
 int AbweichungVomSchirm(const std::string& bmp);
 
