@@ -61,15 +61,8 @@ int main(int argc, char** argv) {
   StarteSchaubild();
   const POSITION hq = SucheStueck();
   if (hq.x < 0) return GibAuf("kein Platz");
-  // Trees and rocks of the piece go.
-  const ORT unten(hq.x + LINKS - 0.01, hq.y + OBEN - 0.01, hq.z);
-  const ORT oben(hq.x + RECHTS + 0.99, hq.y + UNTEN + 0.99, hq.z);
-  std::vector<BASISOBJEKT*> weg;
-  for (int32_t art : {TYP_BAUM, TYP_FELS})
-    for (BASISOBJEKT* o = objektliste->FindeAufInsel(hq, art, unten, oben, nullptr); o;
-         o = objektliste->FindeAufInsel(hq, art, unten, oben, o))
-      weg.push_back(o);
-  for (BASISOBJEKT* o : weg) objektliste->Entferne(o);
+  RaeumeKasten(hq, ORT(hq.x + LINKS - 0.01, hq.y + OBEN - 0.01, hq.z),
+               ORT(hq.x + RECHTS + 0.99, hq.y + UNTEN + 0.99, hq.z));
 
   // The road along the row north of the headquarters, and the branch round to the sawmill.
   LegeStrasse(hq, {{0, -1, 0}, {1, -1, 0}, {2, -1, 0}, {3, -1, 0}, {4, -1, 0}, {5, -1, 0},
