@@ -57,6 +57,7 @@ bool BASISOBJEKT::IstGebaeude() const { return false; }
 POSITION BASISOBJEKT::GibGroesse() const { return POSITION(0, 0, 0); }
 WARENMENGE* BASISOBJEKT::GibLager() { return nullptr; }
 bool BASISOBJEKT::IstFertig() const { return true; }
+bool BASISOBJEKT::HaeltFelderDarunter() const { return false; }
 
 void BASISOBJEKT::Versetze(double nx, double ny, double nz) {
   ORT neu(nx, ny, nz);

@@ -80,6 +80,9 @@ class BASISOBJEKT {
   virtual WARENMENGE* GibLager();
   // False while a building is a construction site.
   virtual bool IstFertig() const;
+  // True while the building holds the fields one layer below its footprint for a part of
+  // itself that it makes there at its first tick (the upper lift for the lower one).
+  virtual bool HaeltFelderDarunter() const;
 
   // Moves the object: new keys, index entries moved to the new island and layer.
   void Versetze(double nx, double ny, double nz);

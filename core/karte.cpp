@@ -52,8 +52,15 @@ bool KARTE::IstFrei(POSITION ecke, POSITION groesse) const {
   return JedesFeld(ecke, groesse, [&](POSITION p) {
     if (!IstGueltig(p)) return false;
     const FELD& f = self->GibFeld(p);
-    return f.IstLand() && !f.IstBelegt();
+    return f.IstLand() && !f.IstBelegt() && !IstVorgemerkt(p);
   });
+}
+
+bool KARTE::IstVorgemerkt(POSITION feld) const {
+  const POSITION oben(feld.x, feld.y, feld.z + 1);
+  if (!IstGueltig(oben)) return false;
+  const BASISOBJEKT* objekt = const_cast<KARTE*>(this)->GibFeld(oben).objekt;
+  return objekt && objekt->HaeltFelderDarunter();
 }
 
 bool KARTE::SetzeObjekt(POSITION feld, BASISOBJEKT* objekt, POSITION groesse) {

@@ -52,9 +52,13 @@ class KARTE {
   // (breite - x) + y * breite: the order in which the display paints objects.
   int32_t GibZeichenschluessel(double x, double y, double z = 0.0) const;
 
-  // Every field of the rectangle of size (w, h) at the corner is inside, land and
-  // without object. A negative size extends toward smaller x or y; size 0 tests nothing.
+  // Every field of the rectangle of size (w, h) at the corner is inside, land, without
+  // object and not held (IstVorgemerkt). A negative size extends toward smaller x or y;
+  // size 0 tests nothing.
   bool IstFrei(POSITION ecke, POSITION groesse) const;
+  // The field is held for a building that the object on the field above makes at its
+  // first tick (the lower lift under a newly placed upper one).
+  bool IstVorgemerkt(POSITION feld) const;
   // Makes one change mark for the field's island. With an object: puts it on every
   // field of its footprint (the building's size (w, h), ranges as in IstFrei); refuses
   // (false, one log line, nothing changed) when a field of the footprint lies outside the

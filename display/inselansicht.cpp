@@ -111,7 +111,7 @@ void ANZEIGE::ZeichneBaumarke(POSITION feld) {
   FELD& f = karte->GibFeld(feld);
   int32_t marke = FREI;
 
-  if (f.IstBelegt() || f.IstStrasse()) {
+  if (f.IstBelegt() || f.IstStrasse() || (!baucursor.werkzeug && karte->IstVorgemerkt(feld))) {
     marke = BELEGT;
   } else if (!baucursor.werkzeug) {
     // A settler, vehicle or other object standing on the field.

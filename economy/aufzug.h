@@ -23,6 +23,9 @@ class AUFZUG : public BAHNHOF {
   void Disponiere() override;
   // Mirrors every mode to the partner.
   void SetzeModus(int32_t ware, int32_t modus, bool spiegeln) override;
+  // The upper lift holds the site of the lower one until it has made it: a building set
+  // there in between would leave the pair unmade and the price lost.
+  bool HaeltFelderDarunter() const override { return oben && partner.IstLeer(); }
   // Saved: the station's part, the upper flag and the partner (the wheel is not saved).
   void Speichere(OBJEKTSATZ& satz, LISTENSCHREIBER& liste) override;
   void Lade(const OBJEKTSATZ& satz, LISTENLESER& liste) override;

@@ -187,3 +187,70 @@ TEST_F(AufzugTest, EntfernenEinesAufzugsNimmtDenAnderenMit) {
     oben = nullptr;
   }
 }
+
+class AufzugPlatzTest : public WirtschaftTest {};
+
+// Until the upper lift has made the lower one at its first tick, the two fields under it
+// are held: nothing else is built there, not even the far station of a bridge, so the
+// pair is always made (else the upper lift would remove itself and its price be lost).
+TEST_F(AufzugPlatzTest, BleibtBisZumErstenTaktFrei) {
+  objektliste->SetzeEbenen(3);
+  // Layer 0: island A with its headquarters 'h' and a shore field 'b' for a station whose
+  // bridge would reach 'l' on island B; 'l' and the field east of it are the lower lift's
+  // site; island B's headquarters 'e'. Layer 1: the upper lift's field 'k' above 'l'.
+  TESTWELT welt = BaueTestebenen({
+      {
+          "h#.###e#",
+          "##.#####",
+          "#b.l####",
+      },
+      {
+          "########",
+          "g#######",
+          "###k####",
+      },
+  });
+  for (char name : {'h', 'e', 'g'}) {
+    HAUPTQ* hq = SetzeHQ(welt[name]);
+    ASSERT_NE(hq, nullptr) << name;
+    hq->lager = WARENMENGE();  // a site that owes nothing is finished at its next step
+    hq->Ticke();
+    ASSERT_TRUE(hq->IstFertig()) << name;
+  }
+  const POSITION l = welt['l'];
+  ASSERT_TRUE(karte->SucheBrueckenziele(welt['b']) != 0);  // before the lift: a bridge target
+  auto* oben = dynamic_cast<AUFZUG*>(Setze(TYP_AUFZUG, welt['k']));
+  ASSERT_NE(oben, nullptr);
+
+  struct FALL {
+    const char* was;
+    int32_t typ;
+    POSITION feld;
+    bool gebaut;
+  } faelle[] = {
+      {"auf dem ersten Feld", TYP_HOLZF, l, false},
+      {"auf dem zweiten Feld", TYP_HOLZF, l + POSITION(1, 0, 0), false},
+      {"2x2 von Norden her", TYP_SAEGE, l + POSITION(1, -1, 0), false},
+      {"Bahnhof, dessen Bruecke dort endete", TYP_BAHNHOF, welt['b'], false},
+      {"gleich daneben", TYP_HOLZF, l + POSITION(2, 0, 0), true},
+  };
+  for (const FALL& f : faelle) {
+    SCOPED_TRACE(f.was);
+    BASISOBJEKT* gebaeude = Setze(f.typ, f.feld);
+    EXPECT_EQ(gebaeude != nullptr, f.gebaut);
+    if (gebaeude == nullptr) continue;
+    objektliste->Entferne(gebaeude);  // each case on the site as it was
+    karte->GibFeld(f.feld).SetzeStrasse(false, true);
+  }
+
+  oben->Ticke();
+  AUFZUG* unten = oben->partner.Gib();
+  ASSERT_NE(unten, nullptr);
+  EXPECT_EQ(unten->GibFeld(), l);
+  Ticke(40);
+  EXPECT_TRUE(VERWEIS<AUFZUG>(oben).IstLebendig());
+  EXPECT_EQ(karte->GibFeld(welt['k']).objekt, oben);
+  // Made, the lower lift stands on its site; nothing is held any more.
+  EXPECT_FALSE(karte->IstVorgemerkt(l));
+  EXPECT_FALSE(karte->IstVorgemerkt(l + POSITION(1, 0, 0)));
+}

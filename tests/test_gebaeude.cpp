@@ -186,6 +186,46 @@ TEST_F(GebaeudeTest, HauptquartierUndWegeNurAufDerEigenenInsel) {
   EXPECT_TRUE(holzf->GibWegZumHauptquartier().empty());
 }
 
+class Strassenanschluss : public WirtschaftTest {};
+
+// Paths begin and end at a building's own field, its anchor (the smallest x and y, the
+// left-most diamond on screen); the other fields of its footprint block. So a road joins
+// the 2 x 2 headquarters 'h' only north or west of 'h' (up-left or down-left of its left
+// corner on screen), and a 2 x 1 building at 'w' also south of 'w'; a road touching any
+// other side leads nowhere.
+TEST_F(Strassenanschluss, NurAmAnkerfeldDesGebaeudes) {
+  struct FALL {
+    const char* was;
+    int32_t typ;  // the building at 'w'
+    std::vector<std::string> karte;
+    bool verbunden;
+  } faelle[] = {
+      {"Norden des Ankers", TYP_HOLZF, {"##w###", "##=###", "##h###", "######", "######"}, true},
+      {"Westen des Ankers", TYP_HOLZF, {"######", "######", "w=h###", "######", "######"}, true},
+      {"Norden des \xF6stlichen Feldes", TYP_HOLZF,
+       {"###w##", "###=##", "##h###", "######", "######"}, false},
+      {"Osten", TYP_HOLZF, {"######", "######", "##h#=w", "######", "######"}, false},
+      {"S\xFC" "den", TYP_HOLZF, {"######", "######", "##h###", "######", "##=###", "##w###"}, false},
+      {"Westen des s\xFC" "dlichen Feldes", TYP_HOLZF,
+       {"######", "######", "##h###", "w=####", "######"}, false},
+      {"2x1, S\xFC" "den des Ankers", TYP_EISENH, {"#w####", "#==###", "##h###", "######"}, true},
+      {"2x1, S\xFC" "den des \xF6stlichen Feldes", TYP_EISENH,
+       {"#w####", "##=###", "##h###", "######"}, false},
+  };
+  for (const FALL& f : faelle) {
+    SCOPED_TRACE(f.was);
+    TESTWELT welt = Baue(f.karte);
+    HAUPTQ* hq = SetzeHQ(welt['h']);
+    ASSERT_NE(hq, nullptr);
+    auto* gebaeude = dynamic_cast<GEBAUDE*>(Setze(f.typ, welt['w']));
+    ASSERT_NE(gebaeude, nullptr);
+    EXPECT_EQ(gebaeude->GibHauptquartier(), hq);
+    EXPECT_EQ(!gebaeude->GibWegZumHauptquartier().empty(), f.verbunden);
+    EXPECT_EQ(!gebaeude->GibWegVomHauptquartier().empty(), f.verbunden);
+    objektliste->Leere();
+  }
+}
+
 TEST_F(GebaeudeTest, ErstelleKostenHaeltImmerVierEintraege) {
   const auto kosten = ErstelleKosten(0, 0, 0, 0);
   EXPECT_EQ(kosten.size(), 4u);

@@ -141,6 +141,15 @@ SIEDLUNG BaueSiedlung(int32_t laenge, int32_t baeume, int32_t felsen) {
   return s;
 }
 
+void RaeumeKasten(POSITION insel, const ORT& unten, const ORT& oben) {
+  std::vector<BASISOBJEKT*> weg;
+  for (int32_t art : {TYP_BAUM, TYP_FELS})
+    for (BASISOBJEKT* o = objektliste->FindeAufInsel(insel, art, unten, oben, nullptr); o;
+         o = objektliste->FindeAufInsel(insel, art, unten, oben, o))
+      weg.push_back(o);
+  for (BASISOBJEKT* o : weg) objektliste->Entferne(o);
+}
+
 size_t SetzeWerkhof(HAUPTQ* hq, POSITION strassenende, const std::vector<int32_t>& arten,
                     int32_t weite) {
   const INSEL* insel = karte->GibInsel(hq->GibFeld());
@@ -162,13 +171,7 @@ size_t SetzeWerkhof(HAUPTQ* hq, POSITION strassenende, const std::vector<int32_t
           WEG weg = FindeWeg(strassenende, tor, WEGREGEL::LAND, 400);
           if (weg.empty() && !(tor == strassenende)) continue;
           // Trees and rocks on the footprint and the new road go first.
-          const ORT unten(a.x - 0.01, a.y - 1.01, a.z), oben(a.x + g.x, a.y + g.y, a.z);
-          std::vector<BASISOBJEKT*> weg_objekte;
-          for (int32_t art : {TYP_BAUM, TYP_FELS})
-            for (BASISOBJEKT* o = objektliste->FindeAufInsel(a, art, unten, oben, nullptr); o;
-                 o = objektliste->FindeAufInsel(a, art, unten, oben, o))
-              weg_objekte.push_back(o);
-          for (BASISOBJEKT* o : weg_objekte) objektliste->Entferne(o);
+          RaeumeKasten(a, ORT(a.x - 0.01, a.y - 1.01, a.z), ORT(a.x + g.x, a.y + g.y, a.z));
           objektliste->kosten.clear();
           if (!objektliste->Erzeuge(typ, a.x, a.y, a.z, PLATZIERUNG::BAUEN)) continue;
           weg.push_back(tor);

@@ -70,6 +70,9 @@ bool IstBauplatz(POSITION anker, POSITION groesse);
 POSITION SucheBauplatz(POSITION insel, POSITION groesse, bool anderswo = false,
                        const std::vector<POSITION>& ausser = {});
 
+// Removes the trees and rocks of the island of `insel` that stand inside the box.
+void RaeumeKasten(POSITION insel, const ORT& unten, const ORT& oben);
+
 // Sets the kinds down on the headquarters' island in the given order, each as near the
 // road field `strassenende` as it fits (within `weite` fields) with a free field north of
 // it, clears the trees and rocks there and lays a road over land from `strassenende` to
