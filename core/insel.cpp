@@ -9,7 +9,12 @@
 
 namespace {
 uint32_t naechsteInselkennung = 1;
+
+// The sum, held within -grenze..grenze.
+int32_t Summe(int32_t a, int32_t b, int32_t grenze) {
+  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{a} + b, -grenze, grenze));
 }
+}  // namespace
 
 INSEL::INSEL(int32_t z_) : z(z_), kennung(naechsteInselkennung++) {
   objekte = objektliste->NeueInselliste();
@@ -20,10 +25,10 @@ void INSEL::NimmFeld(FELD* feld) {
   felder.push_back(feld);
   feld->insel = this;
   if (WirdGeladen()) return;
-  vorrat[0][KORN] += 5;
-  vorrat[0][ZEITSPULE] += 5;
-  anfangsvorrat[0][KORN] += 5;
-  anfangsvorrat[0][ZEITSPULE] += 5;
+  for (int32_t ware : {KORN, ZEITSPULE}) {
+    vorrat[0][ware] = Summe(vorrat[0][ware], 5, VORRATSGRENZE);
+    anfangsvorrat[0][ware] = Summe(anfangsvorrat[0][ware], 5, VORRATSGRENZE);
+  }
 }
 
 bool INSEL::Foerdere(int32_t ware, int32_t schichten) {
@@ -50,7 +55,7 @@ namespace {
 // damaged saved game may carry an initial reserve of 0 or less: the factor is then 1.0
 // instead of a division by zero.
 double Faktor(int32_t& rest, int32_t anfang, int32_t n, double boden) {
-  rest += n;
+  rest = Summe(rest, n, VORRATSGRENZE);
   if (rest < 0) return boden;
   if (anfang <= 0) return 1.0;
   return std::max(boden, static_cast<double>(rest) / anfang);
@@ -66,8 +71,8 @@ double INSEL::VerbraucheBoden(int32_t n) {
 }
 
 bool INSEL::BilanziereEnergie(int32_t bedarf, int32_t angebot) {
-  energieBedarf += bedarf;
-  energieAngebot += angebot;
+  energieBedarf = Summe(energieBedarf, bedarf, ENERGIEGRENZE);
+  energieAngebot = Summe(energieAngebot, angebot, ENERGIEGRENZE);
   return energieBedarf <= energieAngebot;
 }
 

@@ -294,6 +294,12 @@ void StelleGrundspielHer() {
 }  // namespace
 
 std::string PruefeSpielstand(const uint8_t* daten, std::size_t groesse) {
+  bool geladen = false;
+  return PruefeSpielstand(daten, groesse, geladen);
+}
+
+std::string PruefeSpielstand(const uint8_t* daten, std::size_t groesse, bool& geladen) {
+  geladen = false;
   if (groesse < 3) return "";
   Grundspiel();
   const std::size_t laenge = std::min<std::size_t>(daten[1] | daten[2] << 8, groesse - 3);
@@ -313,7 +319,8 @@ std::string PruefeSpielstand(const uint8_t* daten, std::size_t groesse) {
   const std::string tlz = LiesBytes("Spielstaende/F.tlz");
   const SPIELBILD vorher = SchreibeSpiel();
   Entferne({"Protokoll.log"});
-  if (spielstand->LadeVon("F")) {
+  geladen = spielstand->LadeVon("F");
+  if (geladen) {
     // What was loaded saves into a pair that reads back whole.
     SPIELDATEN wieder;
     std::string grund;

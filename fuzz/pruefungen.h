@@ -33,6 +33,8 @@ std::string PruefeMusikliste(const uint8_t* daten, std::size_t groesse);
 // that saves into a pair which reads back whole; the pair is untouched and nothing else
 // is left in "Spielstaende/".
 std::string PruefeSpielstand(const uint8_t* daten, std::size_t groesse);
+// The same, telling whether the load took the pair.
+std::string PruefeSpielstand(const uint8_t* daten, std::size_t groesse, bool& geladen);
 
 struct FUZZZIEL {
   const char* name;  // also the folder of its corpus in fuzz/korpus/

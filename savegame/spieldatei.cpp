@@ -7,6 +7,7 @@
 
 #include "core/basissatz.h"
 #include "core/globale.h"
+#include "core/insel.h"
 #include "core/karte.h"
 #include "core/kriegslager.h"
 #include "core/objektfabrik.h"
@@ -171,13 +172,22 @@ class LESER {
   std::size_t stelle = 0;
 };
 
-bool LiesWaren(LISTENLESER& liste, LESER& satz, WARENMENGE& waren) {
-  return liste.LiesWarenmenge(waren) || satz.Listenfehler(liste.Fehler());
+// An island's reserves: each within what play holds them to.
+bool LiesVorrat(LISTENLESER& liste, LESER& satz, WARENMENGE& waren) {
+  if (!liste.LiesWarenmenge(waren)) return satz.Listenfehler(liste.Fehler());
+  for (int32_t ware = 0; ware < WARENANZAHL; ++ware)
+    if (waren[ware] < -VORRATSGRENZE || waren[ware] > VORRATSGRENZE)
+      return satz.Listenfehler("Vorrat " + std::to_string(waren[ware]) + " zu Ware " +
+                               std::to_string(ware) + " ung\xFCltig");
+  return true;
+}
+
+bool InGrenzen(double wert, double kleinster, double groesster) {
+  return std::isfinite(wert) && wert >= kleinster && wert <= groesster;
 }
 
 constexpr int32_t KARTE_MAX = 4096;
 constexpr int32_t EBENEN_MAX = 16;
-constexpr int32_t EINHEITEN_MAX = 1000000;  // units of one class in one garrison
 
 bool LiesKarte(LESER& satz, LISTENLESER& liste, SPIELDATEN& d) {
   satz.abschnitt = "Karte";
@@ -199,8 +209,11 @@ bool LiesKarte(LESER& satz, LISTENLESER& liste, SPIELDATEN& d) {
     vorige = insel.satz.z;
     if (!kennungen[insel.satz.z].insert(insel.satz.id).second)
       return satz.Fehler("Insel " + std::to_string(insel.satz.id) + " doppelt");
+    if (!InGrenzen(insel.satz.angebot, -ENERGIEGRENZE, ENERGIEGRENZE) ||
+        !InGrenzen(insel.satz.bedarf, -ENERGIEGRENZE, ENERGIEGRENZE))
+      return satz.Fehler("Insel " + std::to_string(insel.satz.id) + ": Energie ung\xFCltig");
     for (int32_t s = 0; s < 3; ++s)
-      if (!LiesWaren(liste, satz, insel.vorrat[s]) || !LiesWaren(liste, satz, insel.anfangsvorrat[s]))
+      if (!LiesVorrat(liste, satz, insel.vorrat[s]) || !LiesVorrat(liste, satz, insel.anfangsvorrat[s]))
         return false;
   }
   for (int32_t z = 0; z < d.ebenen; ++z)
@@ -274,8 +287,10 @@ bool LiesStrategie(LESER& satz, LISTENLESER& liste, SPIELDATEN& d) {
   const uint8_t* p = satz.Block(KARTENSATZ_GROESSE + 8);
   if (!p) return false;
   d.kopf = KARTENPLAN.Lies(p);
-  if (d.kopf.waffen < 0 || d.kopf.munition < 0)
+  if (!InGrenzen(d.kopf.waffen, 0, VORRAT_MAX) || !InGrenzen(d.kopf.munition, 0, VORRAT_MAX))
     return satz.Fehler("Vorrat ung\xFCltig");
+  if (!InGrenzen(d.kopf.naechsteId, 0, TRUPPEN_ID_MAX))
+    return satz.Fehler("naechsteId " + std::to_string(d.kopf.naechsteId) + " ung\xFCltig");
   int32_t anzahl = 0;
   if (!satz.Anzahl(anzahl, TRUPPENSATZ_GROESSE)) return false;
   std::set<int32_t> truppen;
@@ -300,8 +315,10 @@ bool LiesStrategie(LESER& satz, LISTENLESER& liste, SPIELDATEN& d) {
     provinz.satz = PROVINZPLAN.Lies(satz.Block(PROVINZSATZ_GROESSE));
     const PROVINZSATZ& s = provinz.satz;
     const std::string name = "Provinz " + std::to_string(s.id);
-    if (!std::isfinite(s.produktion) || !std::isfinite(s.material))
-      return satz.Fehler(name + ": Zahl nicht endlich");
+    if (!InGrenzen(s.produktion, 0.0, PRODUKTION_MAX) || !InGrenzen(s.material, 0.0, MATERIAL_MAX))
+      return satz.Fehler(name + ": Produktion oder Material ung\xFCltig");
+    if (!InGrenzen(s.x, 0, PROVINZORT_MAX) || !InGrenzen(s.y, 0, PROVINZORT_MAX))
+      return satz.Fehler(name + ": Ort ung\xFCltig");
     if (s.besitzer < -1 || s.besitzer > 1) return satz.Fehler(name + ": Besitzer ung\xFCltig");
     if (!truppen.count(s.truppenId) || !garnisonen.insert(s.truppenId).second)
       return satz.Fehler(name + ": Garnison " + std::to_string(s.truppenId) + " fehlt");

@@ -21,7 +21,10 @@ fehler=0
 for ziel in "${ZIELE[@]}"; do
   mkdir -p "build-fuzz/korpus/$ziel"
   echo "== $ziel: $SEKUNDEN s"
-  if ! "build-fuzz/fuzz/fuzz_$ziel" -max_total_time="$SEKUNDEN" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+  # A saved game of a small busy world is some 13 KB as plain files.
+  LAENGE=4096
+  if [ "$ziel" = spielstand ]; then LAENGE=16384; fi
+  if ! "build-fuzz/fuzz/fuzz_$ziel" -max_total_time="$SEKUNDEN" -max_len="$LAENGE" -timeout=10 -rss_limit_mb=2048 \
       -artifact_prefix="$WURZEL/build-fuzz/fund-$ziel-" -print_final_stats=1 \
       "$WURZEL/build-fuzz/korpus/$ziel" "$WURZEL/fuzz/korpus/$ziel" 2>"build-fuzz/fuzz-$ziel.log"; then
     fehler=1

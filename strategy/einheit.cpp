@@ -107,6 +107,9 @@ void Entnimm(TRUPPEN& truppen, int32_t& artillerie, int32_t& panzer, int32_t& in
 }
 
 void Verlege(TRUPPEN& quelle, TRUPPEN& ziel, int32_t artillerie, int32_t panzer, int32_t infanterie) {
+  artillerie = std::min(artillerie, Platz<ARTILLERIE>(ziel));
+  panzer = std::min(panzer, Platz<PANZER>(ziel));
+  infanterie = std::min(infanterie, Platz<INFANTERIE>(ziel));
   if (&quelle != &ziel) Entnimm(quelle, artillerie, panzer, infanterie);
   Erzeuge<ARTILLERIE>(ziel, artillerie);
   Erzeuge<PANZER>(ziel, panzer);

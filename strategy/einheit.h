@@ -3,6 +3,7 @@
 // units with its strength) and the province with its neighbours, and the few operations
 // through which every part of the strategy map creates, takes out, kills, lines up, counts
 // and moves units.
+#include <algorithm>
 #include <cstdint>
 #include <list>
 #include <string>
@@ -66,6 +67,10 @@ namespace STRATMOD {
 // and go, and sorts it by moving links.
 using EINHEITEN = std::list<EINHEIT*>;
 
+// The most units of one class a garrison holds: a battle's work grows with the square of
+// its armies. Play keeps every garrison within it, and a saved game beyond it is refused.
+constexpr int32_t EINHEITEN_MAX = 20000;
+
 // A garrison: a province's own, or an army marching on a province.
 class TRUPPEN {
  public:
@@ -118,8 +123,14 @@ void StelleAuf(EINHEITEN& einheiten);
 // Takes up to the counts out (artillery, tanks, infantry); each count becomes what was taken.
 void Entnimm(TRUPPEN& truppen, int32_t& artillerie, int32_t& panzer, int32_t& infanterie);
 // Onto itself: creates the units. Between two garrisons: takes them out of the source
-// (cut to what it holds) and creates as many fresh ones in the target.
+// (cut to what it holds) and creates as many fresh ones in the target. Each count is cut
+// to the room the target has left below EINHEITEN_MAX; what does not fit stays.
 void Verlege(TRUPPEN& quelle, TRUPPEN& ziel, int32_t artillerie, int32_t panzer, int32_t infanterie);
+// The units of the class the garrison can still take in.
+template <typename KLASSE>
+int32_t Platz(const TRUPPEN& truppen) {
+  return EINHEITEN_MAX - std::min(EINHEITEN_MAX, Zaehle<KLASSE>(truppen.Einheiten));
+}
 // 5 per artillery, 7 per tank, 1 per infantry: what the strength of the list must be.
 int32_t RechneStaerke(const EINHEITEN& einheiten);
 

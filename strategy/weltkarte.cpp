@@ -2,6 +2,7 @@
 // provinces' economy, the enemy, orders, training, catapult shots and the end of the war.
 #include "strategy/weltkarte.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "core/basisobjekt.h"
@@ -131,8 +132,19 @@ void WELTKARTE::Leere() {
   provinzen.clear();
 }
 
+int32_t Vorrat(int32_t vorrat, int64_t dazu) {
+  return static_cast<int32_t>(std::min<int64_t>(VORRAT_MAX, vorrat + dazu));
+}
+
 TRUPPEN& WELTKARTE::NeueTruppen() {
-  TRUPPEN* neu = new TRUPPEN(naechsteId++);
+  int32_t id = naechsteId;
+  if (id < TRUPPEN_ID_MAX) {
+    ++naechsteId;
+  } else {
+    id = 0;  // far fewer garrisons than ids: one below the counter is free
+    while (truppen.count(id)) ++id;
+  }
+  TRUPPEN* neu = new TRUPPEN(id);
   truppen[neu->Id] = neu;
   return *neu;
 }
@@ -169,10 +181,10 @@ void WELTKARTE::Ticke() {
 
   // Whether a depot stands anywhere: counted from the islands' type lists, not searched.
   if (objektliste && objektliste->ZaehleTyp(TYP_KASERNE) > 0) {
-    Waffenvorrat += depotlager[WAFFE];
-    Munitionsvorrat += 10 * depotlager[MUNITION];
-    andieFront[WAFFE] += depotlager[WAFFE];
-    andieFront[MUNITION] += depotlager[MUNITION];
+    Waffenvorrat = Vorrat(Waffenvorrat, depotlager[WAFFE]);
+    Munitionsvorrat = Vorrat(Munitionsvorrat, int64_t{10} * depotlager[MUNITION]);
+    andieFront[WAFFE] = Vorrat(andieFront[WAFFE], depotlager[WAFFE]);
+    andieFront[MUNITION] = Vorrat(andieFront[MUNITION], depotlager[MUNITION]);
     depotlager[WAFFE] = 0;
     depotlager[MUNITION] = 0;
   }
@@ -202,13 +214,13 @@ void WELTKARTE::Ticke() {
 
 void WELTKARTE::TickeProvinz(PROVINZ& provinz) {
   TRUPPEN& garnison = GarnisonVon(provinz);
-  provinz.Material += provinz.Produktion * Besitzfaktor(provinz.Besitzer);
+  provinz.Material = std::min(MATERIAL_MAX, provinz.Material + provinz.Produktion * Besitzfaktor(provinz.Besitzer));
 
   if (provinz.Besitzer == 1) {
     if (provinz.Material >= 1.0) {
       provinz.Material -= 1.0;
-      if (Wuerfle(100) < 30) Waffenvorrat += 1;
-      else Munitionsvorrat += 10;
+      if (Wuerfle(100) < 30) Waffenvorrat = Vorrat(Waffenvorrat, 1);
+      else Munitionsvorrat = Vorrat(Munitionsvorrat, 10);
     }
     return;
   }
@@ -307,7 +319,10 @@ void WELTKARTE::Marschiere(TRUPPEN& quelle, PROVINZ& ziel, int32_t artillerie, i
 bool WELTKARTE::BildeAus(TRUPPEN& garnison, int32_t artillerie, int32_t panzer,
                          int32_t infanterie, double& vorrat) {
   int32_t gekauft[3] = {0, 0, 0};
-  const int32_t gewuenscht[3] = {artillerie, panzer, infanterie};
+  // Only what the garrison has room for is bought.
+  const int32_t gewuenscht[3] = {std::min(artillerie, Platz<ARTILLERIE>(garnison)),
+                                 std::min(panzer, Platz<PANZER>(garnison)),
+                                 std::min(infanterie, Platz<INFANTERIE>(garnison))};
   const double preis[3] = {5.0, 7.0, 1.0};
   for (int32_t klasse = 0; klasse < 3; ++klasse) {
     for (int32_t i = 0; i < gewuenscht[klasse]; ++i) {

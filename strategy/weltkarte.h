@@ -28,6 +28,18 @@ enum HEISSFLECKEN : int32_t { ZURUECK = 0, AUSBILDEN = 1, MUNITION_ANZEIGE = 2, 
 enum GRENZFAKTOR : int32_t { DREI_ZEHNTEL = 3, SECHS_ZEHNTEL = 6, VIER_ZEHNTEL = 4 };
 int32_t Grenze(int32_t staerke, GRENZFAKTOR faktor);
 
+// Bounds that play holds the strategy map to and a saved game must keep: the weapon and
+// ammunition stocks, a province's production and material, a flag's place in picture
+// pixels, the garrison id counter (beyond it a new garrison takes the smallest free id).
+constexpr int32_t VORRAT_MAX = 1000000000;
+constexpr double PRODUKTION_MAX = 100.0;
+constexpr double MATERIAL_MAX = 1e9;
+constexpr int32_t PROVINZORT_MAX = 4096;
+constexpr int32_t TRUPPEN_ID_MAX = 1000000000;
+
+// The stock plus a delivery, held at VORRAT_MAX.
+int32_t Vorrat(int32_t vorrat, int64_t dazu);
+
 // Steps since the start counted by ProvGeschw, kept below 4000: the provinces tick
 // whenever the sum passes a whole multiple of 4000. Neither saved nor reset by a load.
 extern int32_t provinztakt;
@@ -56,7 +68,7 @@ class WELTKARTE {
   bool angezeigt = false;                      // the strategy screen is shown
   PROVINZ* erstgewaehlt = nullptr;             // the player's province picked first
   PROVINZ* zweitgewaehlt = nullptr;            // only while the order panel is being made
-  int32_t naechsteId = 0;                      // the next garrison's id
+  int32_t naechsteId = 0;                      // the next garrison's id, up to TRUPPEN_ID_MAX
   std::vector<MENU_TEXT> tasten;               // back, training, ammunition, weapons
   int32_t reserviert1 = 0;
   int32_t reserviert2 = 0;

@@ -29,3 +29,26 @@ TEST_P(Fuzzkorpus, JedeEingabeHaeltDasVersprechen) {
 
 INSTANTIATE_TEST_SUITE_P(Leser, Fuzzkorpus, ::testing::ValuesIn(FUZZZIELE),
                          [](const ::testing::TestParamInfo<FUZZZIEL>& info) { return std::string(info.param.name); });
+
+// The seeds of the save loader (the inputs named by hand; what the fuzzer found is named
+// by its hash) are saves as the current writer makes them, plain and compressed: the small
+// worlds of trees and rocks, and the busy world of tests/spielstandsamen.cpp with buildings,
+// settlers, stations, a train out on its bridge, an airship in flight and a battle. Each
+// loads, so the fuzzer starts from inputs that reach every part of the loader.
+class Spielstandsamen : public LeererOrdnerTest {};
+
+TEST_F(Spielstandsamen, JederSamenLaedt) {
+  const std::filesystem::path korpus = std::filesystem::path(TB_QUELLORDNER) / "fuzz" / "korpus" / "spielstand";
+  int samen = 0;
+  for (const auto& eintrag : std::filesystem::directory_iterator(korpus)) {
+    const std::string name = eintrag.path().filename().string();
+    if (name.size() == 40 && name.find_first_not_of("0123456789abcdef") == std::string::npos) continue;
+    const std::string daten = LiesDatei(eintrag.path().string());
+    bool geladen = false;
+    EXPECT_EQ(PruefeSpielstand(reinterpret_cast<const uint8_t*>(daten.data()), daten.size(), geladen), "") << name;
+    EXPECT_TRUE(geladen) << name;
+    ++samen;
+  }
+  EXPECT_GE(samen, 8);
+}
+

@@ -18,6 +18,7 @@
 
 #include "core/basissatz.h"
 #include "core/globale.h"
+#include "core/insel.h"
 #include "core/karte.h"
 #include "core/kriegslager.h"
 #include "core/objektliste.h"
@@ -244,6 +245,63 @@ TEST_F(Spielstaende, DieUhrBleibtBeimGroesstenWertStehen) {
   EXPECT_EQ(spielstand->spielzeit, INT32_MAX);
 }
 
+// Play holds every value the loader bounds at that bound, so that what the game saves its
+// loader takes: island energy and reserves, the stocks, a province's material, the garrison
+// id counter and the units of a class in one garrison (what does not fit is not bought and
+// stays where it was).
+TEST_F(Spielstaende, DasSpielBleibtInDenGrenzenDesLaders) {
+  INSEL* insel = karte->ebenen[0]->inseln.at(1).get();
+  insel->energieAngebot = ENERGIEGRENZE - 3;
+  insel->energieBedarf = -ENERGIEGRENZE + 1;
+  insel->BilanziereEnergie(-5, 5);
+  EXPECT_EQ(insel->energieAngebot, ENERGIEGRENZE);
+  EXPECT_EQ(insel->energieBedarf, -ENERGIEGRENZE);
+  insel->vorrat[0][ZEITSPULE] = VORRATSGRENZE - 100;
+  insel->VerbraucheZeit(115);
+  EXPECT_EQ(insel->vorrat[0][ZEITSPULE], VORRATSGRENZE);
+  insel->vorrat[0][KORN] = -VORRATSGRENZE + 1;
+  insel->VerbraucheBoden(-10);
+  EXPECT_EQ(insel->vorrat[0][KORN], -VORRATSGRENZE);
+
+  using namespace STRATMOD;
+  PROVINZ& eigene = *weltkarte->provinzen.at(0);
+  ASSERT_EQ(eigene.Besitzer, 1);
+  eigene.Material = MATERIAL_MAX;
+  weltkarte->Waffenvorrat = VORRAT_MAX;
+  weltkarte->Munitionsvorrat = VORRAT_MAX;
+  weltkarte->TickeProvinz(eigene);
+  EXPECT_LE(eigene.Material, MATERIAL_MAX);
+  EXPECT_EQ(weltkarte->Waffenvorrat, VORRAT_MAX);
+  EXPECT_EQ(weltkarte->Munitionsvorrat, VORRAT_MAX);
+
+  weltkarte->naechsteId = TRUPPEN_ID_MAX;
+  const int32_t a = weltkarte->NeueTruppen().Id;
+  const int32_t b = weltkarte->NeueTruppen().Id;
+  EXPECT_NE(a, b);
+  EXPECT_LT(std::max(a, b), TRUPPEN_ID_MAX);
+  EXPECT_EQ(weltkarte->naechsteId, TRUPPEN_ID_MAX);
+  EXPECT_EQ(weltkarte->truppen.size(), 20u);
+
+  TRUPPEN& garnison = weltkarte->GarnisonVon(eigene);
+  const int32_t infanterie = Zaehle<INFANTERIE>(garnison.Einheiten);
+  weltkarte->BildeAusWaffen(garnison, 0, 0, EINHEITEN_MAX + 50);
+  EXPECT_EQ(Zaehle<INFANTERIE>(garnison.Einheiten), EINHEITEN_MAX);
+  EXPECT_EQ(weltkarte->Waffenvorrat, VORRAT_MAX - (EINHEITEN_MAX - infanterie));
+  TRUPPEN& nachbar = weltkarte->GarnisonVon(*weltkarte->provinzen.at(1));
+  const int32_t dort = Zaehle<INFANTERIE>(nachbar.Einheiten);
+  ASSERT_GT(dort, 0);
+  Verlege(nachbar, garnison, 0, 0, dort);
+  EXPECT_EQ(Zaehle<INFANTERIE>(garnison.Einheiten), EINHEITEN_MAX);
+  EXPECT_EQ(Zaehle<INFANTERIE>(nachbar.Einheiten), dort);
+  EXPECT_EQ(garnison.Staerke, RechneStaerke(garnison.Einheiten));
+
+  ASSERT_TRUE(spielstand->SpeichereNach("Grenzen"));
+  EXPECT_TRUE(spielstand->LadeVon("Grenzen"));
+  EXPECT_EQ(Zaehle<INFANTERIE>(weltkarte->GarnisonVon(*weltkarte->provinzen.at(0)).Einheiten), EINHEITEN_MAX);
+  Laufe(30, 33);
+  EXPECT_TRUE(spielstand->SpeichereNach("Grenzen"));
+}
+
 TEST_F(Spielstaende, SpeichernLaesstKeineArbeitsdateienZurueck) {
   spielstand->Speichere(false);
   spielstand->Speichere(true);
@@ -339,6 +397,22 @@ TEST_F(Spielstaende, BeschaedigteDateienLassenDasSpielUnveraendert) {
       {"Nachbar unbekannt", [nachbarn](BYTES&, BYTES& l) { SetzeInt32(l, nachbarn + 4, 77); }},
       {"Schlacht ohne Angreifer", Int(a.schlachten + 4 + 4, 999)},
       {"Spielzeit negativ", Int(a.uhr, -5)},
+      // Beyond the bounds that play holds the game to.
+      {"Energieangebot zu gross", Int(a.inseln + 4 + 8, ENERGIEGRENZE + 1)},
+      {"Energiebedarf zu klein", Int(a.inseln + 4 + 12, -ENERGIEGRENZE - 1)},
+      {"Inselvorrat zu gross", Liste(4 * KOHLE, VORRATSGRENZE + 1), ".tlz"},
+      {"Anfangsvorrat zu klein", Liste(76 + 4 * KORN, -VORRATSGRENZE - 1), ".tlz"},
+      {"Waffen zu viele", Int(a.strategie, STRATMOD::VORRAT_MAX + 1)},
+      {"Munition zu viele", Int(a.strategie + 4, STRATMOD::VORRAT_MAX + 1)},
+      {"naechsteId zu gross", Int(a.strategie + 8, STRATMOD::TRUPPEN_ID_MAX + 1)},
+      {"Artillerie zu viele", Int(a.truppen + 4, STRATMOD::EINHEITEN_MAX + 1)},
+      {"Infanterie zu viele", Int(a.truppen + 4 + 8, STRATMOD::EINHEITEN_MAX + 1)},
+      {"Produktion zu gross", Double(provinz, STRATMOD::PRODUKTION_MAX * 2)},
+      {"Produktion negativ", Double(provinz, -0.5)},
+      {"Material zu gross", Double(provinz + 8, STRATMOD::MATERIAL_MAX * 2)},
+      {"Material NaN", Double(provinz + 8, std::nan(""))},
+      {"Provinz x zu gross", Int(provinz + 16, STRATMOD::PROVINZORT_MAX + 1)},
+      {"Provinz y negativ", Int(provinz + 20, -1)},
       // The objects' list-file data and the ids that link the objects.
       {"Liste mitten im Weg", KuerzeListe(zalpListe + 4 + 6), ".tlz"},
       {"Liste mitten in der Ladung", KuerzeListe(zalpLadung + 10), ".tlz"},
