@@ -160,29 +160,41 @@ ANZEIGE::ANZEIGE() {
 
 ANZEIGE::~ANZEIGE() {
   Protokolliere("Stelle Grafikspeicher frei");
-  bool video = SDL_WasInit(SDL_INIT_VIDEO) != 0;
-  if (stand.bodencache && video) SDL_FreeSurface(stand.bodencache);
-  stand.bodencache = nullptr;
-  if (video) {
-    for (SDL_Surface* karte : stand.minikarten)
-      if (karte) SDL_FreeSurface(karte);
-  }
-  stand.minikarten.clear();
-  if (video) {
-    for (SDL_Surface* flaeche : {ende.schwarz, ende.bild, ende.kopie})
-      if (flaeche) SDL_FreeSurface(flaeche);
-  }
-  ende.schwarz = ende.bild = ende.kopie = nullptr;
-  if (video) {
-    for (SDL_Surface* symbol : warnsymbole)
-      if (symbol) SDL_FreeSurface(symbol);
-  }
-  warnsymbole.clear();
-  bilder.clear();
-  warntext.clear();
+  GibFlaechenFrei();
   // The text renderer and the two single records go with the members. The screen
   // surface belongs to SDL; nothing draws on it once the display is gone.
   schirm = nullptr;
+}
+
+void ANZEIGE::GibFlaechenFrei() {
+  // Freed only while video runs; after SDL_Quit the surfaces are just forgotten.
+  const bool video = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+  auto frei = [video](SDL_Surface*& flaeche) {
+    if (flaeche && video) SDL_FreeSurface(flaeche);
+    flaeche = nullptr;
+  };
+  auto leere = [video](BILD& bild) {
+    if (!video) bild.streifen = nullptr;
+    bild.Leere();
+  };
+  frei(stand.bodencache);
+  schrift.GibZahlenFrei();
+  leere(baucursor.kostenschild);
+  leere(stand.ausschnitt);
+  for (SDL_Surface*& karte : stand.minikarten) frei(karte);
+  stand.minikarten.clear();
+  for (auto& [id, bild] : bilder) leere(bild);
+  bilder.clear();
+  leere(stand.wolkenschicht);
+  leere(stand.himmelkachel);
+  stand.wolkenquelle = nullptr;
+  stand.leisteFertig = false;
+  stand.letzteKartenbreite = -1;
+  for (SDL_Surface** flaeche : {&ende.schwarz, &ende.bild, &ende.kopie}) frei(*flaeche);
+  for (SDL_Surface*& symbol : warnsymbole) frei(symbol);
+  warnsymbole.clear();
+  warnsymbolVersucht.clear();
+  warntext.clear();
 }
 
 void ANZEIGE::SetzeVideomodus(int32_t breite, int32_t hoehe) {

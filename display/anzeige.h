@@ -91,6 +91,10 @@ class ANZEIGE {
   ~ANZEIGE();
   ANZEIGE(const ANZEIGE&) = delete;
   ANZEIGE& operator=(const ANZEIGE&) = delete;
+  // Frees every picture and surface the display made (the picture table, the caches, the
+  // minimaps, the number pictures, the warnings' icons), at shut-down while video still
+  // runs; after SDL_Quit they are only forgotten. The display draws nothing more after it.
+  void GibFlaechenFrei();
 
   uint8_t ueberwarnung = 0;               // the pointer rests on a warning icon
   std::vector<std::string> warntext;      // tooltip lines of that warning

@@ -16,15 +16,19 @@ SCHRIFT::SCHRIFT() {
 }
 
 SCHRIFT::~SCHRIFT() {
-  if (bereit && SDL_WasInit(SDL_INIT_VIDEO)) {
-    for (SDL_Surface*& zahl : zahlen) {
-      if (zahl) SDL_FreeSurface(zahl);
-      zahl = nullptr;
-    }
-  }
+  GibZahlenFrei();
   if (schrift) TTF_CloseFont(schrift);
   schrift = nullptr;
   TTF_Quit();
+}
+
+void SCHRIFT::GibZahlenFrei() {
+  const bool video = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+  for (SDL_Surface*& zahl : zahlen) {
+    if (zahl && video) SDL_FreeSurface(zahl);
+    zahl = nullptr;
+  }
+  bereit = false;
 }
 
 SDL_Surface* SCHRIFT::RendereText(const std::string& text) {

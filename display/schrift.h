@@ -26,6 +26,8 @@ class SCHRIFT {
   SDL_Surface* RendereText(const std::string& text);
   // Fills the number cache.
   bool ErzeugeZahlen();
+  // Empties it: the pictures are freed while video runs, else only forgotten.
+  void GibZahlenFrei();
   // The cached surface of n (not to be freed); the marks beyond -999 and 999.
   SDL_Surface* HoleZahl(int32_t n);
   // Bytes held by the cached numbers -999 to 999.

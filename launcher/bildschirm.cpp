@@ -75,6 +75,15 @@ bool Bildschirm::IstBereit() const {
 void Bildschirm::Herunterfahren() {
   if (heruntergefahren) return;
   heruntergefahren = true;
+  // What the screen made goes while video is still up: a surface is freed only then.
+  for (SDL_Surface** bild : {&hintergrund, &markierung, &abdeckung}) {
+    if (*bild) SDL_FreeSurface(*bild);
+    *bild = nullptr;
+  }
+  for (TTF_Font** schrift : {&grossSchrift, &kleinSchrift}) {
+    if (*schrift) TTF_CloseFont(*schrift);
+    *schrift = nullptr;
+  }
   SDL_Quit();
   if (TTF_WasInit()) TTF_Quit();
 }

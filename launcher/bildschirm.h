@@ -16,7 +16,8 @@ class Bildschirm {
 
   // True when the window and both fonts are open.
   bool IstBereit() const;
-  // Shuts SDL_ttf and SDL down; a second call does nothing. Called before the hand-over.
+  // Closes the fonts and frees the pictures, then shuts SDL and SDL_ttf down; a second
+  // call does nothing. Called before the hand-over.
   void Herunterfahren();
   bool LaeuftNoch() const { return !heruntergefahren; }
 

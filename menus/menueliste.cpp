@@ -30,6 +30,10 @@ void SetzeBaucursorZurueck() {
 
 MENULISTE::~MENULISTE() {
   Protokolliere("Men\xFCliste l\xF6schen");
+  SchliesseAllesMitHauptmenue();
+}
+
+void MENULISTE::SchliesseAllesMitHauptmenue() {
   for (MENU* menu : menues) delete menu;
   menues.clear();
   hauptmenue = nullptr;

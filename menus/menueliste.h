@@ -75,6 +75,9 @@ class MENULISTE {
   bool SchliesseAlle();
   // Closes every panel that acts on the object; called before the object is removed.
   void SchliesseFuer(const BASISOBJEKT* objekt);
+  // Destroys every panel, the main menu too, with their pictures (at shut-down, while
+  // video still runs).
+  void SchliesseAllesMitHauptmenue();
 
   // The open panels, bottom first.
   const std::list<MENU*>& GibMenues() const { return menues; }

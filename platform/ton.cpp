@@ -32,6 +32,7 @@ void SchliesseTon() {
   offen = false;
   spielend = nullptr;
   // After SDL_Quit the device is gone already; the mixer only lets go of its state.
+  // Never Mix_Quit: SDL_mixer reads what it freed when it is opened again in the process.
   Mix_HaltMusic();
   Mix_CloseAudio();
   if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -132,10 +132,12 @@ class WELTKARTE {
   void Leere();
   // The 18 provinces of a new game again (after a saved game failed to load at start-up).
   void BaueNeu();
+  // Closes the order and training panels with their pictures (also at shut-down, while
+  // video still runs).
+  void SchliesseMenus();
 
  private:
   void BaueProvinzen();
-  void SchliesseMenus();
   // Screen width read at construction (tooltip radius).
   int32_t breite = 640;
   uint32_t schaetzfolge;  // the estimates' own sequence, seeded from the clock

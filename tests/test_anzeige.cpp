@@ -12,6 +12,7 @@
 #include "hilfe/anzeige.h"
 #include "platform/uhr.h"
 #include "platform/video.h"
+#include "hilfe/spiel.h"
 #include "savegame/spielstand.h"
 #include "testhilfe.h"
 
@@ -226,9 +227,21 @@ TEST_F(Anzeige, FlaechenDieBemaltWerdenSindNichtLauflaengenkodiert) {
 }
 
 TEST_F(Anzeige, NachSDLQuitGibtDerAbbauNichtsFrei) {
-  Baue();
+  // What the display makes here is left to the end of the process on purpose: the leak
+  // checker is told so.
+  LeckpruefungAus();
+  ANZEIGE* a = Baue();
+  std::size_t pixel = Stand(a).bodencache->pitch * Stand(a).bodencache->h;
+  for (const auto& [id, bild] : a->bilder)
+    if (bild.streifen) pixel += bild.streifen->pitch * bild.streifen->h;
   SDL_Quit();
-  // The destructor must not touch surfaces that went with the video subsystem.
+  // The destructor must not touch surfaces that went with the video subsystem: their
+  // pixels stay on the heap.
+  const auto vorher = static_cast<long long>(BelegterSpeicher());
+  ZerstoereTestanzeige();
+  EXPECT_LT(vorher - static_cast<long long>(BelegterSpeicher()), static_cast<long long>(pixel / 2))
+      << pixel;
+  LeckpruefungAn();
 }
 
 TEST_F(Anzeige, FehlendeBilderWerdenProtokolliertUndZeichnenNichts) {

@@ -464,35 +464,38 @@ TEST_F(ErzeugerTest, SaegewerkMitHolzreserve) {
   }
 }
 
-// Every producing type code makes its own class, with the figures of its row.
+// Every producing type code makes its own class, with its figures (written out here, not
+// read from the table the classes read).
 TEST_F(ErzeugerTest, JederTypMachtSeineKlasse) {
+  // The figures written out: tick, footprint (width x depth), workers, carriers.
   const struct {
     int32_t typ;
     bool (*pruefe)(BASISOBJEKT*);
+    int32_t takt, breite, tiefe, arbeiter, traeger;
   } faelle[] = {
-      {TYP_HOLZF, [](BASISOBJEKT* o) { return dynamic_cast<HOLZF*>(o) && !dynamic_cast<STEINMTZ*>(o); }},
-      {TYP_STEINMTZ, [](BASISOBJEKT* o) { return dynamic_cast<STEINMTZ*>(o) != nullptr; }},
-      {TYP_MINEL, [](BASISOBJEKT* o) { return dynamic_cast<MINEL*>(o) != nullptr; }},
-      {TYP_MINEM, [](BASISOBJEKT* o) { return dynamic_cast<MINEM*>(o) != nullptr; }},
-      {TYP_MINEG, [](BASISOBJEKT* o) { return dynamic_cast<MINEG*>(o) != nullptr; }},
-      {TYP_BOHRTURM, [](BASISOBJEKT* o) { return dynamic_cast<BOHRTURM*>(o) != nullptr; }},
-      {TYP_FARM, [](BASISOBJEKT* o) { return dynamic_cast<FARM*>(o) != nullptr; }},
-      {TYP_SAEGE, [](BASISOBJEKT* o) { return dynamic_cast<SAEGE*>(o) != nullptr; }},
-      {TYP_BACK, [](BASISOBJEKT* o) { return dynamic_cast<BACK*>(o) != nullptr; }},
-      {TYP_DORF, [](BASISOBJEKT* o) { return dynamic_cast<DORF*>(o) != nullptr; }},
+      {TYP_HOLZF, [](BASISOBJEKT* o) { return dynamic_cast<HOLZF*>(o) && !dynamic_cast<STEINMTZ*>(o); }, 98, 1, 1, 1, 1},
+      {TYP_STEINMTZ, [](BASISOBJEKT* o) { return dynamic_cast<STEINMTZ*>(o) != nullptr; }, 98, 1, 1, 1, 1},
+      {TYP_MINEL, [](BASISOBJEKT* o) { return dynamic_cast<MINEL*>(o) != nullptr; }, 30, 1, 1, 2, 1},
+      {TYP_MINEM, [](BASISOBJEKT* o) { return dynamic_cast<MINEM*>(o) != nullptr; }, 3, 1, 1, 4, 1},
+      {TYP_MINEG, [](BASISOBJEKT* o) { return dynamic_cast<MINEG*>(o) != nullptr; }, 2, 2, 2, 6, 1},
+      {TYP_BOHRTURM, [](BASISOBJEKT* o) { return dynamic_cast<BOHRTURM*>(o) != nullptr; }, 3, 1, 1, 0, 2},
+      {TYP_FARM, [](BASISOBJEKT* o) { return dynamic_cast<FARM*>(o) != nullptr; }, 30, 2, 2, 3, 1},
+      {TYP_SAEGE, [](BASISOBJEKT* o) { return dynamic_cast<SAEGE*>(o) != nullptr; }, 30, 2, 2, 1, 1},
+      {TYP_BACK, [](BASISOBJEKT* o) { return dynamic_cast<BACK*>(o) != nullptr; }, 10, 1, 1, 1, 1},
+      {TYP_DORF, [](BASISOBJEKT* o) { return dynamic_cast<DORF*>(o) != nullptr; }, 30, 3, 3, 1, 1},
       {TYP_EISENH, [](BASISOBJEKT* o) {
          return dynamic_cast<EISENH*>(o) && !dynamic_cast<MUNZPR*>(o) && !dynamic_cast<STAHLW*>(o);
-       }},
-      {TYP_MUNZPR, [](BASISOBJEKT* o) { return dynamic_cast<MUNZPR*>(o) != nullptr; }},
-      {TYP_STAHLW, [](BASISOBJEKT* o) { return dynamic_cast<STAHLW*>(o) != nullptr; }},
-      {TYP_FABRIK, [](BASISOBJEKT* o) { return dynamic_cast<FABRIK*>(o) != nullptr; }},
-      {TYP_KOHLEKR, [](BASISOBJEKT* o) { return dynamic_cast<KOHLEKR*>(o) && !dynamic_cast<AKW*>(o); }},
-      {TYP_AKW, [](BASISOBJEKT* o) { return dynamic_cast<AKW*>(o) != nullptr; }},
-      {TYP_ZEITKR, [](BASISOBJEKT* o) { return dynamic_cast<ZEITKR*>(o) != nullptr; }},
-      {TYP_ZKLOSTER, [](BASISOBJEKT* o) { return dynamic_cast<ZKLOSTER*>(o) != nullptr; }},
-      {TYP_GEOFORSCH, [](BASISOBJEKT* o) { return dynamic_cast<GEOFORSCH*>(o) != nullptr; }},
-      {TYP_KASERNE, [](BASISOBJEKT* o) { return dynamic_cast<KASERNE*>(o) != nullptr; }},
-      {TYP_KATA, [](BASISOBJEKT* o) { return dynamic_cast<KATA*>(o) != nullptr; }},
+       }, 10, 2, 1, 1, 1},
+      {TYP_MUNZPR, [](BASISOBJEKT* o) { return dynamic_cast<MUNZPR*>(o) != nullptr; }, 10, 2, 2, 1, 1},
+      {TYP_STAHLW, [](BASISOBJEKT* o) { return dynamic_cast<STAHLW*>(o) != nullptr; }, 10, 2, 2, 1, 1},
+      {TYP_FABRIK, [](BASISOBJEKT* o) { return dynamic_cast<FABRIK*>(o) != nullptr; }, 4, 3, 3, 4, 1},
+      {TYP_KOHLEKR, [](BASISOBJEKT* o) { return dynamic_cast<KOHLEKR*>(o) && !dynamic_cast<AKW*>(o); }, 10, 2, 2, 1, 0},
+      {TYP_AKW, [](BASISOBJEKT* o) { return dynamic_cast<AKW*>(o) != nullptr; }, 5, 2, 2, 1, 0},
+      {TYP_ZEITKR, [](BASISOBJEKT* o) { return dynamic_cast<ZEITKR*>(o) != nullptr; }, 10, 2, 3, 1, 1},
+      {TYP_ZKLOSTER, [](BASISOBJEKT* o) { return dynamic_cast<ZKLOSTER*>(o) != nullptr; }, 30, 2, 2, 1, 1},
+      {TYP_GEOFORSCH, [](BASISOBJEKT* o) { return dynamic_cast<GEOFORSCH*>(o) != nullptr; }, 42, 1, 1, 1, 1},
+      {TYP_KASERNE, [](BASISOBJEKT* o) { return dynamic_cast<KASERNE*>(o) != nullptr; }, 30, 2, 2, 1, 0},
+      {TYP_KATA, [](BASISOBJEKT* o) { return dynamic_cast<KATA*>(o) != nullptr; }, 20, 1, 1, 1, 1},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(GibKlassenname(f.typ));
@@ -503,9 +506,9 @@ TEST_F(ErzeugerTest, JederTypMachtSeineKlasse) {
     EXPECT_TRUE(f.pruefe(p));
     EXPECT_EQ(p->GibTyp(), f.typ);
     EXPECT_EQ(p->klasse, f.typ);
-    EXPECT_EQ(p->GibTakt(), GibTypdaten(f.typ).takt);
-    EXPECT_EQ(p->GibGroesse(), GibTypdaten(f.typ).groesse);
-    EXPECT_EQ(p->GibArbeiterbedarf(), GibTypdaten(f.typ).arbeiter);
-    EXPECT_EQ(p->GibTraegerbedarf(), GibTypdaten(f.typ).traeger);
+    EXPECT_EQ(p->GibTakt(), f.takt);
+    EXPECT_EQ(p->GibGroesse(), POSITION(f.breite, f.tiefe, 0));
+    EXPECT_EQ(p->GibArbeiterbedarf(), f.arbeiter);
+    EXPECT_EQ(p->GibTraegerbedarf(), f.traeger);
   }
 }

@@ -33,6 +33,7 @@ class Hauptschleife : public LeererOrdnerTest {
     LeererOrdnerTest::SetUp();
     StarteSdlOhneBild();
     SetzeKuenstlicheUhr(START);
+    autosaves = speicherungen = ladungen = 0;
     SpeichereSpiel = ZaehleSpeichern;
     LadeSpiel = ZaehleLaden;
     spielstand = new SPIELSTAND();

@@ -19,8 +19,12 @@ class KarteTest : public LeererOrdnerTest {
   void TearDown() override {
     delete karte;
     karte = nullptr;
+    // The test world makes the object list its islands keep their lists in.
+    delete objektliste;
+    objektliste = nullptr;
     delete spielstand;
     spielstand = nullptr;
+    LeererOrdnerTest::TearDown();
   }
   FELD& F(int x, int y, int z = 0) { return karte->GibFeld(x, y, z); }
 };

@@ -3,6 +3,7 @@
 // base class.
 #include "display/anzeige.h"
 #include "hilfe/anzeige.h"
+#include "hilfe/spiel.h"
 #include "menus/menu.h"
 #include "menus/menueliste.h"
 #include "testhilfe.h"
@@ -180,11 +181,18 @@ TEST_F(Panele, DasHauptmenueZeigtSeineVierSymboleOhneRand) {
 }
 
 TEST_F(Panele, LoeschenUeberDieBasisGibtAllesFrei) {
-  // Under AddressSanitizer: the buttons' lines and the picture go with the panel, though
-  // it is deleted through a MENU pointer.
-  MENU* menu = new PROBEMENU(10, 10);
-  static_cast<PROBEMENU*>(menu)->tasten.assign(3, MENU_TEXT(4, 4, 1, 1, "eine lange Zeile"));
-  delete menu;
+  // The buttons' lines and the picture go with the panel, though it is deleted through a
+  // MENU pointer: the heap is back where it was. The first panel warms SDL's own caches.
+  for (int durchgang = 0; durchgang < 2; ++durchgang) {
+    const std::size_t vorher = BelegterSpeicher();
+    MENU* menu = new PROBEMENU(10, 10);
+    static_cast<PROBEMENU*>(menu)->tasten.assign(3, MENU_TEXT(4, 4, 1, 1, "eine lange Zeile"));
+    ASSERT_NE(static_cast<PROBEMENU*>(menu)->bild, nullptr);
+    delete menu;
+    if (durchgang == 1) {
+      EXPECT_EQ(BelegterSpeicher(), vorher);
+    }
+  }
 }
 
 }  // namespace

@@ -52,20 +52,23 @@ struct Klangbild {
 
 class MusikDateien : public ::testing::TestWithParam<const char*> {
  protected:
-  void SetUp() override {
-    ErzeugeMusik();
-    ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+  // The mixer is opened once for all packs and closed without Mix_Quit: after Mix_Quit
+  // SDL_mixer cannot be opened again in the same process (it reads what Mix_Quit freed),
+  // and the game's own tests open it after these.
+  static void SetUpTestSuite() {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
     Mix_Init(MIX_INIT_OGG);
     ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 4096), 0) << Mix_GetError();
-    int kanaele = 0;
-    Mix_QuerySpec(&rate, &format, &kanaele);
+  }
+  static void TearDownTestSuite() {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  void SetUp() override {
+    ErzeugeMusik();
+    ASSERT_NE(Mix_QuerySpec(&rate, &format, &kanaele), 0) << Mix_GetError();
     ASSERT_EQ(format, AUDIO_S16SYS);
     ASSERT_EQ(kanaele, 2);
-  }
-  void TearDown() override {
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_Quit();
   }
 
   Klangbild Dekodiere(const std::string& pfad) {
@@ -91,6 +94,7 @@ class MusikDateien : public ::testing::TestWithParam<const char*> {
 
   int rate = 0;
   Uint16 format = 0;
+  int kanaele = 0;
 };
 
 TEST_P(MusikDateien, ListeNenntDreiSpielbareStuecke) {

@@ -277,6 +277,11 @@ void SchalteProduktionUm(POSITION feld) { SchalteBetriebUm(feld); }
 int Herunterfahren() {
   Protokolliere("Beende Programm");
   if (spielstand) spielstand->SchliesseArchive();
+  // The panels and the display's pictures go while video still runs, the only time a
+  // surface can be freed; the global objects themselves are destroyed after the return.
+  if (menueliste) menueliste->SchliesseAllesMitHauptmenue();
+  if (weltkarte) weltkarte->SchliesseMenus();
+  if (anzeige) anzeige->GibFlaechenFrei();
   SDL_Quit();
   if (!zumStarter) return 0;
   Uebergabe("Trebolandium");

@@ -42,7 +42,8 @@ void BehandleEreignis(const SDL_Event& ereignis);
 // field, or nothing, is left alone (middle mouse button).
 void SchalteProduktionUm(POSITION feld);
 
-// Shut-down after the loop: log, archives closed, SDL down, and when `zumStarter` is set
+// Shut-down after the loop: log, archives closed, the panels and the display's pictures
+// freed, SDL down, and when `zumStarter` is set
 // the hand-over to the launcher. Returns the exit code: 0, or 1 when the hand-over failed.
 int Herunterfahren();
 

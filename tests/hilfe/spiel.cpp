@@ -7,6 +7,8 @@
 #if defined(__SANITIZE_ADDRESS__)
 // From the sanitizer's allocator (its header does not come with gcc).
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+extern "C" void __lsan_disable();
+extern "C" void __lsan_enable();
 #endif
 
 #include "core/globale.h"
@@ -25,7 +27,20 @@ std::size_t BelegterSpeicher() {
 #if defined(__SANITIZE_ADDRESS__)
   return __sanitizer_get_current_allocated_bytes();
 #else
-  return mallinfo2().uordblks;
+  const struct mallinfo2 stand = mallinfo2();
+  return stand.uordblks + stand.hblkhd;
+#endif
+}
+
+void LeckpruefungAus() {
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan_disable();
+#endif
+}
+
+void LeckpruefungAn() {
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan_enable();
 #endif
 }
 

@@ -21,8 +21,12 @@ struct SPIELEINSTELLUNGEN {
 void SchreibeKonfig(const SPIELEINSTELLUNGEN& einstellungen);
 
 // What the program holds on the heap right now (the sanitizer's count under
-// AddressSanitizer, else malloc's).
+// AddressSanitizer, else malloc's, large blocks included).
 std::size_t BelegterSpeicher();
+// What is allocated between these two is left out of the leak check at exit (under
+// AddressSanitizer; nothing otherwise): for what a test leaves to the process's end.
+void LeckpruefungAus();
+void LeckpruefungAn();
 
 // Copies the generated game folder's pictures and font into the working folder and makes
 // an empty "Spielstaende/".
