@@ -261,27 +261,45 @@ std::string PruefeMusikliste(const uint8_t* daten, std::size_t groesse) {
 
 namespace {
 
-// The game the saves are loaded into: a small generated world with the strategy map of a
-// new game, made once, and its checked save, which brings it back after a load that took.
-const SPIELDATEN& Grundspiel() {
-  static const SPIELDATEN grund = [] {
-    spielstand = new SPIELSTAND();
-    spielstand->wirdGeladen = false;
-    spielstand->Insel = 200;
-    spielstand->Rohstoffe = 100;
-    spielstand->ProvGeschw = 15;
-    MeldeKlassenAn();
+// The globals of the game the saves are loaded into: a small generated world with the
+// strategy map of a new game. Only what is missing is built.
+void BaueGrundwelt() {
+  if (!spielstand) spielstand = new SPIELSTAND();
+  spielstand->wirdGeladen = false;
+  spielstand->Insel = 200;
+  spielstand->Rohstoffe = 100;
+  spielstand->ProvGeschw = 15;
+  if (!objektliste) {
     objektliste = new OBJEKTLISTE();
     objektliste->SetzeEbenen(3);
+  }
+  if (!karte) {
     karte = new KARTE();
     SetzeZufall(1);
     karte->Erstelle(16, 16, 3);
-    weltkarte = new STRATMOD::WELTKARTE();
+  }
+  if (!weltkarte) weltkarte = new STRATMOD::WELTKARTE();
+}
+
+// That game, made once, and its checked save, which brings it back after a load that took.
+// Where the check runs among other tests in one process, a test may have taken the globals
+// down or emptied the factory since: they are built again and given the same game.
+const SPIELDATEN& Grundspiel() {
+  static const SPIELDATEN grund = [] {
+    BaueGrundwelt();
+    MeldeKlassenAn();
     SPIELDATEN daten;
     std::string fehler;
     if (!LiesSpiel(SchreibeSpiel(), daten, fehler)) std::abort();
     return daten;
   }();
+  MeldeKlassenAn();
+  if (!spielstand || !objektliste || !karte || !weltkarte) {
+    BaueGrundwelt();
+    spielstand->wirdGeladen = true;
+    UebernimmSpiel(grund);
+    spielstand->wirdGeladen = false;
+  }
   return grund;
 }
 
