@@ -35,6 +35,13 @@ void SetzePixel(SDL_Surface* flaeche, int x, int y, Uint32 pixel);
 // pixels one at a time. Both surfaces of one pixel format; other formats go through
 // SDL_BlitSurface.
 void KopiereOhneSchluessel(SDL_Surface* quelle, SDL_Surface* ziel, int x, int y);
+// The same copy with the key's pixels taken from the sky instead of left as they were: from
+// the tiling of `kachel` with a tile's corner at (kx, ky) of the target, or without a tile
+// the colour `farbe` (in the target's format). What a fill or tiling of the sky followed by
+// the keyed copy gives, every pixel written once. False, and nothing drawn, where the
+// surfaces are not of the one format of 2 or 4 bytes per pixel the copy needs.
+bool KopiereUeberHimmel(SDL_Surface* quelle, SDL_Surface* ziel, int x, int y, SDL_Surface* kachel,
+                        int kx, int ky, Uint32 farbe);
 
 // The field under a screen point for the view offset (ansichtX, ansichtY), clamped to a
 // map of breite x hoehe fields (at least one).
@@ -78,6 +85,13 @@ struct ZEICHENSTAND {
   int32_t bodenteilzeichnungen = 0;      // of these, the ones that shifted it and drew the edges
   int32_t objekteImBild = 0;             // objects the last island view drew (for measures)
   BILD himmelkachel;                     // one 256 x 256 tile of both cloud layers together
+  // In a world frame drawn the quick way the sky may wait for the ground's copy, which
+  // puts it where the ground leaves the view free: allowed by the world frame, taken by
+  // the sky (1 the flat colour, 2 the composed tile from its corner on), drawn by the ground.
+  bool himmelZumBoden = false;
+  int32_t himmelwartet = 0;
+  Uint32 himmelfarbe = 0;
+  POSITION himmelanfang{0, 0, 0};
   // Every frame drawn the plain way: the cloud layers tile by tile, the ground cache drawn
   // whole whenever the view moved and blitted with SDL's keyed blit (for comparisons).
   bool schlicht = false;
@@ -236,6 +250,10 @@ class ANZEIGE {
   void VerschiebeBoden(int32_t ebene);
   // Both cloud layers through one composed tile.
   void ZeichneHimmelskachel(double faktor1, int32_t bild1, double faktor2, int32_t bild2);
+  // Whether the ground of this frame goes through the cache the quick way, so that the sky
+  // can wait for its copy; and the waiting sky drawn alone, where the copy cannot take it.
+  bool BodenNimmtHimmel() const;
+  void ZeichneWartendenHimmel();
   void ZaehleSpeicher();
 };
 

@@ -80,8 +80,12 @@ void ANZEIGE::Zeichne(POSITION punkt, int32_t fps) {
 void ANZEIGE::ZeichneWelt() {
   ZeichneLeiste();
   SDL_SetClipRect(schirm, &sichtfeld);
+  // Under ground that covers it the sky is not drawn: it waits for the ground's copy.
+  stand.himmelZumBoden = BodenNimmtHimmel();
   ZeichneHimmel();
+  stand.himmelZumBoden = false;
   ZeichneEbene(ansicht.z);
+  ZeichneWartendenHimmel();  // nothing left to draw once the ground took it
   SDL_SetClipRect(schirm, nullptr);
 
   ++stand.minikartentakt;

@@ -86,9 +86,29 @@ void ANZEIGE::ZeichneBoden(int32_t ebene) {
   if (stand.schlicht) {
     SDL_Rect wohin{0, 100, 0, 0};
     SDL_BlitSurface(stand.bodencache, nullptr, schirm, &wohin);
-  } else {
-    KopiereOhneSchluessel(stand.bodencache, schirm, 0, 100);
+    return;
   }
+  // The sky that waits goes where the ground leaves the view free.
+  if (stand.himmelwartet != 0) {
+    const POSITION& a = stand.himmelanfang;
+    if (KopiereUeberHimmel(stand.bodencache, schirm, 0, 100,
+                           stand.himmelwartet == 2 ? stand.himmelkachel.streifen : nullptr, a.x, a.y,
+                           stand.himmelfarbe)) {
+      stand.himmelwartet = 0;
+      return;
+    }
+    ZeichneWartendenHimmel();
+  }
+  KopiereOhneSchluessel(stand.bodencache, schirm, 0, 100);
+}
+
+bool ANZEIGE::BodenNimmtHimmel() const {
+  // As ZeichneBoden decides: the quick way through a cache as large as the view, which
+  // is also the clip rectangle.
+  if (!schirm || !karte || stand.schlicht || !stand.bodencache) return false;
+  const SDL_Rect& clip = schirm->clip_rect;
+  return stand.bodencache->w == schirm->w && stand.bodencache->h == schirm->h - 100 &&
+         clip.x == 0 && clip.y == 100 && clip.w == schirm->w && clip.h == schirm->h - 100;
 }
 
 namespace {

@@ -30,7 +30,13 @@ void ANZEIGE::ZeichneHimmel() {
   BILD& wolke = bilder[BILD_WOLKE];
   // Without the cloud picture the sky stays flat.
   if (himmel == 0 || !wolke.streifen) {
-    SDL_FillRect(schirm, nullptr, SDL_MapRGB(schirm->format, 113, 113, 255));
+    const Uint32 farbe = SDL_MapRGB(schirm->format, 113, 113, 255);
+    if (stand.himmelZumBoden) {
+      stand.himmelwartet = 1;
+      stand.himmelfarbe = farbe;
+      return;
+    }
+    SDL_FillRect(schirm, nullptr, farbe);
     return;
   }
   WOLKENSCHICHT erste = ErsteSchicht(ansicht.z);
@@ -93,7 +99,25 @@ void ANZEIGE::ZeichneHimmelskachel(double faktor1, int32_t bild1, double faktor2
   for (int32_t x : {dx - KACHEL, dx})
     for (int32_t y : {dy - KACHEL, dy})
       stand.wolkenschicht.ZeichneAuf(POSITION(x, y, 0), bild2, flaeche);
+  if (stand.himmelZumBoden) {
+    // Tiled like the first layer from its corner on, by the ground's copy.
+    stand.himmelwartet = 2;
+    stand.himmelanfang = erste;
+    return;
+  }
   ZeichneWolken(faktor1, 0, 0, 0, stand.himmelkachel);
+}
+
+void ANZEIGE::ZeichneWartendenHimmel() {
+  const int32_t wartet = stand.himmelwartet;
+  stand.himmelwartet = 0;
+  if (wartet == 1) {
+    SDL_FillRect(schirm, nullptr, stand.himmelfarbe);
+  } else if (wartet == 2) {
+    const POSITION& a = stand.himmelanfang;
+    for (int32_t x = a.x; x < schirm->w; x += KACHEL)
+      for (int32_t y = a.y; y < schirm->h; y += KACHEL) stand.himmelkachel.Zeichne(POSITION(x, y, 0), 0);
+  }
 }
 
 void ANZEIGE::ZeichneWolken(double faktor, uint8_t versatzX, uint8_t versatzY,
