@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <memory>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -17,13 +19,12 @@ constexpr int SPEICHERSTUFE = 8;  // zlib's usual memory level
 // records repeat each other at short distances (the fields, the objects' coordinates), so
 // the first 256 candidates find the long matches; the walk stops at a match of 258 bytes,
 // the longest a match can be. This keeps level 9's lazy matching and takes some three
-// quarters off the time a save of a large world spends compressing, for a file no larger
-// (bench/bench_speichern.cpp).
+// quarters off the time a save of the largest busy world spends compressing, for a record
+// file some 3 % larger than zlib's gzip writer makes of it (bench/bench_speichern.cpp).
 constexpr int GUTE_LAENGE = 32;
 constexpr int FAULE_LAENGE = 258;
 constexpr int REICHT_LAENGE = 258;
 constexpr int KETTE = 256;
-constexpr std::size_t AUSGABE = 1u << 18;  // compressed bytes per write
 
 std::string GzFehler(gzFile datei) {
   int nummer = 0;
@@ -32,47 +33,58 @@ std::string GzFehler(gzFile datei) {
 }
 }  // namespace
 
-bool SchreibeKomprimiert(const std::string& pfad, const std::vector<uint8_t>& daten,
-                         std::string& fehler) {
+GZIPSTROM::GZIPSTROM() : strom(new z_stream{}) {
+  gut = deflateInit2(strom.get(), STUFE, Z_DEFLATED, GZIP + FENSTERBITS, SPEICHERSTUFE,
+                     Z_DEFAULT_STRATEGY) == Z_OK;
+  if (gut) {
+    offen = true;
+    gut = deflateTune(strom.get(), GUTE_LAENGE, FAULE_LAENGE, REICHT_LAENGE, KETTE) == Z_OK;
+  }
+}
+
+GZIPSTROM::~GZIPSTROM() {
+  if (offen) deflateEnd(strom.get());
+}
+
+void GZIPSTROM::Packe(const uint8_t* daten, std::size_t laenge, bool ende) {
+  // In pieces zlib's counter can hold; the compressed bytes are appended behind the others.
+  strom->next_in = const_cast<uint8_t*>(daten);
+  int ergebnis = Z_OK;
+  do {
+    if (strom->avail_in == 0 && laenge > 0) {
+      strom->avail_in = static_cast<unsigned int>(std::min<std::size_t>(laenge, 1u << 30));
+      laenge -= strom->avail_in;
+    }
+    const std::size_t fertig = gepackt.size();
+    gepackt.resize(fertig + STUECK);
+    strom->next_out = gepackt.data() + fertig;
+    strom->avail_out = STUECK;
+    ergebnis = deflate(strom.get(), ende && laenge == 0 ? Z_FINISH : Z_NO_FLUSH);
+    gepackt.resize(gepackt.size() - strom->avail_out);
+    if (ergebnis == Z_STREAM_ERROR) gut = false;
+  } while (gut && (ende ? ergebnis != Z_STREAM_END : strom->avail_in > 0 || laenge > 0));
+}
+
+void GZIPSTROM::Fuege(const uint8_t* daten, std::size_t laenge) {
+  if (gut && laenge > 0) Packe(daten, laenge, false);
+}
+
+bool GZIPSTROM::Beende(std::vector<uint8_t>& ziel) {
+  if (gut) Packe(nullptr, 0, true);
+  ziel.swap(gepackt);
+  gepackt.clear();
+  return gut;
+}
+
+bool SchreibeDateiGesichert(const std::string& pfad, const std::vector<uint8_t>& daten,
+                            std::string& fehler) {
   std::FILE* datei = OeffneDatei(pfad, "wb");
   if (!datei) {
     fehler = "nicht anzulegen";
     return false;
   }
-  z_stream strom{};
-  if (deflateInit2(&strom, STUFE, Z_DEFLATED, GZIP + FENSTERBITS, SPEICHERSTUFE,
-                   Z_DEFAULT_STRATEGY) != Z_OK ||
-      deflateTune(&strom, GUTE_LAENGE, FAULE_LAENGE, REICHT_LAENGE, KETTE) != Z_OK) {
-    deflateEnd(&strom);
-    std::fclose(datei);
-    fehler = "zlib: kein Speicher";
-    return false;
-  }
-  // The whole input at once, in pieces zlib's counter can hold; the compressed bytes go
-  // out in big blocks, each write checked.
-  std::vector<uint8_t> aus(AUSGABE);
-  strom.next_in = const_cast<uint8_t*>(daten.data());
-  std::size_t rest = daten.size();
-  bool gut = true;
-  int ergebnis = Z_OK;
-  while (gut && ergebnis != Z_STREAM_END) {
-    if (strom.avail_in == 0 && rest > 0) {
-      strom.avail_in = static_cast<unsigned int>(std::min<std::size_t>(rest, 1u << 30));
-      rest -= strom.avail_in;
-    }
-    strom.next_out = aus.data();
-    strom.avail_out = static_cast<unsigned int>(aus.size());
-    ergebnis = deflate(&strom, rest == 0 ? Z_FINISH : Z_NO_FLUSH);
-    const std::size_t fertig = aus.size() - strom.avail_out;
-    if (ergebnis == Z_STREAM_ERROR) {
-      fehler = "zlib-Fehler";
-      gut = false;
-    } else if (fertig > 0 && std::fwrite(aus.data(), 1, fertig, datei) != fertig) {
-      fehler = "Schreiben fehlgeschlagen";
-      gut = false;
-    }
-  }
-  deflateEnd(&strom);
+  bool gut = std::fwrite(daten.data(), 1, daten.size(), datei) == daten.size();
+  if (!gut) fehler = "Schreiben fehlgeschlagen";
   // On the disk before the caller moves the file over an older one.
   if (gut && !SichereDatei(datei)) {
     fehler = "nicht auf die Platte zu bringen";
@@ -83,6 +95,18 @@ bool SchreibeKomprimiert(const std::string& pfad, const std::vector<uint8_t>& da
     gut = false;
   }
   return gut;
+}
+
+bool SchreibeKomprimiert(const std::string& pfad, const std::vector<uint8_t>& daten,
+                         std::string& fehler) {
+  GZIPSTROM strom;
+  strom.Fuege(daten.data(), daten.size());
+  std::vector<uint8_t> gepackt;
+  if (!strom.Beende(gepackt)) {
+    fehler = "zlib-Fehler";
+    return false;
+  }
+  return SchreibeDateiGesichert(pfad, gepackt, fehler);
 }
 
 bool LiesKomprimiert(const std::string& pfad, std::vector<uint8_t>& daten, std::string& fehler,

@@ -3,8 +3,36 @@
 // gzip header and CRC) whose content is the plain file. Both directions check every step, so a failure never passes
 // for success.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+struct z_stream_s;
+
+// Compresses bytes handed in piece by piece into one gzip stream in memory, so that what is
+// compressed need never be whole in memory at once.
+class GZIPSTROM {
+ public:
+  GZIPSTROM();
+  ~GZIPSTROM();
+  GZIPSTROM(const GZIPSTROM&) = delete;
+  GZIPSTROM& operator=(const GZIPSTROM&) = delete;
+  void Fuege(const uint8_t* daten, std::size_t laenge);
+  // Ends the stream and hands the compressed bytes over; false when zlib failed.
+  bool Beende(std::vector<uint8_t>& gepackt);
+
+ private:
+  void Packe(const uint8_t* daten, std::size_t laenge, bool ende);
+  std::unique_ptr<z_stream_s> strom;
+  std::vector<uint8_t> gepackt;
+  bool gut = false;
+  bool offen = false;
+};
+
+// Writes the bytes as they are to the file (created or replaced) and brings it to the disk
+// (fsync) before closing it; false with the reason.
+bool SchreibeDateiGesichert(const std::string& pfad, const std::vector<uint8_t>& daten,
+                            std::string& fehler);
 
 // Writes the bytes compressed to the file (created or replaced) and brings it to the disk
 // (fsync) before closing it; false with the reason.

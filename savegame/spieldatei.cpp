@@ -353,10 +353,16 @@ bool LiesStrategie(LESER& satz, LISTENLESER& liste, SPIELDATEN& d) {
 
 }  // namespace
 
-SPIELBILD SchreibeSpiel(FORTSCHRITT schritt) {
+SPIELBILD SchreibeSpiel(FORTSCHRITT schritt, const ABFLUSS& abfluss) {
   SPIELBILD bild;
   std::vector<uint8_t>& s = bild.saetze;
   LISTENSCHREIBER liste;
+  // With an outlet the record file is handed on whenever 64 KB have gathered.
+  const auto Fliesse = [&](bool ende) {
+    if (!abfluss || (!ende && s.size() < (1u << 16))) return;
+    abfluss(s.data(), s.size());
+    s.clear();
+  };
 
   // The map size and the islands, each island's id its number in this save from 1.
   PutInt32(s, karte->breite);
@@ -383,9 +389,10 @@ SPIELBILD SchreibeSpiel(FORTSCHRITT schritt) {
 
   // The fields: x outermost, then y, the layer innermost.
   if (schritt) schritt(0.3, "Speichere Karte");
-  s.reserve(s.size() + static_cast<std::size_t>(karte->breite) * karte->hoehe *
-                           karte->anzahlEbenen * FELDSATZ_GROESSE);
-  for (int32_t x = 0; x < karte->breite; ++x)
+  if (!abfluss)
+    s.reserve(s.size() + static_cast<std::size_t>(karte->breite) * karte->hoehe *
+                             karte->anzahlEbenen * FELDSATZ_GROESSE);
+  for (int32_t x = 0; x < karte->breite; ++x, Fliesse(false))
     for (int32_t y = 0; y < karte->hoehe; ++y)
       for (int32_t z = 0; z < karte->anzahlEbenen; ++z) {
         const FELD& feld = karte->GibFeld(x, y, z);
@@ -406,12 +413,13 @@ SPIELBILD SchreibeSpiel(FORTSCHRITT schritt) {
   for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
     objekte += static_cast<int32_t>(objektliste->GibSortierteListe(z).size());
   PutInt32(s, objekte);
-  s.reserve(s.size() + static_cast<std::size_t>(objekte) * OBJEKTSATZ_GROESSE + 4096);
+  if (!abfluss) s.reserve(s.size() + static_cast<std::size_t>(objekte) * OBJEKTSATZ_GROESSE + 4096);
   for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
     for (BASISOBJEKT* objekt : objektliste->GibSortierteListe(z)) {
       OBJEKTSATZ satz;  // all zero: bytes the object's class does not name stay 0
       objekt->Speichere(satz, liste);
       s.insert(s.end(), satz.bytes.begin(), satz.bytes.end());
+      Fliesse(false);
     }
   speicherids.Leere();
 
@@ -469,6 +477,7 @@ SPIELBILD SchreibeSpiel(FORTSCHRITT schritt) {
   PutInt32(s, spielstand->spielzeit);
   PutInt32(s, spielstand->reserviert);
   // The airships' fuel is the running program's, not the game's: it is not saved.
+  Fliesse(true);
   bild.listen = liste.GibDaten();
   return bild;
 }

@@ -8,6 +8,7 @@
 // a SPIELDATEN that passed is handed to UebernimmSpiel, which replaces the running game.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -102,10 +103,15 @@ struct SPIELDATEN {
 // The step reached, for the loading bar: a fraction and its text.
 using FORTSCHRITT = void (*)(double anteil, const char* text);
 
+// Where the record file goes piece by piece (some 64 KB at a time) while it is written.
+using ABFLUSS = std::function<void(const uint8_t* daten, std::size_t laenge)>;
+
 // Both files of the running game (karte, objektliste, weltkarte, spielstand). Saved ids are
 // given out afresh from 1. `schritt` (when given) hears of the fields at 0.3, the objects
-// at 0.5 and the strategy map at 0.7.
-SPIELBILD SchreibeSpiel(FORTSCHRITT schritt = nullptr);
+// at 0.5 and the strategy map at 0.7. With `abfluss` the record file goes there in pieces
+// and the image's record file stays empty: a save of a large world then never holds its
+// megabytes at once (fresh memory costs the first save of a run most of its time).
+SPIELBILD SchreibeSpiel(FORTSCHRITT schritt = nullptr, const ABFLUSS& abfluss = nullptr);
 
 // Reads and checks both images. On failure returns false and sets `fehler` to the section
 // and the reason ("Objekte: Typ 32 ohne Klasse") and `inListe` (when given) to whether the

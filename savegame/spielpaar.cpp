@@ -105,15 +105,10 @@ bool LiesDateiGanz(const std::string& pfad, std::vector<uint8_t>& daten) {
   return gut;
 }
 
-// The bytes as they are, brought to the disk.
+// The bytes as they are (already compressed), brought to the disk.
 SCHREIBER Roh(const std::vector<uint8_t>& daten) {
   return [&daten](const std::string& pfad, std::string& fehler) {
-    std::FILE* datei = OeffneDatei(pfad, "wb");
-    if (!datei) return fehler = "nicht anzulegen", false;
-    bool gut = std::fwrite(daten.data(), 1, daten.size(), datei) == daten.size() && SichereDatei(datei);
-    gut = std::fclose(datei) == 0 && gut;
-    if (!gut) fehler = "Schreiben fehlgeschlagen";
-    return gut;
+    return SchreibeDateiGesichert(pfad, daten, fehler);
   };
 }
 
@@ -129,6 +124,11 @@ bool IstGanz(const std::string& pfad) {
 bool SchreibePaar(const std::string& stamm, const std::vector<uint8_t>& saetze,
                   const std::vector<uint8_t>& listen, std::string& fehler) {
   return ErsetzePaar(stamm, Komprimiert(saetze), Komprimiert(listen), fehler);
+}
+
+bool SchreibePaarGepackt(const std::string& stamm, const std::vector<uint8_t>& satzGepackt,
+                         const std::vector<uint8_t>& listen, std::string& fehler) {
+  return ErsetzePaar(stamm, Roh(satzGepackt), Komprimiert(listen), fehler);
 }
 
 bool VerschiebePaar(const std::string& von, const std::string& nach, std::string& fehler) {

@@ -20,6 +20,11 @@
 bool SchreibePaar(const std::string& stamm, const std::vector<uint8_t>& saetze,
                   const std::vector<uint8_t>& listen, std::string& fehler);
 
+// The same with the record file already compressed (a gzip stream as SchreibeKomprimiert
+// makes it).
+bool SchreibePaarGepackt(const std::string& stamm, const std::vector<uint8_t>& satzGepackt,
+                         const std::vector<uint8_t>& listen, std::string& fehler);
+
 // Moves the pair `von` over the pair `nach` in the same way: the files are copied to the
 // working names of `nach` and moved in, and only then are the files of `von` removed (the
 // record file first). False, with the reason, when `von` cannot be read or `nach` not

@@ -31,12 +31,17 @@ void Fortschritt(double anteil, const char* text) {
 bool SPIELSTAND::SpeichereNach(const std::string& name) {
   const std::string stamm = ORDNER + name;
   Fortschritt(0.1, "Speichere Inseln");
-  const SPIELBILD bild = SchreibeSpiel(Fortschritt);
+  // The record file is compressed as it is written, so the save never holds it whole.
+  GZIPSTROM satz;
+  const SPIELBILD bild =
+      SchreibeSpiel(Fortschritt, [&satz](const uint8_t* daten, std::size_t laenge) { satz.Fuege(daten, laenge); });
   Fortschritt(0.9, "Komprimiere Spielstand");
   std::error_code egal;
   std::filesystem::create_directory(FindeDatei(ORDNER), egal);
   std::string fehler;
-  if (SchreibePaar(stamm, bild.saetze, bild.listen, fehler)) return true;
+  std::vector<uint8_t> gepackt;
+  if (!satz.Beende(gepackt)) fehler = stamm + ".tsz: zlib-Fehler";
+  else if (SchreibePaarGepackt(stamm, gepackt, bild.listen, fehler)) return true;
   Protokolliere("Spielstand nicht gespeichert: " + fehler);
   return false;
 }
