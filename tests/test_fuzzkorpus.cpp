@@ -4,13 +4,24 @@
 
 #include <filesystem>
 
+#include "core/start/aufbau.h"
 #include "fuzz/pruefungen.h"
 #include "testhilfe.h"
+
+// The save loader's check builds a small game in the globals and keeps it for the next
+// input; the tests give it back, since other tests share the process.
+class KorpusTest : public LeererOrdnerTest {
+ protected:
+  void TearDown() override {
+    ZerstoereGlobaleObjekte();
+    LeererOrdnerTest::TearDown();
+  }
+};
 
 // The target's name in the names of the tests.
 void PrintTo(const FUZZZIEL& ziel, std::ostream* aus) { *aus << ziel.name; }
 
-class Fuzzkorpus : public LeererOrdnerTest, public ::testing::WithParamInterface<FUZZZIEL> {};
+class Fuzzkorpus : public KorpusTest, public ::testing::WithParamInterface<FUZZZIEL> {};
 
 TEST_P(Fuzzkorpus, JedeEingabeHaeltDasVersprechen) {
   const std::filesystem::path korpus = std::filesystem::path(TB_QUELLORDNER) / "fuzz" / "korpus" / GetParam().name;
@@ -35,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Leser, Fuzzkorpus, ::testing::ValuesIn(FUZZZIELE),
 // worlds of trees and rocks, and the busy world of tests/spielstandsamen.cpp with buildings,
 // settlers, stations, a train out on its bridge, an airship in flight and a battle. Each
 // loads, so the fuzzer starts from inputs that reach every part of the loader.
-class Spielstandsamen : public LeererOrdnerTest {};
+class Spielstandsamen : public KorpusTest {};
 
 TEST_F(Spielstandsamen, JederSamenLaedt) {
   const std::filesystem::path korpus = std::filesystem::path(TB_QUELLORDNER) / "fuzz" / "korpus" / "spielstand";
