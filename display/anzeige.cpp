@@ -115,6 +115,7 @@ MODUSWERTE Einstellungen() {
 }  // namespace
 
 ANZEIGE::ANZEIGE() {
+  BILD::SetzeEigeneMischung(true);
   MODUSWERTE m = Einstellungen();
   char zeile[160];
   std::snprintf(zeile, sizeof zeile, "Versuche, Bildschirm einzustellen(%s%d * %d * %d)",
@@ -221,8 +222,11 @@ void ANZEIGE::SetzeVideomodus(int32_t breite, int32_t hoehe) {
 void ANZEIGE::LadeBild(int32_t id, const std::string& datei, int32_t hx, int32_t hy,
                        int32_t anzahl, bool farbschluessel) {
   SDL_Surface* flaeche = OptimiereFlaeche(LadeGrafik(datei), false, farbschluessel, false);
-  BeschleunigeAlpha(flaeche);  // the table's pictures are only ever drawn onto the screen
   bilder[id].Setze(flaeche, hx, hy, anzahl);
+  // The table's pictures are only ever drawn onto the screen: our own blit where it fits,
+  // SDL's encoded one for the plain drawing.
+  if (schirm && schirm->format->BytesPerPixel == 4) bilder[id].BereiteMischungVor();
+  BeschleunigeAlpha(bilder[id].streifen);
 }
 
 void ANZEIGE::LadeBildtabelle() {

@@ -130,7 +130,10 @@ class ANZEIGE {
   // The ground cache must be drawn anew (the map changed under it).
   void MeldeBodenAenderung() { stand.neuzeichnen = 1; }
   // Draws every frame the plain way (see ZEICHENSTAND::schlicht) or the quick one.
-  void SetzeSchlicht(bool an) { stand.schlicht = an; }
+  void SetzeSchlicht(bool an) {
+    stand.schlicht = an;
+    BILD::SetzeEigeneMischung(!an);
+  }
 
   // Video mode: writes the size into the settings and opens the screen (full screen when
   // the setting Fenster is 0). Falls back to a window, and logs when no mode can be set.

@@ -10,6 +10,7 @@ BILD::~BILD() {
 void BILD::Leere() {
   if (streifen) SDL_FreeSurface(streifen);
   streifen = nullptr;
+  mischbild.Leere();
   hotX = hotY = 0;
   bild = SDL_Rect{0, 0, 0, 0};
   anzahl = 0;
@@ -31,6 +32,7 @@ void BILD::Setze(SDL_Surface* flaeche, int32_t hx, int32_t hy, int32_t bilder) {
 
 void BILD::SetzeEinzelbild(SDL_Surface* flaeche, int32_t k) {
   if (!flaeche || !streifen || k < 0) return;
+  mischbild.Leere();
   SDL_Rect ziel{static_cast<Sint16>(bild.w * k), bild.y, 0, 0};
   if (k < anzahl) {
     SDL_BlitSurface(flaeche, nullptr, streifen, &ziel);
@@ -53,6 +55,9 @@ int BILD::ZeichneAuf(POSITION punkt, int32_t k, SDL_Surface* ziel) {
   if (!streifen || !ziel) return -1;
   SDL_Rect quelle{static_cast<Sint16>(bild.w * k), bild.y, bild.w, bild.h};
   SDL_Rect wohin{static_cast<Sint16>(punkt.x - hotX), static_cast<Sint16>(punkt.y - hotY), 0, 0};
+  if (eigeneMischung && !mischbild.Leer() && !streifen->locked && !ziel->locked &&
+      (streifen->flags & (SDL_SRCALPHA | SDL_SRCCOLORKEY)) == SDL_SRCALPHA && mischbild.Passt(ziel))
+    return mischbild.Zeichne(k, wohin.x, wohin.y, ziel);
   return SDL_UpperBlit(streifen, &quelle, ziel, &wohin);
 }
 
@@ -68,12 +73,16 @@ int BILD::ZeichneTeil(SDL_Rect* quelle, SDL_Rect* ziel) {
   return SDL_UpperBlit(streifen, quelle, schirm, ziel);
 }
 
+void BILD::BereiteMischungVor() { mischbild.Baue(streifen, bild.w, anzahl); }
+
 void BILD::SetzeAlpha(uint8_t alpha) {
+  mischbild.Leere();
   if (streifen) SDL_SetAlpha(streifen, SDL_SRCALPHA | SDL_RLEACCEL, alpha);
 }
 
 void BILD::SetzeFarbschluessel(bool an) {
   if (!streifen) return;
+  mischbild.Leere();
   if (an)
     SDL_SetColorKey(streifen, SDL_SRCCOLORKEY | SDL_RLEACCEL,
                     SDL_MapRGB(streifen->format, 255, 0, 255));

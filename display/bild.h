@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/position.h"
+#include "display/mischbild.h"
 
 class BILD {
  public:
@@ -37,4 +38,15 @@ class BILD {
 
   // Frees the strip at once (used when the record is set again or cleared).
   void Leere();
+
+  // Keeps a copy of the strip for our own blit of its frames onto the screen (pictures with
+  // an alpha channel on a 32-bit screen only). Call before the strip is encoded.
+  void BereiteMischungVor();
+  // Whether frames go through our own blit where they can (the default), or all through
+  // SDL's (the plain drawing that the quick one is checked against).
+  static void SetzeEigeneMischung(bool an) { eigeneMischung = an; }
+
+ private:
+  static inline bool eigeneMischung = true;
+  MISCHBILD mischbild;
 };

@@ -440,6 +440,97 @@ TEST_F(BilderDesPakets, FigurenMitLauflaengeGebenDieselbenFarben) {
   });
 }
 
+// Our own blit of alpha pictures puts every byte where SDL's encoded blit puts it, eight
+// pixels at a time and one at a time: every frame of every figure over noise in every byte,
+// whole and cut by each edge and corner of a clip rectangle that does not start at 0, and a
+// made-up strip with every alpha value over many colours, where the blend's carries differ.
+namespace {
+
+void VergleicheMitSDL(BILD& bild, SDL_Surface* ziel, const std::string& name) {
+  const SDL_Rect clip{5, 7, 300, 220};
+  const int w = bild.bild.w, h = bild.bild.h;
+  // Top-left corners: inside, across each edge and corner, wholly outside.
+  std::vector<std::pair<int, int>> orte;
+  for (int x : {clip.x - w / 2, clip.x + 3, clip.x + clip.w - w / 3, clip.x - w - 1, clip.x + clip.w})
+    for (int y : {clip.y - h / 2, clip.y + 2, clip.y + clip.h - h / 3})
+      orte.push_back({x, y});
+  std::vector<Uint8> rauschen(ziel->pitch * ziel->h);
+  for (int j = 0; j < ziel->h; ++j)
+    for (int i = 0; i < ziel->pitch; ++i)
+      rauschen[j * ziel->pitch + i] = static_cast<Uint8>((i * 131 + j * 71 + (i * j) % 97) & 0xFF);
+  for (bool vektoren : {true, false}) {
+    MISCHBILD::ErlaubeVektoren(vektoren);
+    for (int k = 0; k < bild.anzahl; ++k)
+      for (auto [x, y] : orte) {
+        std::vector<Uint8> bytes[2];
+        int ergebnis[2];
+        for (int eigen = 0; eigen < 2; ++eigen) {
+          SDL_LockSurface(ziel);
+          std::copy(rauschen.begin(), rauschen.end(), static_cast<Uint8*>(ziel->pixels));
+          SDL_UnlockSurface(ziel);
+          SDL_SetClipRect(ziel, &clip);
+          BILD::SetzeEigeneMischung(eigen == 1);
+          ergebnis[eigen] = bild.ZeichneAuf(POSITION(x + bild.hotX, y + bild.hotY, 0), k, ziel);
+          SDL_LockSurface(ziel);
+          const Uint8* p = static_cast<const Uint8*>(ziel->pixels);
+          bytes[eigen].assign(p, p + ziel->pitch * ziel->h);
+          SDL_UnlockSurface(ziel);
+        }
+        EXPECT_EQ(ergebnis[0], ergebnis[1]) << name;
+        size_t anders = 0;
+        if (bytes[0] != bytes[1])
+          for (size_t i = 0; i < bytes[0].size(); ++i) anders += bytes[0][i] != bytes[1][i];
+        EXPECT_EQ(anders, 0u) << name << " Bild " << k << " bei " << x << ", " << y
+                              << (vektoren ? " mit Vektoren" : " einzeln");
+      }
+  }
+  MISCHBILD::ErlaubeVektoren(true);
+  BILD::SetzeEigeneMischung(true);
+  SDL_SetClipRect(ziel, nullptr);
+}
+
+// A picture loaded as the display loads its table under full transparency.
+void LadeWieDieAnzeige(BILD& bild, SDL_Surface* flaeche, int bilder) {
+  bild.Setze(ANZEIGE::OptimiereFlaeche(flaeche, false, false, false), -1, -1, bilder);
+  bild.BereiteMischungVor();
+  ANZEIGE::BeschleunigeAlpha(bild.streifen);
+}
+
+}  // namespace
+
+TEST_F(BilderDesPakets, EigeneMischungGleichtSDLsKodiertemBlit) {
+  SDL_Surface* ziel = OeffneTestschirm(320, 240, 32);
+  ASSERT_NE(ziel, nullptr);
+  {
+    SDL_Surface* verlauf = SDL_CreateRGBSurface(SDL_SWSURFACE, 2 * 256, 40, 32, 0xff0000, 0xff00, 0xff,
+                                                0xff000000u);
+    ASSERT_NE(verlauf, nullptr);
+    SDL_LockSurface(verlauf);
+    for (int y = 0; y < verlauf->h; ++y)
+      for (int x = 0; x < verlauf->w; ++x)
+        reinterpret_cast<Uint32*>(static_cast<Uint8*>(verlauf->pixels) + y * verlauf->pitch)[x] =
+            static_cast<Uint32>(x % 256) << 24 | ((x * 2654435761u + y * 40503u) & 0xffffff);
+    SDL_UnlockSurface(verlauf);
+    BILD bild;
+    LadeWieDieAnzeige(bild, verlauf, 2);
+    ASSERT_NE(bild.streifen, nullptr);
+    EXPECT_TRUE(bild.streifen->flags & SDL_RLEACCELOK);
+    VergleicheMitSDL(bild, ziel, "Verlauf");
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  JedesPaket([](const std::string&) {
+    SDL_Surface* ziel = OeffneTestschirm(320, 240, 32);
+    ASSERT_NE(ziel, nullptr);
+    for (const char* name : FIGUREN) {
+      BILD bild;
+      LadeWieDieAnzeige(bild, IMG_Load((std::string("Grafik/") + name).c_str()), Bildzahl(name));
+      ASSERT_NE(bild.streifen, nullptr) << name;
+      VergleicheMitSDL(bild, ziel, name);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  });
+}
+
 // The ground as the game composes it: the field with its rims and roads pasted on, in 16
 // and 32 bits. Every pixel is the key or a colour of its own, never a blend with the key;
 // and plain fields laid side by side meet without a visible seam.

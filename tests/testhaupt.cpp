@@ -39,6 +39,9 @@ class FRISCHER_PROZESS : public ::testing::EmptyTestEventListener {
     FeuereKatapult = feuere;
     PruefeUebermacht = uebermacht;
     Anwendungszustand = zustand;
+    // Pictures with an alpha channel go through our own blit, eight pixels at a time.
+    BILD::SetzeEigeneMischung(true);
+    MISCHBILD::ErlaubeVektoren(true);
     // No class is entered with the factory before the game enters them.
     for (int32_t typ = TYP_ERSTER; typ <= TYP_LETZTER; ++typ) SetzeErzeuger(typ, nullptr);
   }
