@@ -1,15 +1,22 @@
 // The keyed copy of a whole surface (the ground cache onto the screen): row by row, each
 // pixel of the source taken unless it is the key, which leaves the target's pixel or puts
 // the sky's there. Written as plain selects over whole rows so the compiler turns them
-// into vector compares and blends.
+// into vector compares and blends, eight pixels wide where the processor has AVX2 (chosen
+// when the program starts).
 #include <algorithm>
 
 #include "display/anzeige.h"
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define BREITE_VEKTOREN optimize("tree-vectorize"), target_clones("avx2", "default")
+#else
+#define BREITE_VEKTOREN optimize("tree-vectorize")
+#endif
+
 namespace {
 
 template <typename PIXEL>
-__attribute__((optimize("tree-vectorize"))) void KopiereZeilen(
+__attribute__((BREITE_VEKTOREN)) void KopiereZeilen(
     const Uint8* quelle, int quellabstand, Uint8* ziel, int zielabstand, int breite, int hoehe,
     PIXEL schluessel) {
   for (int j = 0; j < hoehe; ++j) {
@@ -72,7 +79,7 @@ class SPERRE {
 
 // One row over the sky: the source's pixel unless it is the key, else the sky's.
 template <typename PIXEL>
-__attribute__((optimize("tree-vectorize"))) void MischeZeile(const PIXEL* q, const PIXEL* himmel,
+__attribute__((BREITE_VEKTOREN)) void MischeZeile(const PIXEL* q, const PIXEL* himmel,
                                                              PIXEL* z, int breite, PIXEL schluessel) {
   for (int i = 0; i < breite; ++i) {
     PIXEL p = q[i];
@@ -81,7 +88,7 @@ __attribute__((optimize("tree-vectorize"))) void MischeZeile(const PIXEL* q, con
 }
 
 template <typename PIXEL>
-__attribute__((optimize("tree-vectorize"))) void FaerbeZeile(const PIXEL* q, PIXEL farbe, PIXEL* z,
+__attribute__((BREITE_VEKTOREN)) void FaerbeZeile(const PIXEL* q, PIXEL farbe, PIXEL* z,
                                                              int breite, PIXEL schluessel) {
   for (int i = 0; i < breite; ++i) {
     PIXEL p = q[i];
