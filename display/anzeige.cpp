@@ -244,6 +244,11 @@ void ANZEIGE::LadeBildtabelle() {
       if (ostwest) SDL_FreeSurface(ostwest);
     }
   }
+  // The keyed ground sheets, drawn into the ground cache a strip at a time while the view
+  // moves, go through our own blit too.
+  if (schirm && schirm->format->BytesPerPixel == 4)
+    for (int32_t id : {BILD_FELD, BILD_FELDRAHMEN, BILD_FELDBRUECKE, BILD_BAHN})
+      bilder[id].BereiteMischungVor();
 }
 
 // Ground sheets: for every mask k of sides (1 north, 2 east, 4 south, 8 west) the field

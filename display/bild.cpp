@@ -56,7 +56,7 @@ int BILD::ZeichneAuf(POSITION punkt, int32_t k, SDL_Surface* ziel) {
   SDL_Rect quelle{static_cast<Sint16>(bild.w * k), bild.y, bild.w, bild.h};
   SDL_Rect wohin{static_cast<Sint16>(punkt.x - hotX), static_cast<Sint16>(punkt.y - hotY), 0, 0};
   if (eigeneMischung && !mischbild.Leer() && !streifen->locked && !ziel->locked &&
-      (streifen->flags & (SDL_SRCALPHA | SDL_SRCCOLORKEY)) == SDL_SRCALPHA && mischbild.Passt(ziel))
+      mischbild.Passt(streifen, ziel))
     return mischbild.Zeichne(k, wohin.x, wohin.y, ziel);
   return SDL_UpperBlit(streifen, &quelle, ziel, &wohin);
 }

@@ -7,6 +7,12 @@
 #define MISCHBILD_AVX2 1
 #endif
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define BREITE_VEKTOREN optimize("tree-vectorize"), target_clones("avx2", "default")
+#else
+#define BREITE_VEKTOREN optimize("tree-vectorize")
+#endif
+
 namespace {
 
 bool vektorenErlaubt = true;
@@ -85,6 +91,15 @@ bool HatAVX2() {
 }
 #endif
 
+// A keyed row: every pixel but the key copied whole; the compiler makes vector selects of
+// it, eight pixels wide where the processor has AVX2.
+__attribute__((BREITE_VEKTOREN)) void KopiereZeile(const Uint32* q, Uint32* z, int n, Uint32 schluessel) {
+  for (int i = 0; i < n; ++i) {
+    const Uint32 p = q[i];
+    z[i] = p == schluessel ? z[i] : p;
+  }
+}
+
 void MischeZeile(const Uint32* q, Uint32* z, int n) {
 #ifdef MISCHBILD_AVX2
   if (vektorenErlaubt && HatAVX2()) {
@@ -111,9 +126,13 @@ void MISCHBILD::Baue(SDL_Surface* streifen, int32_t bildbreite_, int32_t bilder_
   Leere();
   if (!streifen || bilder_ < 1 || bildbreite_ < 1 || bildbreite_ > 32767) return;
   const SDL_PixelFormat* f = streifen->format;
-  if (f->BytesPerPixel != 4 || f->Amask != 0xff000000u || (streifen->flags & SDL_RLEACCEL) ||
+  const Uint32 art = streifen->flags & (SDL_SRCALPHA | SDL_SRCCOLORKEY);
+  const bool gemischt = art == SDL_SRCALPHA && f->Amask == 0xff000000u;
+  const bool verschluesselt = art == SDL_SRCCOLORKEY && f->Amask == 0;
+  if (f->BytesPerPixel != 4 || !(gemischt || verschluesselt) ||
       static_cast<int64_t>(bildbreite_) * bilder_ > streifen->w)
     return;
+  // An encoded strip gives its pixels back while it is locked.
   if (SDL_MUSTLOCK(streifen) && SDL_LockSurface(streifen) != 0) return;
   breite = streifen->w;
   hoehe = streifen->h;
@@ -122,6 +141,8 @@ void MISCHBILD::Baue(SDL_Surface* streifen, int32_t bildbreite_, int32_t bilder_
   rmaske = f->Rmask;
   gmaske = f->Gmask;
   bmaske = f->Bmask;
+  geschluesselt = verschluesselt;
+  schluessel = f->colorkey;
   pixel.resize(static_cast<size_t>(breite) * hoehe);
   for (int32_t y = 0; y < hoehe; ++y) {
     const Uint32* zeile = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(streifen->pixels) +
@@ -129,21 +150,28 @@ void MISCHBILD::Baue(SDL_Surface* streifen, int32_t bildbreite_, int32_t bilder_
     std::copy(zeile, zeile + breite, pixel.begin() + static_cast<size_t>(y) * breite);
   }
   if (SDL_MUSTLOCK(streifen)) SDL_UnlockSurface(streifen);
+  auto klar = [this](Uint32 p) { return geschluesselt ? p == schluessel : (p >> 24) == 0; };
   von.assign(static_cast<size_t>(bilder) * hoehe, 0);
   bis.assign(static_cast<size_t>(bilder) * hoehe, 0);
   for (int32_t k = 0; k < bilder; ++k)
     for (int32_t y = 0; y < hoehe; ++y) {
       const Uint32* zeile = &pixel[static_cast<size_t>(y) * breite + k * bildbreite];
       int32_t a = 0, b = bildbreite;
-      while (a < b && (zeile[a] >> 24) == 0) ++a;
-      while (b > a && (zeile[b - 1] >> 24) == 0) --b;
+      while (a < b && klar(zeile[a])) ++a;
+      while (b > a && klar(zeile[b - 1])) --b;
       von[k * hoehe + y] = static_cast<int16_t>(a);
       bis[k * hoehe + y] = static_cast<int16_t>(b);
     }
 }
 
-bool MISCHBILD::Passt(const SDL_Surface* ziel) const {
-  if (!ziel || Leer()) return false;
+bool MISCHBILD::Passt(const SDL_Surface* streifen, const SDL_Surface* ziel) const {
+  if (!streifen || !ziel || Leer()) return false;
+  // SDL draws the strip with its encoded blit, whose pixels ours gives.
+  const Uint32 art = streifen->flags & (SDL_SRCALPHA | SDL_SRCCOLORKEY);
+  if (!(streifen->flags & SDL_RLEACCELOK) ||
+      (geschluesselt ? art != SDL_SRCCOLORKEY || streifen->format->colorkey != schluessel
+                     : art != SDL_SRCALPHA))
+    return false;
   const SDL_PixelFormat* f = ziel->format;
   return f->BytesPerPixel == 4 && f->Amask == 0 && f->Rmask == rmaske && f->Gmask == gmaske &&
          f->Bmask == bmaske && gmaske == 0xff00u &&
@@ -151,7 +179,7 @@ bool MISCHBILD::Passt(const SDL_Surface* ziel) const {
 }
 
 int MISCHBILD::Zeichne(int32_t k, int x, int y, SDL_Surface* ziel) const {
-  if (k < 0 || k >= bilder || !Passt(ziel)) return 0;
+  if (k < 0 || k >= bilder || !ziel) return 0;
   // The frame's columns and rows, cut by the target's clip rectangle.
   const SDL_Rect& clip = ziel->clip_rect;
   const int x0 = std::max<int>(x, clip.x), x1 = std::min<int>(x + bildbreite, clip.x + clip.w);
@@ -166,7 +194,10 @@ int MISCHBILD::Zeichne(int32_t k, int x, int y, SDL_Surface* ziel) const {
     if (a >= b) continue;
     const Uint32* q = &pixel[static_cast<size_t>(zeile) * breite + k * bildbreite + a];
     Uint32* z = reinterpret_cast<Uint32*>(static_cast<Uint8*>(ziel->pixels) + j * ziel->pitch) + x + a;
-    MischeZeile(q, z, b - a);
+    if (geschluesselt)
+      KopiereZeile(q, z, b - a, schluessel);
+    else
+      MischeZeile(q, z, b - a);
   }
   if (SDL_MUSTLOCK(ziel)) SDL_UnlockSurface(ziel);
   return 0;

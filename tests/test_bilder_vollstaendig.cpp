@@ -440,9 +440,9 @@ TEST_F(BilderDesPakets, FigurenMitLauflaengeGebenDieselbenFarben) {
   });
 }
 
-// Our own blit of alpha pictures puts every byte where SDL's encoded blit puts it, eight
-// pixels at a time and one at a time: every frame of every figure over noise in every byte,
-// whole and cut by each edge and corner of a clip rectangle that does not start at 0, and a
+// Our own blit puts every byte where SDL's encoded blit puts it, eight pixels at a time and
+// one at a time: every frame of every figure over noise in every byte, whole and cut by
+// each edge and corner of a clip rectangle that does not start at 0; keyed pictures; and a
 // made-up strip with every alpha value over many colours, where the blend's carries differ.
 namespace {
 
@@ -489,9 +489,10 @@ void VergleicheMitSDL(BILD& bild, SDL_Surface* ziel, const std::string& name) {
   SDL_SetClipRect(ziel, nullptr);
 }
 
-// A picture loaded as the display loads its table under full transparency.
-void LadeWieDieAnzeige(BILD& bild, SDL_Surface* flaeche, int bilder) {
-  bild.Setze(ANZEIGE::OptimiereFlaeche(flaeche, false, false, false), -1, -1, bilder);
+// A picture loaded as the display loads its table under full transparency, blended or
+// keyed.
+void LadeWieDieAnzeige(BILD& bild, SDL_Surface* flaeche, int bilder, bool schluessel = false) {
+  bild.Setze(ANZEIGE::OptimiereFlaeche(flaeche, false, schluessel, false), -1, -1, bilder);
   bild.BereiteMischungVor();
   ANZEIGE::BeschleunigeAlpha(bild.streifen);
 }
@@ -525,6 +526,15 @@ TEST_F(BilderDesPakets, EigeneMischungGleichtSDLsKodiertemBlit) {
       BILD bild;
       LadeWieDieAnzeige(bild, IMG_Load((std::string("Grafik/") + name).c_str()), Bildzahl(name));
       ASSERT_NE(bild.streifen, nullptr) << name;
+      VergleicheMitSDL(bild, ziel, name);
+    }
+    // Keyed: the ground pieces the cache is drawn from, and pictures always keyed.
+    for (const char* name : {"Feld.bmp", "FeldRahmen.bmp", "FeldBruecke.bmp", "BahnNS.bmp", "Warnung.png",
+                             "MausZeiger.png", "Baum1.png"}) {
+      BILD bild;
+      LadeWieDieAnzeige(bild, IMG_Load((std::string("Grafik/") + name).c_str()), Bildzahl(name), true);
+      ASSERT_NE(bild.streifen, nullptr) << name;
+      ASSERT_TRUE(bild.streifen->flags & SDL_SRCCOLORKEY) << name;
       VergleicheMitSDL(bild, ziel, name);
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
