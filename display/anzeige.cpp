@@ -244,10 +244,10 @@ void ANZEIGE::LadeBildtabelle() {
       if (ostwest) SDL_FreeSurface(ostwest);
     }
   }
-  // The keyed ground sheets, drawn into the ground cache a strip at a time while the view
-  // moves, go through our own blit too.
+  // The ground sheets composed after loading (drawn into the ground cache a strip at a time
+  // while the view moves) are copied for our own blit anew.
   if (schirm && schirm->format->BytesPerPixel == 4)
-    for (int32_t id : {BILD_FELD, BILD_FELDRAHMEN, BILD_FELDBRUECKE, BILD_BAHN})
+    for (int32_t id : {BILD_FELD, BILD_FELDBRUECKE, BILD_BAHN})
       bilder[id].BereiteMischungVor();
 }
 

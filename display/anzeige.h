@@ -35,6 +35,8 @@ void SetzePixel(SDL_Surface* flaeche, int x, int y, Uint32 pixel);
 // pixels one at a time. Both surfaces of one pixel format; other formats go through
 // SDL_BlitSurface.
 void KopiereOhneSchluessel(SDL_Surface* quelle, SDL_Surface* ziel, int x, int y);
+// One row of n pixels of 4 bytes of that copy, for a caller that walks the rows itself.
+void KopiereZeileOhneSchluessel(const Uint32* quelle, Uint32* ziel, int n, Uint32 schluessel);
 // The same copy with the key's pixels taken from the sky instead of left as they were: from
 // the tiling of `kachel` with a tile's corner at (kx, ky) of the target, or without a tile
 // the colour `farbe` (in the target's format). What a fill or tiling of the sky followed by

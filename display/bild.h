@@ -40,7 +40,8 @@ class BILD {
   void Leere();
 
   // Keeps a copy of the strip for our own blit of its frames onto the screen (pictures with
-  // an alpha channel on a 32-bit screen only). Call before the strip is encoded.
+  // an alpha channel or a colour key, for a 32-bit screen). Call again after the strip
+  // changed: changing it drops the copy.
   void BereiteMischungVor();
   // Whether frames go through our own blit where they can (the default), or all through
   // SDL's (the plain drawing that the quick one is checked against).

@@ -2,15 +2,11 @@
 
 #include <algorithm>
 
+#include "display/anzeige.h"
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define MISCHBILD_AVX2 1
-#endif
-
-#if defined(__x86_64__) && defined(__GNUC__)
-#define BREITE_VEKTOREN optimize("tree-vectorize"), target_clones("avx2", "default")
-#else
-#define BREITE_VEKTOREN optimize("tree-vectorize")
 #endif
 
 namespace {
@@ -90,15 +86,6 @@ bool HatAVX2() {
   return hat;
 }
 #endif
-
-// A keyed row: every pixel but the key copied whole; the compiler makes vector selects of
-// it, eight pixels wide where the processor has AVX2.
-__attribute__((BREITE_VEKTOREN)) void KopiereZeile(const Uint32* q, Uint32* z, int n, Uint32 schluessel) {
-  for (int i = 0; i < n; ++i) {
-    const Uint32 p = q[i];
-    z[i] = p == schluessel ? z[i] : p;
-  }
-}
 
 void MischeZeile(const Uint32* q, Uint32* z, int n) {
 #ifdef MISCHBILD_AVX2
@@ -195,7 +182,7 @@ int MISCHBILD::Zeichne(int32_t k, int x, int y, SDL_Surface* ziel) const {
     const Uint32* q = &pixel[static_cast<size_t>(zeile) * breite + k * bildbreite + a];
     Uint32* z = reinterpret_cast<Uint32*>(static_cast<Uint8*>(ziel->pixels) + j * ziel->pitch) + x + a;
     if (geschluesselt)
-      KopiereZeile(q, z, b - a, schluessel);
+      KopiereZeileOhneSchluessel(q, z, b - a, schluessel);
     else
       MischeZeile(q, z, b - a);
   }

@@ -124,6 +124,11 @@ void KopiereZeilenUeberHimmel(SDL_Surface* quelle, SDL_Surface* ziel, int x, int
 
 }  // namespace
 
+void KopiereZeileOhneSchluessel(const Uint32* quelle, Uint32* ziel, int n, Uint32 schluessel) {
+  KopiereZeilen<Uint32>(reinterpret_cast<const Uint8*>(quelle), 0, reinterpret_cast<Uint8*>(ziel), 0,
+                        n, 1, schluessel);
+}
+
 void KopiereOhneSchluessel(SDL_Surface* quelle, SDL_Surface* ziel, int x, int y) {
   if (!quelle || !ziel) return;
   if (!Tauglich(quelle, ziel)) {
