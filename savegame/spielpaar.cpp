@@ -108,7 +108,7 @@ bool ErsetzePaar(const std::string& stamm, const SCHREIBER& schreibeSatz,
   // What an earlier save of this stem left is finished first; while it cannot be, the
   // pair may be one half of each save, and nothing is written over its working files.
   if (!VollendePaar(stamm)) {
-    fehler = stamm + ": abgebrochenes Speichern nicht aufzur\xE4umen";
+    fehler = stamm + ": abgebrochenes Speichern nicht zu vollenden";
     return false;
   }
   Schritt("Anfang");
@@ -198,7 +198,7 @@ bool VerschiebePaar(const std::string& von, const std::string& nach, std::string
   // Only a whole pair of one game replaces another: not one half of each save, not a
   // file cut short.
   if (!VollendePaar(von)) {
-    fehler = von + ": abgebrochenes Speichern nicht aufzur\xE4umen";
+    fehler = von + ": abgebrochenes Speichern nicht zu vollenden";
     return false;
   }
   if (!PruefeGanz(von + ".tsz", fehler) || !PruefeGanz(von + ".tlz", fehler)) return false;
@@ -246,10 +246,13 @@ bool VollendePaar(const std::string& stamm) {
       if (BeiseiteGelegt(stamm + ".tlz") && BeiseiteGelegt(satzNeu)) return true;
       fehler = "nicht beiseitezulegen";
     }
-  } else if (RaeumeAuf(stamm, fehler)) {
+  } else {
+    // Working files that stay cannot be taken for a half moved in (RaeumeAuf); the pair
+    // itself is whole.
+    if (!RaeumeAuf(stamm, fehler)) Protokolliere(stamm + ": Arbeitsdateien bleiben liegen: " + fehler);
     return true;
   }
-  Protokolliere(stamm + ": abgebrochenes Speichern nicht aufzur\xE4umen: " + fehler);
+  Protokolliere(stamm + ": abgebrochenes Speichern nicht zu vollenden: " + fehler);
   return false;
 }
 

@@ -37,8 +37,9 @@ bool SchreibePaarGepackt(const std::string& stamm, const std::vector<uint8_t>& s
 bool VerschiebePaar(const std::string& von, const std::string& nach, std::string& fehler);
 
 // Finishes or removes what a save of this stem interrupted left behind (see above). False,
-// after a log line, when a file could not be moved or removed: the pair may then be
-// mixed, and nothing may read or replace it.
+// after a log line, when a file that was to finish the pair could not be moved: the pair
+// may then be one half of each save, and nothing may read or replace it. Working files
+// that cannot be removed are logged and left (a record working file never alone).
 bool VollendePaar(const std::string& stamm);
 
 // VollendePaar for every stem in the folder that has a working file left.

@@ -59,7 +59,7 @@ bool SPIELSTAND::LadeVon(const std::string& name, const char* sonst) {
   const std::string stamm = ORDNER + name;
   // A pair whose interrupted save cannot be finished may be one half of each save.
   if (!VollendePaar(stamm)) {
-    Protokolliere("Spielstand " + stamm + " nicht geladen: abgebrochenes Speichern nicht aufzur\xE4umen" + sonst);
+    Protokolliere("Spielstand " + stamm + " nicht geladen: abgebrochenes Speichern nicht zu vollenden" + sonst);
     return false;
   }
   SPIELBILD bild;
