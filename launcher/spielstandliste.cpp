@@ -82,13 +82,18 @@ bool Spielstandliste::autoSaveVorhanden() {
   return DateiExistiert(Datei(AUTOSAVE_NAME, ".tsz")) && DateiExistiert(Datei(AUTOSAVE_NAME, ".tlz"));
 }
 
-void Spielstandliste::uebernimmAutoSave(const std::string& name) {
-  if (IstAutoSaveName(name) || !IstSichererName(name) || !autoSaveVorhanden()) return;
+bool Spielstandliste::uebernimmAutoSave(const std::string& name) {
+  if (IstAutoSaveName(name) || !autoSaveVorhanden()) return true;
+  if (!IstSichererName(name)) {
+    Protokolliere("Autospeicherung nicht \xFC" "bernommen: Name \"" + name + "\" ung\xFC" "ltig");
+    return false;
+  }
   // The autosave replaces the pair of `name` as a save does, and goes only then: ended at
   // any step, the launcher leaves one whole pair under `name` (the old one or the autosave).
   std::string fehler;
-  if (!VerschiebePaar(std::string(ORDNER) + AUTOSAVE_NAME, std::string(ORDNER) + name, fehler))
-    Protokolliere("Autospeicherung nicht \xFC" "bernommen: " + fehler);
+  if (VerschiebePaar(std::string(ORDNER) + AUTOSAVE_NAME, std::string(ORDNER) + name, fehler)) return true;
+  Protokolliere("Autospeicherung nicht \xFC" "bernommen: " + fehler);
+  return false;
 }
 
 }  // namespace Starter

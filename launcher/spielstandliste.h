@@ -42,8 +42,10 @@ class Spielstandliste {
   static bool autoSaveVorhanden();
   // Moves the autosave pair to the name N, replacing N's pair as a whole (savegame/
   // spielpaar.h). Nothing without both autosave files, and nothing when N is the
-  // autosave's own name.
-  static void uebernimmAutoSave(const std::string& name);
+  // autosave's own name. False, after a log line, when the autosave is not whole or
+  // cannot be moved: both pairs are then as they were, or the move is finished by the
+  // next start of either program without a game lost.
+  static bool uebernimmAutoSave(const std::string& name);
 
   // Sort key to displayed name; the new-game entry's key starts with a blank.
   std::map<std::string, std::string> eintraege;

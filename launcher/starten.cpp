@@ -18,6 +18,7 @@ namespace Starter {
 const char* const HINWEIS_KEIN_NAME = "Bitte erst einen Spielnamen eingeben!";
 const char* const HINWEIS_AUTOSAVE_NAME = "Dieser Name ist der Autospeicherung vorbehalten!";
 const char* const HINWEIS_KONFIG_FEHLER = "Konfig.cfg kann nicht geschrieben werden!";
+const char* const HINWEIS_AUTOSAVE_FEHLER = "Autospeicherung kann nicht \xFC" "bernommen werden!";
 
 std::string GibSpielName() {
   if (spielstandliste && !spielstandliste->istNeuesSpiel()) return spielstandliste->gibName();
@@ -69,7 +70,12 @@ void Starten::ausfuehren() {
     hinweis.anmerkung = HINWEIS_KONFIG_FEHLER;
     return;
   }
-  if (autoSaveFortsetzen) Spielstandliste::uebernimmAutoSave(name);
+  // Started without the autosave, the game's next autosave would write over the one the
+  // player asked to continue.
+  if (autoSaveFortsetzen && !Spielstandliste::uebernimmAutoSave(name)) {
+    hinweis.anmerkung = HINWEIS_AUTOSAVE_FEHLER;
+    return;
+  }
   beenden = true;
   if (bildschirm) bildschirm->Herunterfahren();
   uebergabe("TB");

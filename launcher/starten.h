@@ -19,6 +19,7 @@ namespace Starter {
 extern const char* const HINWEIS_KEIN_NAME;
 extern const char* const HINWEIS_AUTOSAVE_NAME;
 extern const char* const HINWEIS_KONFIG_FEHLER;
+extern const char* const HINWEIS_AUTOSAVE_FEHLER;
 
 // The name the game starts with: the typed one at the new-game entry, else the
 // selected saved game's.

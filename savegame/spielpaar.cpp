@@ -11,6 +11,7 @@
 #include "savegame/kompression.h"
 
 void (*paarSchritt)(const char* schritt) = nullptr;
+bool (*paarStoerung)(const char* vorgang) = nullptr;
 
 namespace {
 
@@ -32,29 +33,84 @@ void Schritt(const char* schritt) {
   if (paarSchritt) paarSchritt(schritt);
 }
 
+bool Gestoert(const char* vorgang) { return paarStoerung && paarStoerung(vorgang); }
+
 // The folder of a stem ("Spielstaende/a" -> "Spielstaende").
 std::string OrdnerVon(const std::string& stamm) {
   const std::size_t schraeg = stamm.rfind('/');
   return schraeg == std::string::npos ? "." : stamm.substr(0, schraeg);
 }
 
+bool Umbenennen(const std::string& alt, const std::string& neu) {
+  return !Gestoert("Umbenennen") && BenenneUm(alt, neu);
+}
+
+// Brings the names in the folder of the path to the disk; false with the reason.
+bool SichereOrdnerVon(const std::string& pfad, std::string& fehler) {
+  if (!Gestoert("Ordner sichern") && SichereOrdner(OrdnerVon(pfad))) return true;
+  fehler = OrdnerVon(pfad) + ": nicht auf die Platte zu bringen";
+  return false;
+}
+
 // Writes one half to a working name; false with the reason.
 using SCHREIBER = std::function<bool(const std::string& pfad, std::string& fehler)>;
 
 // Moves one working file in place and brings the folder to the disk, so that a later
-// move is never found done while this one is not.
-bool ZiehEin(const std::string& neu, const std::string& ziel) {
-  if (!BenenneUm(neu, ziel)) return false;
-  SichereOrdner(OrdnerVon(ziel));
-  return true;
+// move is never found done while this one is not. False with the reason; when the move
+// was done but the flush failed, the working file is gone.
+bool ZiehEin(const std::string& neu, const std::string& ziel, std::string& fehler) {
+  if (!Umbenennen(neu, ziel)) {
+    fehler = ziel + ": Umbenennen fehlgeschlagen";
+    return false;
+  }
+  return SichereOrdnerVon(ziel, fehler);
 }
+
+// Removes both working files of the stem, the record file first: the list file goes only
+// once the record file is gone (and that is on the disk), so that no failure and no crash
+// leaves a record working file alone, which would read as a list file already moved in.
+bool RaeumeAuf(const std::string& stamm, std::string& fehler) {
+  const std::string satzNeu = stamm + SATZ_NEU;
+  const std::string listeNeu = stamm + LISTE_NEU;
+  const bool satz = IstDatei(satzNeu);
+  if (satz && !EntferneDatei(satzNeu)) {
+    fehler = satzNeu + ": nicht zu entfernen";
+    return false;
+  }
+  if (!IstDatei(listeNeu)) return true;
+  if (satz && !SichereOrdnerVon(satzNeu, fehler)) return false;
+  if (EntferneDatei(listeNeu)) return true;
+  fehler = listeNeu + ": nicht zu entfernen";
+  return false;
+}
+
+// A compressed file that decompresses whole: gzip, its CRC and length right. False with
+// the file and the reason.
+bool PruefeGanz(const std::string& pfad, std::string& fehler) {
+  std::vector<uint8_t> daten;
+  if (LiesKomprimiert(pfad, daten, fehler)) return true;
+  fehler = pfad + ": " + fehler;
+  return false;
+}
+
+bool IstGanz(const std::string& pfad) {
+  std::string fehler;
+  return PruefeGanz(pfad, fehler);
+}
+
+// Moves the file aside (LegeBeiseite); true when it is gone from its name.
+bool BeiseiteGelegt(const std::string& pfad) { return !DateiExistiert(pfad) || !LegeBeiseite(pfad).empty(); }
 
 bool ErsetzePaar(const std::string& stamm, const SCHREIBER& schreibeSatz,
                  const SCHREIBER& schreibeListe, std::string& fehler) {
   const std::string satzNeu = stamm + SATZ_NEU;
   const std::string listeNeu = stamm + LISTE_NEU;
-  // What an earlier save of this stem left is finished first.
-  VollendePaar(stamm);
+  // What an earlier save of this stem left is finished first; while it cannot be, the
+  // pair may be one half of each save, and nothing is written over its working files.
+  if (!VollendePaar(stamm)) {
+    fehler = stamm + ": abgebrochenes Speichern nicht zu vollenden";
+    return false;
+  }
   Schritt("Anfang");
   if (!schreibeListe(listeNeu, fehler)) {
     fehler = listeNeu + ": " + fehler;
@@ -62,26 +118,22 @@ bool ErsetzePaar(const std::string& stamm, const SCHREIBER& schreibeSatz,
     return false;
   }
   Schritt("Listendatei geschrieben");
+  std::string egal;
   if (!schreibeSatz(satzNeu, fehler)) {
     fehler = satzNeu + ": " + fehler;
-    // The record file goes first: a lone list working file is always removed.
-    EntferneDatei(satzNeu);
-    EntferneDatei(listeNeu);
+    RaeumeAuf(stamm, egal);
     return false;
   }
   Schritt("Satzdatei geschrieben");
-  if (!ZiehEin(listeNeu, stamm + ".tlz")) {
-    fehler = stamm + ".tlz: Umbenennen fehlgeschlagen";
-    EntferneDatei(satzNeu);
-    EntferneDatei(listeNeu);
+  if (!ZiehEin(listeNeu, stamm + ".tlz", fehler)) {
+    // Not moved: the old pair is whole and the working files go. Moved, but the folder not
+    // brought to the disk: the record file stays to follow the list file (VollendePaar).
+    if (IstDatei(listeNeu)) RaeumeAuf(stamm, egal);
     return false;
   }
   Schritt("Listendatei eingezogen");
-  if (!ZiehEin(satzNeu, stamm + ".tsz")) {
-    // The new list file is in place; the record file stays to follow it (VollendePaar).
-    fehler = stamm + ".tsz: Umbenennen fehlgeschlagen";
-    return false;
-  }
+  // Failed, the record file stays to follow the new list file (VollendePaar).
+  if (!ZiehEin(satzNeu, stamm + ".tsz", fehler)) return false;
   Schritt("Satzdatei eingezogen");
   return true;
 }
@@ -112,11 +164,22 @@ SCHREIBER Roh(const std::vector<uint8_t>& daten) {
   };
 }
 
-// A compressed file that decompresses whole: gzip, its CRC and length right.
-bool IstGanz(const std::string& pfad) {
-  std::vector<uint8_t> daten;
-  std::string fehler;
-  return LiesKomprimiert(pfad, daten, fehler);
+// The file under a second name: a hard link, which needs no room and leaves the file
+// under its own name; where the file system has no such names, a copy brought to the disk.
+SCHREIBER Verknuepft(const std::string& quelle) {
+  return [quelle](const std::string& pfad, std::string& fehler) {
+    std::error_code egal;
+    if (!Gestoert("Verknuepfen")) {
+      std::filesystem::create_hard_link(FindeDatei(quelle), FindeDatei(pfad), egal);
+      if (!egal) return true;
+    }
+    std::vector<uint8_t> daten;
+    if (!LiesDateiGanz(quelle, daten)) {
+      fehler = quelle + " nicht zu lesen";
+      return false;
+    }
+    return Roh(daten)(pfad, fehler);
+  };
 }
 
 }  // namespace
@@ -132,17 +195,23 @@ bool SchreibePaarGepackt(const std::string& stamm, const std::vector<uint8_t>& s
 }
 
 bool VerschiebePaar(const std::string& von, const std::string& nach, std::string& fehler) {
-  std::vector<uint8_t> satz, liste;
-  if (!LiesDateiGanz(von + ".tsz", satz) || !LiesDateiGanz(von + ".tlz", liste)) {
-    fehler = von + ": nicht zu lesen";
+  // Only a whole pair of one game replaces another: not one half of each save, not a
+  // file cut short.
+  if (!VollendePaar(von)) {
+    fehler = von + ": abgebrochenes Speichern nicht zu vollenden";
     return false;
   }
-  if (!ErsetzePaar(nach, Roh(satz), Roh(liste), fehler)) return false;
-  // Without its record file the rest of `von` is no saved game any more.
-  EntferneDatei(von + ".tsz");
+  if (!PruefeGanz(von + ".tsz", fehler) || !PruefeGanz(von + ".tlz", fehler)) return false;
+  if (!ErsetzePaar(nach, Verknuepft(von + ".tsz"), Verknuepft(von + ".tlz"), fehler)) return false;
+  // `nach` holds the game now. Without its record file the rest of `von` is no saved game
+  // any more; what cannot be removed is only in the way (a record file that stays keeps
+  // its list file, as a second copy of the game).
+  std::string grund;
+  if (!EntferneDatei(von + ".tsz")) grund = von + ".tsz: nicht zu entfernen";
   Schritt("Quelle ohne Satzdatei");
-  EntferneDatei(von + ".tlz");
-  SichereOrdner(OrdnerVon(von));
+  if (grund.empty() && !EntferneDatei(von + ".tlz")) grund = von + ".tlz: nicht zu entfernen";
+  if (grund.empty()) SichereOrdnerVon(von, grund);
+  if (!grund.empty()) Protokolliere(grund + "; das Spiel liegt schon unter " + nach);
   return true;
 }
 
@@ -150,32 +219,41 @@ std::string LegeBeiseite(const std::string& pfad) {
   if (!DateiExistiert(pfad)) return "";
   std::string neu = pfad + ".kaputt";
   for (int nummer = 2; DateiExistiert(neu); ++nummer) neu = pfad + ".kaputt" + std::to_string(nummer);
-  if (!BenenneUm(pfad, neu)) {
+  if (!Umbenennen(pfad, neu)) {
     Protokolliere(pfad + " l\xE4sst sich nicht beiseitelegen");
     return "";
   }
-  SichereOrdner(OrdnerVon(pfad));
+  std::string fehler;
+  if (!SichereOrdnerVon(pfad, fehler)) {
+    Protokolliere(pfad + " beiseitegelegt als " + neu + ", aber " + fehler);
+    return "";
+  }
   Protokolliere(pfad + " beiseitegelegt als " + neu);
   return neu;
 }
 
-void VollendePaar(const std::string& stamm) {
-  const bool satz = IstDatei(stamm + SATZ_NEU);
-  const bool liste = IstDatei(stamm + LISTE_NEU);
-  if (satz && !liste) {
-    if (IstGanz(stamm + SATZ_NEU) && IstGanz(stamm + ".tlz")) {
-      ZiehEin(stamm + SATZ_NEU, stamm + ".tsz");
-      return;
+bool VollendePaar(const std::string& stamm) {
+  const std::string satzNeu = stamm + SATZ_NEU;
+  std::string fehler;
+  if (IstDatei(satzNeu) && !IstDatei(stamm + LISTE_NEU)) {
+    if (IstGanz(satzNeu) && IstGanz(stamm + ".tlz")) {
+      if (ZiehEin(satzNeu, stamm + ".tsz", fehler)) return true;
+    } else {
+      // The new list file is in place but the record file to follow it is not whole (a
+      // crash of the system while it was written): neither half belongs with the old
+      // record file. The list file goes first, so that an end here leaves the same case
+      // again.
+      if (BeiseiteGelegt(stamm + ".tlz") && BeiseiteGelegt(satzNeu)) return true;
+      fehler = "nicht beiseitezulegen";
     }
-    // The new list file is in place but the record file to follow it is not whole (a
-    // crash of the system while it was written): neither half belongs with the old record
-    // file. The list file goes first, so that an end here leaves the same case again.
-    LegeBeiseite(stamm + ".tlz");
-    LegeBeiseite(stamm + SATZ_NEU);
-    return;
+  } else {
+    // Working files that stay cannot be taken for a half moved in (RaeumeAuf); the pair
+    // itself is whole.
+    if (!RaeumeAuf(stamm, fehler)) Protokolliere(stamm + ": Arbeitsdateien bleiben liegen: " + fehler);
+    return true;
   }
-  if (satz) EntferneDatei(stamm + SATZ_NEU);
-  if (liste) EntferneDatei(stamm + LISTE_NEU);
+  Protokolliere(stamm + ": abgebrochenes Speichern nicht zu vollenden: " + fehler);
+  return false;
 }
 
 void VollendeAllePaare(const std::string& ordner) {

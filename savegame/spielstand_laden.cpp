@@ -57,7 +57,11 @@ void SPIELSTAND::Speichere(bool autosave) {
 
 bool SPIELSTAND::LadeVon(const std::string& name, const char* sonst) {
   const std::string stamm = ORDNER + name;
-  VollendePaar(stamm);
+  // A pair whose interrupted save cannot be finished may be one half of each save.
+  if (!VollendePaar(stamm)) {
+    Protokolliere("Spielstand " + stamm + " nicht geladen: abgebrochenes Speichern nicht zu vollenden" + sonst);
+    return false;
+  }
   SPIELBILD bild;
   SPIELDATEN daten;
   std::string fehler;

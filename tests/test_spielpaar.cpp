@@ -3,8 +3,11 @@
 // record file of one save beside the list file of another.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "savegame/kompression.h"
 #include "savegame/spielpaar.h"
@@ -12,6 +15,20 @@
 
 class Spielpaar : public LeererOrdnerTest {
  protected:
+  void TearDown() override {
+    paarStoerung = nullptr;
+    LeererOrdnerTest::TearDown();
+  }
+  // The operation `vorgang` fails at its calls numbered in `wann` (from 1), and only there.
+  static void StoereBei(const char* vorgang, std::set<int> wann) {
+    static std::string welcher;
+    static std::set<int> nummern;
+    static int gezaehlt = 0;
+    welcher = vorgang;
+    nummern = std::move(wann);
+    gezaehlt = 0;
+    paarStoerung = [](const char* v) { return welcher == v && nummern.count(++gezaehlt) > 0; };
+  }
   // A half as a save writes it: the text compressed.
   static void SchreibeHaelfte(const std::string& pfad, const std::string& text) {
     std::string fehler;
@@ -96,4 +113,84 @@ TEST_F(Spielpaar, MisslungenesSchreibenLaesstDasAltePaar) {
   EXPECT_EQ(LiesDatei("Spielstaende/a.tsz"), "alt");
   EXPECT_EQ(LiesDatei("Spielstaende/a.tlz"), "alt");
   EXPECT_FALSE(std::filesystem::exists("Spielstaende/a.tlz.neu"));
+}
+
+// A folder flush that fails after a move ends the save with an error, though every file
+// was written: the order of the two moves is not sure to survive a crash of the system.
+// The record file then waits under its working name, and the next clean-up leaves the new
+// pair whole.
+TEST_F(Spielpaar, UngesicherterOrdnerBeendetDasSpeichernMitFehler) {
+  for (int welcher : {1, 2}) {  // the flush after the list file's move, or the record file's
+    SCOPED_TRACE(welcher);
+    std::filesystem::remove_all("Spielstaende");
+    std::filesystem::create_directory("Spielstaende");
+    SchreibeHaelfte("Spielstaende/a.tsz", "alt");
+    SchreibeHaelfte("Spielstaende/a.tlz", "alt");
+    StoereBei("Ordner sichern", {welcher});
+    std::string fehler;
+    EXPECT_FALSE(SchreibePaar("Spielstaende/a", {'n', 'e', 'u'}, {'n', 'e', 'u'}, fehler));
+    EXPECT_NE(fehler.find("Spielstaende: nicht auf die Platte zu bringen"), std::string::npos) << fehler;
+    paarStoerung = nullptr;
+    EXPECT_TRUE(VollendePaar("Spielstaende/a"));
+    EXPECT_EQ(LiesHaelfte("Spielstaende/a.tsz"), "neu");
+    EXPECT_EQ(LiesHaelfte("Spielstaende/a.tlz"), "neu");
+    EXPECT_EQ(Dateien(), (std::vector<std::string>{"a.tlz", "a.tsz"}));
+  }
+}
+
+// A clean-up that cannot move a file says so and leaves every file as it was: the pair is
+// then one half of each save, and no load or save may take it. Once the move works, the
+// clean-up ends as always.
+TEST_F(Spielpaar, UnvollendbaresPaarWirdGemeldet) {
+  struct FALL {
+    const char* wo;
+    bool satzNeuGanz;        // the record working file to follow the new list file is whole
+    const char* erwartet;    // the record file afterwards ("" when only the old one is left)
+  } faelle[] = {
+      {"Satzdatei nicht nachzuziehen", true, "neu"},
+      {"Listendatei nicht beiseitezulegen", false, "alt"},
+  };
+  for (const FALL& f : faelle) {
+    SCOPED_TRACE(f.wo);
+    std::filesystem::remove_all("Spielstaende");
+    std::filesystem::create_directory("Spielstaende");
+    SchreibeHaelfte("Spielstaende/a.tsz", "alt");
+    SchreibeHaelfte("Spielstaende/a.tlz", "neu");
+    SchreibeHaelfte("Spielstaende/a.tsz.neu", "neu");
+    if (!f.satzNeuGanz) std::filesystem::resize_file("Spielstaende/a.tsz.neu", 12);
+    const std::vector<std::string> vorher = Dateien();
+    StoereBei("Umbenennen", {1, 2, 3});
+    EXPECT_FALSE(VollendePaar("Spielstaende/a"));
+    std::string fehler;
+    EXPECT_FALSE(SchreibePaar("Spielstaende/a", {1}, {2}, fehler));
+    EXPECT_EQ(Dateien(), vorher);
+    EXPECT_EQ(LiesHaelfte("Spielstaende/a.tsz"), "alt");
+    EXPECT_EQ(LiesHaelfte("Spielstaende/a.tlz"), "neu");
+    paarStoerung = nullptr;
+    EXPECT_TRUE(VollendePaar("Spielstaende/a"));
+    EXPECT_EQ(LiesHaelfte("Spielstaende/a.tsz"), f.erwartet);
+  }
+}
+
+// Moving a pair needs no room on the disk: the files keep their data and get the new name.
+TEST_F(Spielpaar, VerschiebenBrauchtKeinenPlatz) {
+  std::filesystem::create_directory("Spielstaende");
+  SchreibeHaelfte("Spielstaende/Autosave.tsz", "auto");
+  SchreibeHaelfte("Spielstaende/Autosave.tlz", "auto");
+  SchreibeHaelfte("Spielstaende/a.tsz", "alt");
+  SchreibeHaelfte("Spielstaende/a.tlz", "alt");
+  const auto knoten = [](const char* pfad) {
+    struct stat info {};
+    stat(pfad, &info);
+    return info.st_ino;
+  };
+  const auto satz = knoten("Spielstaende/Autosave.tsz");
+  const auto liste = knoten("Spielstaende/Autosave.tlz");
+  std::string fehler;
+  ASSERT_TRUE(VerschiebePaar("Spielstaende/Autosave", "Spielstaende/a", fehler)) << fehler;
+  EXPECT_EQ(knoten("Spielstaende/a.tsz"), satz);
+  EXPECT_EQ(knoten("Spielstaende/a.tlz"), liste);
+  EXPECT_EQ(LiesHaelfte("Spielstaende/a.tsz"), "auto");
+  EXPECT_EQ(LiesHaelfte("Spielstaende/a.tlz"), "auto");
+  EXPECT_EQ(Dateien(), (std::vector<std::string>{"a.tlz", "a.tsz"}));
 }

@@ -128,16 +128,25 @@ class Schritte : public SpielTest {
     EXPECT_TRUE(WIFEXITED(status)) << ende;
     return WEXITSTATUS(status) == 7;
   }
+  // Which game the pair of the name holds (0 when it does not load).
+  static int32_t Spiel(const std::string& name) {
+    Markiere(0);
+    if (!spielstand->LadeVon(name)) return 0;
+    const int32_t zahl = spielstand->spielzeit;
+    EXPECT_EQ(karte->ebenen[0]->Himmel()->vorrat[0].menge[1], zahl) << name << ": halb alt, halb neu";
+    return zahl;
+  }
   // The pair of "Probe" after the clean-up: which game it holds (0 when it does not load).
   static int32_t ProbeNachDemNeustart() {
     VollendeAllePaare("Spielstaende/");
     for (const auto& datei : std::filesystem::directory_iterator("Spielstaende"))
       EXPECT_NE(datei.path().extension(), ".neu") << datei.path();
-    Markiere(0);
-    if (!spielstand->LadeVon("Probe")) return 0;
-    const int32_t zahl = spielstand->spielzeit;
-    EXPECT_EQ(karte->ebenen[0]->Himmel()->vorrat[0].menge[1], zahl) << "halb alt, halb neu";
-    return zahl;
+    return Spiel("Probe");
+  }
+  void TearDown() override {
+    paarSchritt = nullptr;
+    paarStoerung = nullptr;
+    SpielTest::TearDown();
   }
 };
 
@@ -164,6 +173,8 @@ TEST_F(Schritte, EndeBeiJedemSchrittLaesstEinGanzesPaar) {
       const bool beendet = EndeBeiSchritt(ende, f.tue);
       const int32_t zahl = ProbeNachDemNeustart();
       EXPECT_TRUE(zahl == 1 || zahl == f.neu) << "Schritt " << ende << ": " << zahl;
+      // The autosave's game is never lost: it is still the autosave, or "Probe" holds it.
+      EXPECT_TRUE(zahl == 3 || Spiel("Autosave") == 3) << "Schritt " << ende;
       if (!beendet) {
         EXPECT_EQ(zahl, f.neu) << "fertig";
         break;
@@ -177,6 +188,36 @@ TEST_F(Schritte, EndeBeiJedemSchrittLaesstEinGanzesPaar) {
     EXPECT_NE(std::find(gefunden.begin(), gefunden.end(), 1), gefunden.end());
     EXPECT_NE(std::find(gefunden.begin(), gefunden.end(), f.neu), gefunden.end());
   }
+}
+
+// A load asked for in play ("l") finds the list file of a new save in place and the record
+// file to follow it, and the system refuses the move that finishes the pair: the old record
+// file beside the new list file is no game, so nothing is loaded and the running game goes
+// on. Once the move works, the load takes the new game.
+TEST_F(Schritte, LadenBehaeltDasSpielWennDasPaarNichtZuVollendenIst) {
+  std::filesystem::create_directory("Spielstaende");
+  Markiere(1);
+  ASSERT_TRUE(spielstand->SpeichereNach("Probe"));
+  Markiere(2);
+  ASSERT_TRUE(spielstand->SpeichereNach("Neu"));
+  std::filesystem::rename("Spielstaende/Neu.tlz", "Spielstaende/Probe.tlz");
+  std::filesystem::rename("Spielstaende/Neu.tsz", "Spielstaende/Probe.tsz.neu");
+  Markiere(5);
+  spielstand->SpielName = "Probe";
+  paarStoerung = [](const char* vorgang) { return std::string(vorgang) == "Umbenennen"; };
+  spielstand->Lade();
+  EXPECT_EQ(spielstand->spielzeit, 5);
+  EXPECT_EQ(karte->ebenen[0]->Himmel()->vorrat[0].menge[1], 5);
+  EXPECT_TRUE(std::filesystem::exists("Spielstaende/Probe.tsz.neu"));
+  bool gemeldet = false;
+  for (const std::string& zeile : ProtokollZeilen())
+    gemeldet |= zeile.find("Spielstaende/Probe nicht geladen") != std::string::npos;
+  EXPECT_TRUE(gemeldet);
+
+  paarStoerung = nullptr;
+  spielstand->Lade();
+  EXPECT_EQ(spielstand->spielzeit, 2);
+  EXPECT_EQ(karte->ebenen[0]->Himmel()->vorrat[0].menge[1], 2);
 }
 
 }  // namespace

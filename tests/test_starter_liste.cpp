@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "hilfe/starter.h"
 #include "launcher/spielstandliste.h"
@@ -123,43 +124,61 @@ TEST_F(Spielstandliste_, LoeschtDasGewaehlteSpiel) {
   EXPECT_EQ(Liste(*std::make_unique<Spielstandliste>()), "[Neues Spiel],c");
 }
 
-// The game writes its autosave as "Autosave"; the launcher finds it in any spelling.
+// The game writes its autosave as "Autosave"; the launcher finds it in any spelling. Only
+// a whole autosave is taken over; when it is not, or cannot be moved, the takeover says so
+// and every file stays as it was.
 TEST_F(Spielstandliste_, UebernimmtDieAutospeicherung) {
+  enum HAELFTE { FEHLT, GANZ, ABGESCHNITTEN, KEIN_GZIP };
   struct Fall {
     const char* name;
-    bool tsz, tlz;       // which autosave files exist
-    const char* ziel;    // the name it is taken over under
-    bool uebernommen;    // the target holds the autosave afterwards
+    HAELFTE tsz, tlz;              // the autosave's files
+    const char* ziel;              // the name it is taken over under
+    std::set<std::string> stoerung;  // operations the system refuses
+    bool ergebnis;                 // what the takeover reports
+    bool uebernommen;              // the target holds the autosave afterwards
   } faelle[] = {
-      {"beide Dateien", true, true, "b", true},
-      {"neuer Name", true, true, "neu", true},
-      {"keine Autospeicherung", false, false, "b", false},
-      {"nur .tsz", true, false, "b", false},
-      {"nur .tlz", false, true, "b", false},
-      {"der eigene Name", true, true, "Autosave", false},
-      {"der eigene Name anders geschrieben", true, true, "AUTOSAVE", false},
-      {"Name ausserhalb des Ordners", true, true, "../b", false},
+      {"beide Dateien", GANZ, GANZ, "b", {}, true, true},
+      {"neuer Name", GANZ, GANZ, "neu", {}, true, true},
+      {"ohne zweite Dateinamen: kopiert", GANZ, GANZ, "b", {"Verknuepfen"}, true, true},
+      {"keine Autospeicherung", FEHLT, FEHLT, "b", {}, true, false},
+      {"nur .tsz", GANZ, FEHLT, "b", {}, true, false},
+      {"nur .tlz", FEHLT, GANZ, "b", {}, true, false},
+      {"der eigene Name", GANZ, GANZ, "Autosave", {}, true, false},
+      {"der eigene Name anders geschrieben", GANZ, GANZ, "AUTOSAVE", {}, true, false},
+      {"Name ausserhalb des Ordners", GANZ, GANZ, "../b", {}, false, false},
+      {".tsz abgeschnitten", ABGESCHNITTEN, GANZ, "b", {}, false, false},
+      {".tlz kein gzip", GANZ, KEIN_GZIP, "b", {}, false, false},
+      {"nichts umzubenennen", GANZ, GANZ, "b", {"Umbenennen"}, false, false},
+      {"nichts umzubenennen, ohne zweite Dateinamen", GANZ, GANZ, "b", {"Umbenennen", "Verknuepfen"}, false, false},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     std::filesystem::remove_all("Spielstaende");
-    LegeSpielAn("b", "alt");
-    if (f.tsz) SchreibeDatei("Spielstaende/Autosave.tsz", "auto.tsz");
-    if (f.tlz) SchreibeDatei("Spielstaende/Autosave.tlz", "auto.tlz");
-    EXPECT_EQ(Spielstandliste::autoSaveVorhanden(), f.tsz && f.tlz);
+    LegeGanzesSpielAn("b", "alt");
+    LegeGanzesSpielAn("Autosave", "auto");
+    for (const auto& [endung, haelfte] : {std::make_pair(".tsz", f.tsz), std::make_pair(".tlz", f.tlz)}) {
+      const std::string pfad = std::string("Spielstaende/Autosave") + endung;
+      if (haelfte == FEHLT) std::filesystem::remove(pfad);
+      if (haelfte == ABGESCHNITTEN) std::filesystem::resize_file(pfad, std::filesystem::file_size(pfad) - 4);
+      if (haelfte == KEIN_GZIP) SchreibeDatei(pfad, std::string("auto") + endung);
+    }
+    EXPECT_EQ(Spielstandliste::autoSaveVorhanden(), f.tsz != FEHLT && f.tlz != FEHLT);
+    const auto vorher = Spielstaende();
 
-    Spielstandliste::uebernimmAutoSave(f.ziel);
+    bool ergebnis = false;
+    {
+      PaarStoerung stoerung(f.stoerung);
+      ergebnis = Spielstandliste::uebernimmAutoSave(f.ziel);
+    }
+    EXPECT_EQ(ergebnis, f.ergebnis);
     const std::string ziel = std::string("Spielstaende/") + f.ziel;
     if (f.uebernommen) {
-      EXPECT_EQ(LiesDatei(ziel + ".tsz"), "auto.tsz");
-      EXPECT_EQ(LiesDatei(ziel + ".tlz"), "auto.tlz");
+      EXPECT_EQ(Entpackt(ziel + ".tsz"), "auto.tsz");
+      EXPECT_EQ(Entpackt(ziel + ".tlz"), "auto.tlz");
       EXPECT_FALSE(Gibt("Spielstaende/Autosave.tsz"));
       EXPECT_FALSE(Gibt("Spielstaende/Autosave.tlz"));
     } else {
-      EXPECT_EQ(LiesDatei("Spielstaende/b.tsz"), "alt.tsz");
-      EXPECT_EQ(LiesDatei("Spielstaende/b.tlz"), "alt.tlz");
-      EXPECT_EQ(Gibt("Spielstaende/Autosave.tsz"), f.tsz);
-      EXPECT_EQ(Gibt("Spielstaende/Autosave.tlz"), f.tlz);
+      EXPECT_EQ(Spielstaende(), vorher);
     }
   }
 }

@@ -6,7 +6,10 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <random>
+#include <set>
 
 #include "hilfe/starter.h"
 #include "launcher/bildschirm.h"
@@ -17,6 +20,7 @@
 #include "launcher/tasten.h"
 #include "platform/uhr.h"
 #include "platform/video.h"
+#include "savegame/kompression.h"
 #include "testhilfe.h"
 
 using namespace Starter;
@@ -43,6 +47,14 @@ std::string SpielNameInKonfig() {
 }
 
 Tasten::Taste* StartTaste() { return *std::next(tastenliste.begin(), 9); }
+
+// The start was refused with the note: nothing handed over, the start screen still running.
+void ErwarteAbgelehntenStart(const char* hinweis) {
+  EXPECT_TRUE(gestarteteProgramme.empty());
+  EXPECT_FALSE(beenden);
+  EXPECT_TRUE(bildschirm->LaeuftNoch());
+  EXPECT_EQ(StartTaste()->hinweis.anmerkung, hinweis);
+}
 
 }  // namespace
 
@@ -118,8 +130,8 @@ TEST_F(Spielstart, UebernimmtDieAutospeicherungUnterDemSpielnamen) {
     SCOPED_TRACE(f.name);
     std::filesystem::remove_all("Spielstaende");
     SchreibeDatei("Spielstaende/liste.sav", "b\n");
-    LegeSpielAn("b", "b");
-    LegeSpielAn("Autosave", "auto");
+    LegeGanzesSpielAn("b", "b");
+    LegeGanzesSpielAn("Autosave", "auto");
     Starte();
     if (f.gespeichertesSpiel)
       Klicke(VOR_X, VOR_Y);
@@ -128,8 +140,13 @@ TEST_F(Spielstart, UebernimmtDieAutospeicherungUnterDemSpielnamen) {
     if (f.autosaveGewaehlt) Klicke(AUTOSAVE_X, AUTOSAVE_Y);
     Klicke(START_X, START_Y);
     Laufe();
-    EXPECT_EQ(LiesDatei(std::string("Spielstaende/") + f.ziel + ".tsz"), f.zielInhalt);
+    EXPECT_EQ(gestarteteProgramme, std::vector<std::string>{"TB"});
+    gestarteteProgramme.clear();
+    EXPECT_EQ(Entpackt(std::string("Spielstaende/") + f.ziel + ".tsz"), f.zielInhalt);
+    EXPECT_EQ(Entpackt(std::string("Spielstaende/") + f.ziel + ".tlz"),
+              std::string(f.zielInhalt, std::strlen(f.zielInhalt) - 4) + ".tlz");
     EXPECT_EQ(std::filesystem::exists("Spielstaende/Autosave.tsz"), !f.autosaveGewaehlt);
+    EXPECT_EQ(std::filesystem::exists("Spielstaende/Autosave.tlz"), !f.autosaveGewaehlt);
     EXPECT_EQ(SpielNameInKonfig(), f.ziel);
     ZerstoereStarterObjekte();
   }
@@ -149,14 +166,59 @@ TEST_F(Spielstart, BleibtWennKonfigNichtGeschriebenWird) {
   Klicke(AUTOSAVE_X, AUTOSAVE_Y);
   Klicke(START_X, START_Y);
   Laufe();
-  EXPECT_TRUE(gestarteteProgramme.empty());
-  EXPECT_FALSE(beenden);
-  EXPECT_TRUE(bildschirm->LaeuftNoch());
-  EXPECT_EQ(StartTaste()->hinweis.anmerkung, HINWEIS_KONFIG_FEHLER);
+  ErwarteAbgelehntenStart(HINWEIS_KONFIG_FEHLER);
   EXPECT_EQ(LiesDatei("Spielstaende/b.tsz"), "b.tsz");
   EXPECT_EQ(LiesDatei("Spielstaende/Autosave.tsz"), "auto.tsz");
   EXPECT_EQ(LiesDatei("Spielstaende/Autosave.tlz"), "auto.tlz");
   bildschirm->zeichneMenue(0, 0);  // still drawing
+}
+
+// An autosave that is not whole, or that cannot be moved under the game's name, is not
+// taken over, and the game is not started either: its next autosave would write over the
+// autosave the player asked to continue. The start screen says why, and the autosave and
+// the game "b" keep every byte.
+TEST_F(Spielstart, BleibtWennDieAutospeicherungNichtUebernommenWird) {
+  struct Fall {
+    const char* name;
+    const char* abgeschnitten;       // the autosave's file cut after 40,000 bytes
+    const char* ordner;              // a folder in the way
+    std::set<std::string> stoerung;  // operations the system refuses
+  } faelle[] = {
+      {"Satzdatei abgeschnitten", "Spielstaende/Autosave.tsz", nullptr, {}},
+      {"Listendatei abgeschnitten", "Spielstaende/Autosave.tlz", nullptr, {}},
+      {"Arbeitsname von b belegt", nullptr, "Spielstaende/b.tsz.neu/voll", {}},
+      {"kein Umbenennen, keine zweiten Namen", nullptr, nullptr, {"Umbenennen", "Verknuepfen"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    std::filesystem::remove_all("Spielstaende");
+    SchreibeDatei("Spielstaende/liste.sav", "b\n");
+    LegeGanzesSpielAn("b", "b");
+    // An autosave of some size: 100,000 bytes that do not compress.
+    std::minstd_rand zufall(4711);
+    std::vector<uint8_t> rauschen(100000);
+    for (uint8_t& byte : rauschen) byte = static_cast<uint8_t>(zufall());
+    for (const char* endung : {".tsz", ".tlz"}) {
+      std::string fehler;
+      ASSERT_TRUE(SchreibeKomprimiert(std::string("Spielstaende/Autosave") + endung, rauschen, fehler)) << fehler;
+    }
+    if (f.abgeschnitten) std::filesystem::resize_file(f.abgeschnitten, 40000);
+    if (f.ordner) std::filesystem::create_directories(f.ordner);
+    const auto vorher = Spielstaende();
+    Starte();
+    Klicke(VOR_X, VOR_Y);
+    Klicke(AUTOSAVE_X, AUTOSAVE_Y);
+    Laufe();
+    ASSERT_TRUE(autoSaveFortsetzen);
+    {
+      PaarStoerung stoerung(f.stoerung);
+      Klicke(START_X, START_Y);
+      Laufe();
+    }
+    ErwarteAbgelehntenStart(HINWEIS_AUTOSAVE_FEHLER);
+    EXPECT_EQ(Spielstaende(), vorher);
+    ZerstoereStarterObjekte();
+  }
 }
 
 // "Konfig.cfg" is replaced whole: the new file is written beside it and moved over it, so

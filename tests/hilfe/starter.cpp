@@ -6,6 +6,8 @@
 #include "launcher/menue.h"
 #include "launcher/starter.h"
 #include "launcher/tasten.h"
+#include "savegame/kompression.h"
+#include "savegame/spielpaar.h"
 
 std::vector<std::string> gestarteteProgramme;
 
@@ -36,6 +38,44 @@ void TippeTaste(SDLKey taste, bool umschalt) {
 void LegeSpielAn(const std::string& name, const std::string& inhalt) {
   SchreibeDatei("Spielstaende/" + name + ".tsz", inhalt + ".tsz");
   SchreibeDatei("Spielstaende/" + name + ".tlz", inhalt + ".tlz");
+}
+
+void LegeGanzesSpielAn(const std::string& name, const std::string& inhalt) {
+  std::filesystem::create_directories("Spielstaende");
+  for (const char* endung : {".tsz", ".tlz"}) {
+    const std::string text = inhalt + endung;
+    std::string fehler;
+    EXPECT_TRUE(SchreibeKomprimiert("Spielstaende/" + name + endung, std::vector<uint8_t>(text.begin(), text.end()), fehler))
+        << fehler;
+  }
+}
+
+std::string Entpackt(const std::string& pfad) {
+  std::vector<uint8_t> daten;
+  std::string fehler;
+  if (!LiesKomprimiert(pfad, daten, fehler)) return "";
+  return std::string(daten.begin(), daten.end());
+}
+
+std::map<std::string, std::string> Spielstaende() {
+  std::map<std::string, std::string> dateien;
+  for (const auto& datei : std::filesystem::directory_iterator("Spielstaende"))
+    if (datei.is_regular_file()) dateien[datei.path().filename().string()] = LiesDatei(datei.path().string());
+  return dateien;
+}
+
+namespace {
+std::set<std::string> gestoert;
+}  // namespace
+
+PaarStoerung::PaarStoerung(std::set<std::string> vorgaenge) {
+  gestoert = std::move(vorgaenge);
+  paarStoerung = [](const char* vorgang) { return gestoert.count(vorgang) > 0; };
+}
+
+PaarStoerung::~PaarStoerung() {
+  paarStoerung = nullptr;
+  gestoert.clear();
 }
 
 bool Gibt(const std::string& pfad) { return std::filesystem::exists(pfad); }
