@@ -1,5 +1,6 @@
 #include "core/basisobjekt.h"
 
+#include <cmath>
 #include <unordered_map>
 
 #include "core/globale.h"
@@ -91,3 +92,8 @@ bool BASISOBJEKT::BilanziereEnergie(int32_t bedarf, int32_t angebot) {
 }
 
 int32_t TICKOBJ::GibTakt() const { return 1; }
+
+double StelleUhr(double uhr, double schritt) {
+  const double neu = uhr + schritt;
+  return neu > UHR_MAX ? std::fmod(neu, UHR_MAX) : neu;
+}

@@ -18,6 +18,12 @@ class OBJEKTSATZ;
 class LISTENSCHREIBER;
 class LISTENLESER;
 
+// The largest value of a picture clock (a double that picks the frame once cut to int32).
+constexpr double UHR_MAX = 2147483647.0;
+// The clock moved on by schritt; a clock that would pass UHR_MAX goes on from 0 with the
+// rest, so that it can always be cut to int32 and saved.
+double StelleUhr(double uhr, double schritt);
+
 // One list of object pointers; islands keep pointers to their lists, which never move.
 using OBJEKTZEIGERLISTE = std::list<BASISOBJEKT*>;
 // The 32 per-type lists of one island, indexed by type code (index 0 stays empty).

@@ -33,8 +33,6 @@ void BASISOBJEKT::Lade(const OBJEKTSATZ& satz, LISTENLESER& liste) {
 }
 
 namespace {
-// A frame counter is cut to int32 when drawn.
-constexpr double ZAEHLER_MAX = 2147483647.0;
 constexpr double RAHMEN_MAX = 1000.0;
 }  // namespace
 
@@ -51,7 +49,7 @@ const SATZTABELLE<BEWEGTOBJ>& BewegtSatz() {
           [](const B& o) { return static_cast<double>(o.wegpunkt.z); },
           [](B& o, double w) { o.wegpunkt.z = static_cast<int32_t>(w); }, GELADEN, 0.0, UNBEGRENZT)),
       {72, SATZTYP::FLAG, &B::nurStrasse, "nur Stra\xDF" "e"},
-      {80, SATZTYP::DOUBLE, &B::animation, "Animation", GELADEN, 0.0, ZAEHLER_MAX},
+      {80, SATZTYP::DOUBLE, &B::animation, "Animation", GELADEN, 0.0, UHR_MAX},
       {88, SATZTYP::INT32, &B::ersterRahmen, "erster Rahmen", GELADEN, 0.0, RAHMEN_MAX},
       {92, SATZTYP::INT32, &B::bilderProRichtung, "Bilder je Richtung", GELADEN, 1.0, RAHMEN_MAX},
       {96, SATZTYP::FLAG, &B::amZiel, "am Ziel"},

@@ -45,7 +45,7 @@ bool BEWEGTOBJ::Bewege(double schritt) {
   const double weite = std::min(GibZeitfaktor() * schritt, std::fabs(ziel - *achse));
   *achse += *achse < ziel ? weite : -weite;
   ersterRahmen = lauf * GibBilderProRichtung();
-  animation += schritt * 6.0 * GibZeitfaktor();
+  animation = StelleUhr(animation, schritt * 6.0 * GibZeitfaktor());
   Versetze(nx, ny, wegpunkt.z);
   return true;
 }

@@ -1,5 +1,7 @@
 #include "core/ware.h"
 
+#include <algorithm>
+
 namespace {
 
 struct WARENTEXT {
@@ -49,6 +51,15 @@ bool WARENMENGE::operator>=(const WARENMENGE& andere) const {
 WARENMENGE WARENMENGE::operator-(const WARENMENGE& andere) {
   for (int32_t i = 0; i < WARENANZAHL; ++i) menge[i] -= andere.menge[i];
   return *this;
+}
+
+void WARENMENGE::Lege(int32_t ware, int32_t n) {
+  menge[ware] = static_cast<int32_t>(
+      std::clamp<int64_t>(int64_t{menge[ware]} + n, -WARENGRENZE, WARENGRENZE));
+}
+
+void WARENMENGE::Lege(const WARENMENGE& andere) {
+  for (int32_t i = 0; i < WARENANZAHL; ++i) Lege(i, andere.menge[i]);
 }
 
 std::map<int32_t, int32_t> ErstelleKosten(int32_t muenze, int32_t holz, int32_t brett,

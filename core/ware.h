@@ -32,6 +32,11 @@ enum WARE : int32_t {
 
 constexpr int32_t WARENANZAHL = 19;  // entries of an amount, entry 0 included
 
+// The most of one good an amount holds, either way. Goods that would take a count past it
+// are not taken, so that sums of a few counts stay inside int32 and every stock that is
+// saved is one the loader takes again.
+constexpr int32_t WARENGRENZE = 1000000000;
+
 // Fills texte with exactly three lines for a good 1 to 18 (name, producer line, consumer
 // line); for any other id texte becomes empty.
 void BeschreibeWare(std::vector<std::string>& texte, int32_t ware);
@@ -50,6 +55,11 @@ class WARENMENGE {
   bool operator>=(const WARENMENGE& andere) const;
   // Subtracts the other amount from this one in place and returns a copy of the result.
   WARENMENGE operator-(const WARENMENGE& andere);
+
+  // Adds n of a good, the count held within -WARENGRENZE..WARENGRENZE.
+  void Lege(int32_t ware, int32_t n);
+  // Adds every count of the other amount in the same way.
+  void Lege(const WARENMENGE& andere);
 
   bool operator==(const WARENMENGE& andere) const { return menge == andere.menge; }
 

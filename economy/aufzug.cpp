@@ -57,7 +57,7 @@ void AUFZUG::Disponiere() {
   anderer->GibAngebot(angebot);
   if (!IstEtwas(angebot) || !(anderer->lager >= angebot)) return;
   anderer->lager - angebot;
-  for (int32_t w = 0; w < WARENANZAHL; ++w) lager[w] += angebot[w];
+  lager.Lege(angebot);
 }
 
 void AUFZUG::SetzeModus(int32_t ware, int32_t modus, bool spiegeln) {

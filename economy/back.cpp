@@ -14,7 +14,7 @@ BACK::BACK() : PRODGEB(TYP_BACK) {}
 BACK::~BACK() { Beende(); }
 
 int32_t BACK::GibBild() {
-  animation += Zeitfaktor();
+  animation = StelleUhr(animation, Zeitfaktor());
   return Animationsbild(animation, BILDER);
 }
 
@@ -35,7 +35,7 @@ void BACK::Ticke() {
       fortschritt += GibTakt() * Zeitfaktor();
       if (fortschritt >= AUFWAND) {
         Beende();
-        lager[BROT] += 1;
+        lager.Lege(BROT, 1);
         fortschritt = 0.0;
       } else {
         Rauche(SCHORNSTEINE);

@@ -89,8 +89,9 @@ void BAHNHOF::SetzeModus(int32_t ware, int32_t modus, bool spiegeln) {
   if (partner.size() == 1) partner.front()->SetzeModus(ware, 4 - modi[ware], false);
 }
 
-int32_t BAHNHOF::GibBestand(int32_t ware) {
-  int32_t bestand = lager[ware];
+// Counted in 64 bits: each of the counts may be near WARENGRENZE.
+int64_t BAHNHOF::GibBestand(int32_t ware) {
+  int64_t bestand = lager[ware];
   if (HAUPTQ* hq = GibHauptquartier()) bestand += hq->lager[ware];
   for (BAHNHOF* partner : GibVerbundene())
     if (ZUG* zug = partner->SucheZug(this)) bestand += zug->ladung[ware];
@@ -101,7 +102,7 @@ void BAHNHOF::GibAngebot(WARENMENGE& menge) const {
   for (int32_t w = 1; w <= GUETER; ++w) {
     const int32_t modus = GibModus(w);
     const bool export_ = modus == MODUS_BEDARF_EXPORT || modus == MODUS_IMMER_EXPORT;
-    menge[w] = export_ ? std::min(menge[w], lager[w]) : 0;
+    menge[w] = export_ ? std::max(0, std::min(menge[w], lager[w])) : 0;
   }
 }
 
@@ -194,7 +195,7 @@ void BAHNHOF::Disponiere() {
 }
 
 bool BAHNHOF::NimmLadung(ZUG& fahrzeug) {
-  for (int32_t w = 0; w < WARENANZAHL; ++w) lager[w] += fahrzeug.ladung[w];
+  lager.Lege(fahrzeug.ladung);
   fahrzeug.ladung = WARENMENGE();
   return fahrzeug.ziel.GibAdresse() != this;
 }

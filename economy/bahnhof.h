@@ -65,9 +65,9 @@ class BAHNHOF : public GEBAUDE {
   int32_t GibModus(int32_t ware) const;
   // What of the good the station counts as available or coming: its stock, its
   // headquarters' stock and the cargo of the trains of the linked stations heading here.
-  int32_t GibBestand(int32_t ware);
+  int64_t GibBestand(int32_t ware);
   // Cuts wanted amounts down to what this station gives: its stock for the goods it
-  // exports, else 0. Entry 0 stays as it is.
+  // exports (nothing of a count below 0), else 0. Entry 0 stays as it is.
   void GibAngebot(WARENMENGE& menge) const;
   // The first train of this station heading to the target, or none.
   ZUG* SucheZug(const BAHNHOF* ziel) const;

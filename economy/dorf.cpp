@@ -60,6 +60,6 @@ void DORF::Ticke() {
   steueruhr += schritt;
   if (steueruhr >= STEUERAUFWAND) {
     steueruhr = 0.0;
-    if (HAUPTQ* hq = GibHauptquartier()) hq->lager[MUENZE] += 1;
+    if (HAUPTQ* hq = GibHauptquartier()) hq->lager.Lege(MUENZE, 1);
   }
 }

@@ -62,7 +62,7 @@ void EISENH::Ticke() {
         Rauche();
       } else {  // progress starts again from 0 at the next cycle
         Beende();
-        lager[produkt] += 1;
+        lager.Lege(produkt, 1);
       }
     }
   }

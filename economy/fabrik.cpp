@@ -69,7 +69,7 @@ void FABRIK::Arbeite(int32_t ware) {
   if (fortschritt >= AUFWAND) {
     fortschritt = 0.0;
     Beende();
-    lager[ware] += 1;
+    lager.Lege(ware, 1);
   } else {
     Rauche();
   }

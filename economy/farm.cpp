@@ -25,7 +25,7 @@ void FARM::Ticke() {
       fortschritt += VerbraucheBoden(0) * Zeitfaktor() * GibTakt();
       if (fortschritt >= AUFWAND) {
         arbeitet = false;
-        lager[KORN] += 1;
+        lager.Lege(KORN, 1);
         fortschritt = 0.0;
       }
     }

@@ -28,11 +28,11 @@ void GEBAUDE::Streiche(std::list<VERWEIS<ZALP>>& liste, const ZALP* zalp) {
 }
 
 void GEBAUDE::NimmAuf(ZALP* zalp, bool behalten) {
-  for (int32_t w = 0; w < WARENANZAHL; ++w) lager[w] += zalp->ladung[w];
+  lager.Lege(zalp->ladung);
   zalp->ladung = WARENMENGE();
   if (behalten) return;
   Streiche(traegerUnterwegs, zalp);
-  if (zalp->auftrag == AUFTRAG_KEINER) lager[ZALP_WARE] += 1;
+  if (zalp->auftrag == AUFTRAG_KEINER) lager.Lege(ZALP_WARE, 1);
   objektliste->Entferne(zalp);
 }
 

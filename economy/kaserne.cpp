@@ -20,6 +20,9 @@ void KASERNE::Ticke() {
   if (IstAngehalten() || !FordereZalpe()) return;  // switched off it keeps its stock
   HoleWare(WAFFE, 1);
   HoleWare(MUNITION, 1);
-  for (int32_t ware = 0; ware < WARENANZAHL; ++ware) depotlager[ware] += lager[ware];
+  // Goods are handed over, never debts: a count below 0 (only a damaged saved game holds
+  // one) is dropped instead of being taken from the store.
+  for (int32_t ware = 0; ware < WARENANZAHL; ++ware)
+    if (lager[ware] > 0) depotlager.Lege(ware, lager[ware]);
   lager = WARENMENGE();
 }

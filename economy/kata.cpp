@@ -1,5 +1,7 @@
 #include "economy/kata.h"
 
+#include <algorithm>
+
 #include "core/kriegslager.h"
 
 namespace {
@@ -39,7 +41,7 @@ void KATA::Ticke() {
   if (IstGeladen()) return;
   const double faktor = Zeitfaktor();
   if (ladung > ABGEFEUERT) {  // charging goes on while switched off
-    ladung += faktor;
+    ladung = std::min(ladung + faktor, LADUNG_MAX);
     if (IstGeladen()) {
       geladenekatapulte += 1;
       arbeitet = false;
@@ -47,6 +49,6 @@ void KATA::Ticke() {
   } else if (lager[STEIN] >= 1) {
     arbeitet = true;
     lager[STEIN] -= 1;
-    ladung += faktor + STEINSCHUB;
+    ladung = std::min(ladung + faktor + STEINSCHUB, LADUNG_MAX);
   }
 }

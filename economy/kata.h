@@ -4,6 +4,10 @@
 // charge to -400; then it needs one Stein to start charging again.
 #include "economy/prodgeb.h"
 
+// The highest charge a catapult holds; on an island whose time runs very fast one step
+// would add more.
+constexpr double LADUNG_MAX = 1000.0;
+
 class KATA : public PRODGEB {
  public:
   // Saved through the class's record table (economy/satztabellen.h).
@@ -22,5 +26,5 @@ class KATA : public PRODGEB {
   // The strategy map lowers the count itself.
   static bool Feuere(BASISOBJEKT* objekt);
 
-  double ladung = 0.0;
+  double ladung = 0.0;  // held at LADUNG_MAX at most
 };

@@ -90,13 +90,13 @@ void MINEL::Foerdere(int32_t ware) {
   if (GibStrombedarf() != 0 && !HatEnergie()) return;  // frozen until the power is back
   fortschritt += GibTakt() * faktor;
   if (fortschritt < GibAufwand()) {
-    animation += faktor;
+    animation = StelleUhr(animation, faktor);
     return;
   }
   fortschritt = 0.0;
   Beende();
   const bool fund = karte->GibInsel(GibFeld())->Foerdere(ware, GibSchicht());
-  if (fund) lager[ware] += 1;
+  if (fund) lager.Lege(ware, 1);
   ertraege.push_back(fund ? ERTRAG_FUND : ERTRAG_NICHTS);
   while (ertraege.size() > ERTRAG_LAENGE) ertraege.pop_front();
 }

@@ -108,24 +108,22 @@ ZALP* PRODGEB::SendeWare(GEBAUDE* ziel, int32_t ware, int32_t menge, const WEG* 
 }
 
 void PRODGEB::NimmAuf(ZALP* zalp, bool behalten) {
-  for (int32_t w = 0; w < WARENANZAHL; ++w) lager[w] += zalp->ladung[w];
+  lager.Lege(zalp->ladung);
   zalp->ladung = WARENMENGE();
   if (behalten) return;
+  auto heim = [](int32_t& daheim) { daheim = std::min(daheim + 1, DAHEIM_MAX); };
   switch (zalp->auftrag) {
     case AUFTRAG_KEINER:
     case AUFTRAG_TRAGEN:
-      traegerDaheim += 1;
+      heim(traegerDaheim);
       Streiche(traegerUnterwegs, zalp);
       break;
     case AUFTRAG_ARBEITEN:
       Streiche(angefordert, zalp);
-      if (ZaehleArbeiter() < GibArbeiterbedarf())
-        arbeiterDaheim += 1;
-      else
-        traegerDaheim += 1;
+      heim(ZaehleArbeiter() < GibArbeiterbedarf() ? arbeiterDaheim : traegerDaheim);
       break;
     default:
-      arbeiterDaheim += 1;
+      heim(arbeiterDaheim);
       Streiche(arbeiterWeg, zalp);
       break;
   }

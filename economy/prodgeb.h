@@ -14,6 +14,10 @@ struct RAUCHSTELLE {
   double y;
 };
 
+// The most carriers, and the most workers, a building keeps at home; a settler coming home
+// to a full building is not counted.
+constexpr int32_t DAHEIM_MAX = 1000;
+
 class PRODGEB : public GEBAUDE {
  public:
   // Saved through the class's record table (economy/satztabellen.h).

@@ -32,7 +32,7 @@ void SAEGE::Ticke() {
       fortschritt += GibTakt() * Zeitfaktor();
       if (fortschritt >= AUFWAND) {  // progress starts again from 0 at the next cycle
         Beende();
-        lager[BRETT] += BRETTER;
+        lager.Lege(BRETT, BRETTER);
       }
     }
   }

@@ -14,9 +14,7 @@
 #include "economy/zkloster.h"
 
 namespace {
-constexpr double DAHEIM_MAX = 1000.0;  // settlers at home in one building
 constexpr double LETZTE_WARE = WARENANZAHL - 1;
-constexpr double ZAEHLER_MAX = 2147483647.0;  // a clock cut to int32 for the picture
 constexpr TYPMASKE ZALPE = Typmaske({TYP_ZALP});
 }  // namespace
 
@@ -54,7 +52,7 @@ const SATZTABELLE<PRODGEB>& ProduktionSatz() {
 
 const SATZTABELLE<MINEL>& MinenSatz() {
   static const SATZTABELLE<MINEL> tabelle(ProduktionSatz(), {
-      {80, SATZTYP::DOUBLE, &MINEL::animation, "Uhr", GELADEN, -ZAEHLER_MAX, ZAEHLER_MAX},
+      {80, SATZTYP::DOUBLE, &MINEL::animation, "Uhr", GELADEN, -UHR_MAX, UHR_MAX},
       {168, SATZTYP::INT32, &MINEL::rohstoff, "Rohstoff", GELADEN, 0.0, LETZTE_WARE},
   });
   return tabelle;
@@ -62,7 +60,7 @@ const SATZTABELLE<MINEL>& MinenSatz() {
 
 const SATZTABELLE<BACK>& BaeckereiSatz() {
   static const SATZTABELLE<BACK> tabelle(ProduktionSatz(), {
-      {80, SATZTYP::DOUBLE, &BACK::animation, "Uhr", GELADEN, -ZAEHLER_MAX, ZAEHLER_MAX},
+      {80, SATZTYP::DOUBLE, &BACK::animation, "Uhr", GELADEN, -UHR_MAX, UHR_MAX},
   });
   return tabelle;
 }
@@ -84,7 +82,7 @@ const SATZTABELLE<KOHLEKR>& KraftwerkSatz() {
 
 const SATZTABELLE<KATA>& KatapultSatz() {
   static const SATZTABELLE<KATA> tabelle(ProduktionSatz(), {
-      {80, SATZTYP::DOUBLE, &KATA::ladung, "Ladung", GELADEN, -1000.0, 1000.0},
+      {80, SATZTYP::DOUBLE, &KATA::ladung, "Ladung", GELADEN, -LADUNG_MAX, LADUNG_MAX},
   });
   return tabelle;
 }

@@ -133,17 +133,17 @@ bool ZALP::ArbeiteAmZiel(int32_t typ) {
     if (!objekt->Bearbeite()) {
       Versetze(bx + 0.1, by + 0.1, bz);
       ersterRahmen = ARBEITSBILD;
-      animation += ARBEITSTEMPO * VerbraucheZeit(0);
+      animation = StelleUhr(animation, ARBEITSTEMPO * VerbraucheZeit(0));
       return true;
     }
     // A finished unit; a rock that gave its last chip has removed itself already.
     if (baum) {
-      ladung[HOLZ] += HOLZ_JE_BAUM;
+      ladung.Lege(HOLZ, HOLZ_JE_BAUM);
       objektliste->Entferne(objekt);
       ziel = VERWEIS<BASISOBJEKT>();
       symbol = SYMBOL_HOLZ;
     } else {
-      ladung[STEIN] += STEIN_JE_SPAN;
+      ladung.Lege(STEIN, STEIN_JE_SPAN);
       symbol = SYMBOL_STEIN;
     }
   } else {

@@ -40,7 +40,7 @@ void ZKLOSTER::Ticke() {
     }
     fortschritt += GibTakt() * Zeitfaktor();
     if (fortschritt >= AUFWAND) {  // the island stays slowed for the next one
-      lager[ZEITSPULE] += 1;
+      lager.Lege(ZEITSPULE, 1);
       fortschritt = 0.0;
     }
     LiefereAb(ZEITSPULE, BEHALTEN);

@@ -126,8 +126,6 @@ struct SATZFELD {
 // The kinds of list-file row: an amount of goods (19 int32), a list of ids (count, ids),
 // a path (count, then cells of three int32 x, y, layer).
 enum class LISTENART : uint8_t { WAREN, IDS, WEG };
-// The largest amount of one good the check takes, so that no sum of them can overflow.
-constexpr int32_t WARENGRENZE = 1000000000;
 
 struct LISTENFELD {
   LISTENART art;

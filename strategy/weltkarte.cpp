@@ -133,7 +133,7 @@ void WELTKARTE::Leere() {
 }
 
 int32_t Vorrat(int32_t vorrat, int64_t dazu) {
-  return static_cast<int32_t>(std::min<int64_t>(VORRAT_MAX, vorrat + dazu));
+  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{vorrat} + dazu, 0, VORRAT_MAX));
 }
 
 TRUPPEN& WELTKARTE::NeueTruppen() {

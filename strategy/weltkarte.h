@@ -37,7 +37,7 @@ constexpr double MATERIAL_MAX = 1e9;
 constexpr int32_t PROVINZORT_MAX = 4096;
 constexpr int32_t TRUPPEN_ID_MAX = 1000000000;
 
-// The stock plus a delivery, held at VORRAT_MAX.
+// The stock plus a delivery, held within 0..VORRAT_MAX.
 int32_t Vorrat(int32_t vorrat, int64_t dazu);
 
 // Steps since the start counted by ProvGeschw, kept below 4000: the provinces tick

@@ -113,6 +113,36 @@ TEST_F(BahnhofTest, ModusSpiegelnAlsTabelle) {
   EXPECT_EQ(s.a->modi.size(), static_cast<size_t>(WARENANZAHL));
 }
 
+// Near the bounds of a saved stock the three counts add up without overflowing, and a
+// station holding a debt offers nothing of that good.
+TEST_F(BahnhofTest, BestandUndAngebotAnDenGrenzen) {
+  struct FALL {
+    int32_t menge;
+    int64_t bestand;
+  };
+  for (const FALL& f : {FALL{1000000000, 3000000000LL}, FALL{-1000000000, -3000000000LL},
+                        FALL{999999999, 2999999997LL}}) {
+    NeueWelt();
+    BaueStrecke(false);
+    s.hqA->lager[EISEN] = f.menge;
+    s.a->lager[EISEN] = f.menge;
+    WARENMENGE fracht;
+    fracht[EISEN] = f.menge;
+    ASSERT_NE(s.b->SendeZug(s.a, fracht), nullptr);
+    EXPECT_EQ(s.a->GibBestand(EISEN), f.bestand) << f.menge;
+  }
+  s.a->SetzeModus(EISEN, MODUS_IMMER_EXPORT, false);
+  s.a->SetzeModus(HOLZ, MODUS_IMMER_EXPORT, false);
+  s.a->lager[EISEN] = -5;
+  s.a->lager[HOLZ] = 4;
+  WARENMENGE gewollt;
+  gewollt[EISEN] = 10;
+  gewollt[HOLZ] = 10;
+  s.a->GibAngebot(gewollt);
+  EXPECT_EQ(gewollt[EISEN], 0);
+  EXPECT_EQ(gewollt[HOLZ], 4);
+}
+
 // What a station counts: its stock, its headquarters' stock and the cargo in the first
 // train of each linked station heading here.
 TEST_F(BahnhofTest, BestandZaehltLagerHauptquartierUndZugUnterwegs) {

@@ -26,6 +26,18 @@ class ProduktionStrategieTest : public WirtschaftTest {
     depotlager = WARENMENGE();
     geladenekatapulte = 0;
   }
+  // A headquarters and a depot on one row.
+  void BaueDepot() {
+    auto welt = Baue({
+        "==========",
+        "#h##d#####",
+        "##########",
+    });
+    hq = SetzeHQ(welt['h']);
+    depot = dynamic_cast<KASERNE*>(Setze(TYP_KASERNE, welt['d']));
+  }
+  HAUPTQ* hq = nullptr;
+  KASERNE* depot = nullptr;
 };
 
 }  // namespace
@@ -63,13 +75,7 @@ TEST_F(ProduktionStrategieTest, DieKarteFeuertDasKatapultUndEsLaedtNeu) {
 }
 
 TEST_F(ProduktionStrategieTest, DasDepotFuelltDieVorraeteDerKarte) {
-  auto welt = Baue({
-      "==========",
-      "#h##d#####",
-      "##########",
-  });
-  HAUPTQ* hq = SetzeHQ(welt['h']);
-  auto* depot = dynamic_cast<KASERNE*>(Setze(TYP_KASERNE, welt['d']));
+  BaueDepot();
   ASSERT_TRUE(hq && depot);
   hq->lager[MUNITION] = 2;
   WELTKARTE karte;
@@ -121,4 +127,34 @@ TEST_F(ProduktionStrategieTest, OhneDepotWartenWaffenUndMunitionImDepotlager) {
   karte.Ticke();
   EXPECT_EQ(depotlager, gewartet);
   EXPECT_EQ(karte.Waffenvorrat, waffen + 4);
+}
+
+// A depot whose stock holds debts (as only a damaged saved game can) hands over what it has
+// and drops the debts: the map's stocks never fall, and never below 0.
+TEST_F(ProduktionStrategieTest, EinDepotMitSchuldenSenktDieVorraeteNicht) {
+  BaueDepot();
+  ASSERT_TRUE(hq && depot);
+  hq->lager[WAFFE] = 0;
+  ASSERT_GE(TickeBis([&] { return depot->arbeiterDaheim >= 1; }, 2000), 0);
+  WELTKARTE karte;
+  karte.Munitionsvorrat = 30;
+  karte.Waffenvorrat = 3;
+  depot->lager[MUNITION] = -1000000000;
+  depot->lager[WAFFE] = -7;
+  depot->lager[STEIN] = 2;
+  Ticke(30);
+  EXPECT_EQ(depot->lager, WARENMENGE());
+  EXPECT_EQ(depotlager[MUNITION], 0);
+  EXPECT_EQ(depotlager[WAFFE], 0);
+  EXPECT_EQ(depotlager[STEIN], 2);
+  karte.Ticke();
+  EXPECT_EQ(karte.Munitionsvorrat, 30);
+  EXPECT_EQ(karte.Waffenvorrat, 3);
+
+  // A store already holding a debt lowers the stocks at most to 0.
+  depotlager[MUNITION] = -1000000000;
+  depotlager[WAFFE] = -1000000000;
+  karte.Ticke();
+  EXPECT_EQ(karte.Munitionsvorrat, 0);
+  EXPECT_EQ(karte.Waffenvorrat, 0);
 }
