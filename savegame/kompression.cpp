@@ -110,7 +110,7 @@ bool SchreibeKomprimiert(const std::string& pfad, const std::vector<uint8_t>& da
 }
 
 bool LiesKomprimiert(const std::string& pfad, std::vector<uint8_t>& daten, std::string& fehler,
-                     std::size_t hoechstens) {
+                     std::size_t hoechstens, const ENTPACKPRUEFUNG& pruefe) {
   daten.clear();
   gzFile datei = gzopen(FindeDatei(pfad).c_str(), "rb");
   if (!datei) {
@@ -127,6 +127,10 @@ bool LiesKomprimiert(const std::string& pfad, std::vector<uint8_t>& daten, std::
       return false;
     }
     daten.insert(daten.end(), puffer.begin(), puffer.begin() + gelesen);
+    if (pruefe && !pruefe(daten, fehler)) {
+      gzclose(datei);
+      return false;
+    }
   }
   const bool direkt = gzdirect(datei) != 0;
   if (gelesen < 0 || direkt) {

@@ -3,6 +3,7 @@
 // gzip header and CRC) whose content is the plain file. Both directions check every step, so a failure never passes
 // for success.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,7 +39,21 @@ bool SchreibeDateiGesichert(const std::string& pfad, const std::vector<uint8_t>&
 // (fsync) before closing it; false with the reason.
 bool SchreibeKomprimiert(const std::string& pfad, const std::vector<uint8_t>& daten,
                          std::string& fehler);
+
+// The most one file of a save may hold decompressed: the fields of the largest map a save
+// holds (300 x 300 fields on 3 layers, 3.2 MB) and room for some 280,000 object records;
+// the densest world the benchmarks make, 100,000 objects on the launcher's largest world,
+// needs 22 MB. The list file gets as much. A file that inflates to more is refused while
+// it is inflated, before it can cost more memory.
+constexpr std::size_t SPIELDATEI_MAX = std::size_t{64} << 20;
+
+// Looks at the bytes inflated so far, after every piece: false refuses the file, with the
+// reason in the string.
+using ENTPACKPRUEFUNG = std::function<bool(const std::vector<uint8_t>& bisher, std::string& fehler)>;
+
 // Reads a whole gzip file: the stream must be gzip (not a plain file), end properly and
-// pass its CRC and length check, and hold at most `hoechstens` bytes.
+// pass its CRC and length check, hold at most `hoechstens` bytes and pass `pruefe` (when
+// given) at every piece.
 bool LiesKomprimiert(const std::string& pfad, std::vector<uint8_t>& daten, std::string& fehler,
-                     std::size_t hoechstens = 512u << 20);
+                     std::size_t hoechstens = SPIELDATEI_MAX,
+                     const ENTPACKPRUEFUNG& pruefe = nullptr);

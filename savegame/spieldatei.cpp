@@ -143,7 +143,7 @@ class LESER {
   }
   bool inListe = false;
   bool Int32(int32_t& wert) {
-    if (!Reicht(4)) return false;
+    if (!Bleibt(4)) return false;
     wert = HoleInt32(daten.data() + stelle);
     stelle += 4;
     return true;
@@ -155,18 +155,19 @@ class LESER {
       return Fehler("Anzahl " + std::to_string(anzahl) + " passt nicht in die Datei");
     return true;
   }
+  // Whether n more bytes are still there (a fault when not).
+  bool Bleibt(uint64_t n) {
+    if (daten.size() - stelle >= n) return true;
+    return Fehler("Datei endet zu fr\xFCh");
+  }
   const uint8_t* Block(std::size_t n) {
-    if (!Reicht(n)) return nullptr;
+    if (!Bleibt(n)) return nullptr;
     const uint8_t* p = daten.data() + stelle;
     stelle += n;
     return p;
   }
 
  private:
-  bool Reicht(std::size_t n) {
-    if (daten.size() - stelle >= n) return true;
-    return Fehler("Datei endet zu fr\xFCh");
-  }
   const std::vector<uint8_t>& daten;
   std::string& fehler;
   std::size_t stelle = 0;
@@ -186,16 +187,23 @@ bool InGrenzen(double wert, double kleinster, double groesster) {
   return std::isfinite(wert) && wert >= kleinster && wert <= groesster;
 }
 
-constexpr int32_t KARTE_MAX = 4096;
-constexpr int32_t EBENEN_MAX = 16;
+bool PruefeGroesse(int32_t breite, int32_t hoehe, int32_t ebenen, std::string& grund) {
+  if (breite >= 1 && breite <= KARTENSEITE_MAX && hoehe >= 1 && hoehe <= KARTENSEITE_MAX &&
+      ebenen == KARTENEBENEN)
+    return true;
+  grund = "Gr\xF6\xDF" "e " + std::to_string(breite) + "x" + std::to_string(hoehe) + "x" +
+          std::to_string(ebenen) + " ung\xFCltig";
+  return false;
+}
 
 bool LiesKarte(LESER& satz, LISTENLESER& liste, SPIELDATEN& d) {
   satz.abschnitt = "Karte";
   if (!satz.Int32(d.breite) || !satz.Int32(d.hoehe) || !satz.Int32(d.ebenen)) return false;
-  if (d.breite < 1 || d.breite > KARTE_MAX || d.hoehe < 1 || d.hoehe > KARTE_MAX ||
-      d.ebenen < 1 || d.ebenen > EBENEN_MAX)
-    return satz.Fehler("Gr\xF6\xDF" "e " + std::to_string(d.breite) + "x" +
-                       std::to_string(d.hoehe) + "x" + std::to_string(d.ebenen) + " ung\xFCltig");
+  std::string grund;
+  if (!PruefeGroesse(d.breite, d.hoehe, d.ebenen, grund)) return satz.Fehler(grund);
+  // The island count and the fields must all be in the file before anything is made for them.
+  const uint64_t felder = static_cast<uint64_t>(d.breite) * d.hoehe * d.ebenen;
+  if (!satz.Bleibt(4 + felder * FELDSATZ_GROESSE)) return false;
   satz.abschnitt = "Inseln";
   int32_t anzahl = 0;
   if (!satz.Anzahl(anzahl, INSELSATZ_GROESSE)) return false;
@@ -220,7 +228,6 @@ bool LiesKarte(LESER& satz, LISTENLESER& liste, SPIELDATEN& d) {
     if (kennungen[z].empty()) return satz.Fehler("Ebene " + std::to_string(z) + " ohne Insel");
 
   satz.abschnitt = "Felder";
-  const uint64_t felder = static_cast<uint64_t>(d.breite) * d.hoehe * d.ebenen;
   const uint8_t* p = satz.Block(felder * FELDSATZ_GROESSE);
   if (!p) return false;
   d.felder.resize(felder);
@@ -336,15 +343,26 @@ bool LiesStrategie(LESER& satz, LISTENLESER& liste, SPIELDATEN& d) {
         return satz.Fehler("Provinz " + std::to_string(provinz.satz.id) + ": Nachbar " +
                            std::to_string(n) + " ung\xFCltig");
   if (!satz.Anzahl(anzahl, SCHLACHTSATZ_GROESSE)) return false;
+  // A province is fought over in one battle at a time, so there are at most as many
+  // battles, and armies, as provinces.
   std::set<int32_t> heere;
+  std::set<int32_t> verteidiger;
+  std::set<int32_t> umkaempft;
   for (int32_t i = 0; i < anzahl; ++i) {
     const SCHLACHTSATZ s = SCHLACHTPLAN.Lies(satz.Block(SCHLACHTSATZ_GROESSE));
-    if (!provinzen.count(s.provinz) || !truppen.count(s.angreifer) || !truppen.count(s.verteidiger) ||
+    if (!provinzen.count(s.provinz) || !umkaempft.insert(s.provinz).second ||
+        !truppen.count(s.angreifer) || !truppen.count(s.verteidiger) ||
         garnisonen.count(s.angreifer) || !heere.insert(s.angreifer).second ||
         (s.besitzer != 1 && s.besitzer != -1))
       return satz.Fehler("Schlacht um " + std::to_string(s.provinz) + " ung\xFCltig");
+    verteidiger.insert(s.verteidiger);
     d.schlachten.push_back(s);
   }
+  // A garrison is a province's or a side of a running battle; play makes no other (an
+  // army leaves the table when its battle ends), and none is taken that nothing names.
+  for (const TRUPPENSATZ& t : d.truppen)
+    if (!garnisonen.count(t.id) && !heere.count(t.id) && !verteidiger.count(t.id))
+      return satz.Fehler("Truppen " + std::to_string(t.id) + " ohne Provinz und Schlacht");
   satz.abschnitt = "Spielzeit";
   if (!satz.Int32(d.spielzeit) || !satz.Int32(d.reserviert)) return false;
   if (d.spielzeit < 0) return satz.Fehler("negativ");
@@ -480,6 +498,16 @@ SPIELBILD SchreibeSpiel(FORTSCHRITT schritt, const ABFLUSS& abfluss) {
   Fliesse(true);
   bild.listen = liste.GibDaten();
   return bild;
+}
+
+bool PruefeKartenkopf(const std::vector<uint8_t>& anfang, std::string& fehler) {
+  if (anfang.size() < 12) return true;
+  std::string grund;
+  if (PruefeGroesse(HoleInt32(anfang.data()), HoleInt32(anfang.data() + 4),
+                    HoleInt32(anfang.data() + 8), grund))
+    return true;
+  fehler = "Karte: " + grund;
+  return false;
 }
 
 bool LiesSpiel(const SPIELBILD& bild, SPIELDATEN& daten, std::string& fehler, bool* inListe) {

@@ -74,6 +74,12 @@ constexpr std::size_t PROVINZSATZ_GROESSE = 40;
 constexpr std::size_t SCHLACHTSATZ_GROESSE = 16;
 constexpr int32_t PROVINZANZAHL = 18;
 
+// The maps a save may hold: the three layers every world has, and sides of at most twice
+// the largest world the launcher offers (150 fields), which keeps the largest map's
+// fields at 3.2 MB in the record file.
+constexpr int32_t KARTENEBENEN = 3;
+constexpr int32_t KARTENSEITE_MAX = 300;
+
 // Everything a save holds, read and checked.
 struct SPIELDATEN {
   struct INSEL {
@@ -112,6 +118,11 @@ using ABFLUSS = std::function<void(const uint8_t* daten, std::size_t laenge)>;
 // and the image's record file stays empty: a save of a large world then never holds its
 // megabytes at once (fresh memory costs the first save of a run most of its time).
 SPIELBILD SchreibeSpiel(FORTSCHRITT schritt = nullptr, const ABFLUSS& abfluss = nullptr);
+
+// Checks the map size at the head of a record file as soon as its first 12 bytes are
+// there (true while fewer are), so that a file declaring a map no save holds is refused
+// before it is inflated; `fehler` says why. LiesSpiel checks the same.
+bool PruefeKartenkopf(const std::vector<uint8_t>& anfang, std::string& fehler);
 
 // Reads and checks both images. On failure returns false and sets `fehler` to the section
 // and the reason ("Objekte: Typ 32 ohne Klasse") and `inListe` (when given) to whether the

@@ -2,6 +2,7 @@
 // "Spielstaende/", written whole or not at all, and read and checked whole before the
 // running game is replaced.
 #include <filesystem>
+#include <new>
 #include <string>
 
 #include "core/globale.h"
@@ -67,10 +68,19 @@ bool SPIELSTAND::LadeVon(const std::string& name, const char* sonst) {
   std::string fehler;
   const char* datei = ".tsz";
   bool inListe = false;
-  const bool entpackt = LiesKomprimiert(stamm + ".tsz", bild.saetze, fehler) &&
-                        (datei = ".tlz", LiesKomprimiert(stamm + ".tlz", bild.listen, fehler));
-  const bool gut = entpackt && LiesSpiel(bild, daten, fehler, &inListe);
-  if (entpackt && !gut) datei = inListe ? ".tlz" : ".tsz";  // the file the fault is in
+  bool entpackt = false;
+  bool gut = false;
+  // A file the memory cannot hold is refused like any other; the running game stays.
+  try {
+    entpackt = LiesKomprimiert(stamm + ".tsz", bild.saetze, fehler, SPIELDATEI_MAX, PruefeKartenkopf) &&
+               (datei = ".tlz", LiesKomprimiert(stamm + ".tlz", bild.listen, fehler));
+    gut = entpackt && LiesSpiel(bild, daten, fehler, &inListe);
+    if (entpackt && !gut) datei = inListe ? ".tlz" : ".tsz";  // the file the fault is in
+  } catch (const std::bad_alloc&) {
+    bild = SPIELBILD();  // what was read goes before the log line needs memory
+    daten = SPIELDATEN();
+    fehler = "zu wenig Speicher";
+  }
   if (!gut) {
     Protokolliere("Spielstand " + stamm + datei + " nicht geladen: " + fehler + sonst);
     return false;

@@ -22,6 +22,7 @@
 #include "economy/aufzug.h"
 #include "economy/lhafen.h"
 #include "economy/waggon.h"
+#include "hilfe/speicherbild.h"
 #include "hilfe/transport.h"
 #include "hilfe/welt.h"
 #include "platform/zufall.h"
@@ -65,15 +66,14 @@ void SchreibeSamen(const std::string& ordner, const std::string& name) {
     std::vector<uint8_t> satz = bild.saetze, liste = bild.listen;
     if (gepackt) {
       std::string fehler;
-      if (!SchreibeKomprimiert("s.gz", bild.saetze, fehler) || !SchreibeKomprimiert("l.gz", bild.listen, fehler)) {
+      if (!SchreibeBildAlsPaar(bild, "samen", &fehler)) {
         std::fprintf(stderr, "%s\n", fehler.c_str());
         std::exit(1);
       }
-      std::ifstream s("s.gz", std::ios::binary), l("l.gz", std::ios::binary);
-      satz.assign(std::istreambuf_iterator<char>(s), std::istreambuf_iterator<char>());
-      liste.assign(std::istreambuf_iterator<char>(l), std::istreambuf_iterator<char>());
-      std::remove("s.gz");
-      std::remove("l.gz");
+      satz = LiesRoh("samen.tsz");
+      liste = LiesRoh("samen.tlz");
+      std::remove("samen.tsz");
+      std::remove("samen.tlz");
     }
     if (satz.size() > 0xFFFF) {
       std::fprintf(stderr, "%s: Satzdatei zu lang (%zu)\n", name.c_str(), satz.size());

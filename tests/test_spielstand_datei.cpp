@@ -281,6 +281,12 @@ TEST_F(Spielstaende, DasSpielBleibtInDenGrenzenDesLaders) {
   EXPECT_LT(std::max(a, b), TRUPPEN_ID_MAX);
   EXPECT_EQ(weltkarte->naechsteId, TRUPPEN_ID_MAX);
   EXPECT_EQ(weltkarte->truppen.size(), 20u);
+  // No battle was started with the two: they leave the table, as an army does whose
+  // battle ended, since a save holds no garrison that nothing names.
+  for (int32_t id : {a, b}) {
+    delete weltkarte->truppen.at(id);
+    weltkarte->truppen.erase(id);
+  }
 
   TRUPPEN& garnison = weltkarte->GarnisonVon(eigene);
   const int32_t infanterie = Zaehle<INFANTERIE>(garnison.Einheiten);

@@ -256,8 +256,7 @@ TEST_F(Spielstandformat, EinVonHandGebauterSpielstandLaedt) {
   const SPIELBILD bild = BaueVonHand();
   EXPECT_EQ(bild.saetze.size(), 12u + 4 + 24 * 4 + 12 * 6 * 6 * 3 + 4 + 216 * 4 + 16 + 8 + 4 + 16 * 18 + 4 + 40 * 18 + 4 + 8);
   std::string fehler;
-  ASSERT_TRUE(SchreibeKomprimiert("Spielstaende/Hand.tsz", bild.saetze, fehler));
-  ASSERT_TRUE(SchreibeKomprimiert("Spielstaende/Hand.tlz", bild.listen, fehler));
+  ASSERT_TRUE(SchreibeBildAlsPaar(bild, "Spielstaende/Hand", &fehler)) << fehler;
   EntferneProtokoll();
   ASSERT_TRUE(spielstand->LadeVon("Hand")) << LiesDatei("Protokoll.log");
 

@@ -8,8 +8,6 @@
 #include "core/globale.h"
 #include "core/karte.h"
 #include "core/objektliste.h"
-#include "core/start/aufbau.h"
-#include "core/start/hauptprogramm.h"
 #include "hilfe/spiel.h"
 #include "savegame/spielstand.h"
 #include "strategy/weltkarte.h"
@@ -18,23 +16,6 @@ namespace {
 
 class SpielstartLaden : public SpielTest {
  protected:
-  // Ends the running game as the program does and starts the program anew in the same
-  // folder with the same "Konfig.cfg" (SpielName "Probe").
-  void StarteNeu() {
-    ZerstoereGlobaleObjekte();
-    SDL_Quit();
-    SetzeHauptschleifeZurueck();
-    EntferneProtokoll();
-    ErzeugeGlobaleObjekte();
-    StarteSpiel(99);
-  }
-  // The log lines of a failed load.
-  static std::vector<std::string> Fehlerzeilen() {
-    std::vector<std::string> zeilen;
-    for (const std::string& zeile : ProtokollZeilen())
-      if (zeile.find("nicht geladen") != std::string::npos) zeilen.push_back(zeile);
-    return zeilen;
-  }
   // What a new game of the settings looks like, and that it plays on.
   void ErwarteNeuesSpiel(const std::string& fall) {
     EXPECT_FALSE(spielstand->wirdGeladen) << fall;
@@ -57,7 +38,7 @@ TEST_F(SpielstartLaden, DerGenannteSpielstandWirdGeladen) {
   ASSERT_TRUE(spielstand->SpeichereNach("Probe"));
   ASSERT_TRUE(spielstand->SpeichereNach("Anderes"));
   StarteNeu();
-  EXPECT_TRUE(Fehlerzeilen().empty());
+  EXPECT_TRUE(Ladefehlerzeilen().empty());
   EXPECT_FALSE(spielstand->wirdGeladen);
   EXPECT_EQ(weltkarte->Waffenvorrat, 42);
   EXPECT_EQ(spielstand->spielzeit, 77777);
@@ -69,7 +50,7 @@ TEST_F(SpielstartLaden, DerGenannteSpielstandWirdGeladen) {
 
 TEST_F(SpielstartLaden, OhneSpielstandEinNeuesSpielOhneMeldung) {
   StarteNeu();
-  EXPECT_TRUE(Fehlerzeilen().empty());
+  EXPECT_TRUE(Ladefehlerzeilen().empty());
   ErwarteNeuesSpiel("kein Spielstand");
 }
 
@@ -95,7 +76,7 @@ TEST_F(SpielstartLaden, KaputterSpielstandEineZeileUndEinNeuesSpiel) {
     if (f.mitListe) SchreibeDatei("Spielstaende/Probe.tlz", liste);
     else std::filesystem::remove("Spielstaende/Probe.tlz");
     StarteNeu();
-    const std::vector<std::string> zeilen = Fehlerzeilen();
+    const std::vector<std::string> zeilen = Ladefehlerzeilen();
     ASSERT_EQ(zeilen.size(), 1u) << f.name;
     EXPECT_NE(zeilen[0].find(f.grund), std::string::npos) << f.name << ": " << zeilen[0];
     EXPECT_NE(zeilen[0].find("neues Spiel"), std::string::npos) << zeilen[0];
@@ -116,12 +97,12 @@ TEST_F(SpielstartLaden, EinAbgelehnterSpielstandUeberlebtDasNeueSpiel) {
   EntferneProtokoll();
   DrueckeTaste(SDLK_l);
   Laufe(1, 0);
-  EXPECT_EQ(Fehlerzeilen().size(), 1u);
+  EXPECT_EQ(Ladefehlerzeilen().size(), 1u);
   EXPECT_EQ(LiesDatei("Spielstaende/Probe.tsz"), kaputt);
   EXPECT_FALSE(std::filesystem::exists("Spielstaende/Probe.tsz.kaputt"));
 
   StarteNeu();
-  ASSERT_EQ(Fehlerzeilen().size(), 1u);
+  ASSERT_EQ(Ladefehlerzeilen().size(), 1u);
   bool genannt = false;
   for (const std::string& zeile : ProtokollZeilen())
     genannt |= zeile.find("Spielstaende/Probe.tsz.kaputt") != std::string::npos;

@@ -392,9 +392,7 @@ TEST_F(VerkehrSpielstand, DerTreibstoffHinterDerUhrWirdUebergangen) {
     SPIELBILD bild = gut;
     bild.saetze.resize(bild.saetze.size() + 8);
     std::memcpy(&bild.saetze[bild.saetze.size() - 8], &alt, 8);
-    std::string fehler;
-    ASSERT_TRUE(SchreibeKomprimiert("Spielstaende/Alt.tsz", bild.saetze, fehler));
-    ASSERT_TRUE(SchreibeKomprimiert("Spielstaende/Alt.tlz", bild.listen, fehler));
+    ASSERT_TRUE(SchreibeBildAlsPaar(bild, "Spielstaende/Alt"));
     EXPECT_TRUE(spielstand->LadeVon("Alt")) << alt;
     EXPECT_EQ(Treibstoff, 42.5) << alt;
     SPIELBILD wieder = Speichere("Wieder");
@@ -413,9 +411,7 @@ TEST_F(VerkehrSpielstand, EinZugOhneWaggonfeldLaedt) {
   ASSERT_GT(zug, 0);
   ASSERT_NE(HoleInt32(bild.saetze, static_cast<std::size_t>(zug) + 112), 0);
   SetzeInt32(bild.saetze, static_cast<std::size_t>(zug) + 112, 0);
-  std::string fehler;
-  ASSERT_TRUE(SchreibeKomprimiert("Spielstaende/OhneWaggon.tsz", bild.saetze, fehler));
-  ASSERT_TRUE(SchreibeKomprimiert("Spielstaende/OhneWaggon.tlz", bild.listen, fehler));
+  ASSERT_TRUE(SchreibeBildAlsPaar(bild, "Spielstaende/OhneWaggon"));
   ASSERT_TRUE(spielstand->LadeVon("OhneWaggon"));
   std::vector<ZUG*> zuege;
   for (ZUG* z : AlleZuege())

@@ -25,6 +25,14 @@ SPIELBILD LiesGespeichert(const std::string& name) {
   return {Entpacke("Spielstaende/" + name + ".tsz"), Entpacke("Spielstaende/" + name + ".tlz")};
 }
 
+bool SchreibeBildAlsPaar(const SPIELBILD& bild, const std::string& stamm, std::string* fehler) {
+  std::string grund;
+  const bool gut = SchreibeKomprimiert(stamm + ".tsz", bild.saetze, grund) &&
+                   SchreibeKomprimiert(stamm + ".tlz", bild.listen, grund);
+  if (!gut && fehler) *fehler = stamm + ": " + grund;
+  return gut;
+}
+
 BYTES LiesRoh(const std::string& pfad) {
   std::ifstream ein(pfad, std::ios::binary);
   return BYTES(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
@@ -96,9 +104,7 @@ void PruefeSchaeden(const SPIELBILD& gut, const std::vector<SCHADEN>& faelle) {
   for (const SCHADEN& fall : faelle) {
     SPIELBILD bild = gut;
     fall.mache(bild.saetze, bild.listen);
-    std::string fehler;
-    ASSERT_TRUE(SchreibeKomprimiert("Spielstaende/Kaputt.tsz", bild.saetze, fehler));
-    ASSERT_TRUE(SchreibeKomprimiert("Spielstaende/Kaputt.tlz", bild.listen, fehler));
+    ASSERT_TRUE(SchreibeBildAlsPaar(bild, "Spielstaende/Kaputt"));
     EntferneProtokoll();
     EXPECT_FALSE(spielstand->LadeVon("Kaputt")) << fall.name;
     const auto zeilen = ProtokollZeilen();

@@ -16,6 +16,10 @@ using BYTES = std::vector<uint8_t>;
 BYTES Entpacke(const std::string& pfad);
 // The decompressed pair saved under the name in "Spielstaende/".
 SPIELBILD LiesGespeichert(const std::string& name);
+// Writes the pair as the game keeps it: the record file compressed to stamm + ".tsz", the
+// list file to stamm + ".tlz" (in a folder that exists); false with the reason in `fehler`
+// (when given).
+bool SchreibeBildAlsPaar(const SPIELBILD& bild, const std::string& stamm, std::string* fehler = nullptr);
 BYTES LiesRoh(const std::string& pfad);
 void SchreibeRoh(const std::string& pfad, const BYTES& daten);
 

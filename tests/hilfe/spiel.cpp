@@ -84,6 +84,22 @@ void SpielTest::Laufe(int durchlaeufe, uint32_t arbeit) {
   }
 }
 
+void SpielTest::StarteNeu() {
+  ZerstoereGlobaleObjekte();
+  SDL_Quit();
+  SetzeHauptschleifeZurueck();
+  EntferneProtokoll();
+  ErzeugeGlobaleObjekte();
+  StarteSpiel(99);
+}
+
+std::vector<std::string> Ladefehlerzeilen() {
+  std::vector<std::string> zeilen;
+  for (const std::string& zeile : ProtokollZeilen())
+    if (zeile.find("nicht geladen") != std::string::npos) zeilen.push_back(zeile);
+  return zeilen;
+}
+
 void SpielTest::TearDown() {
   if (gestartet) ZerstoereGlobaleObjekte();
   SDL_Quit();

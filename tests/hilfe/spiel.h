@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "testhilfe.h"
 
@@ -32,6 +33,9 @@ void LeckpruefungAn();
 // an empty "Spielstaende/".
 void KopiereSpielordner();
 
+// The log lines of refused loads.
+std::vector<std::string> Ladefehlerzeilen();
+
 class SpielTest : public LeererOrdnerTest {
  protected:
   void SetUp() override { Starte(SPIELEINSTELLUNGEN()); }
@@ -41,6 +45,9 @@ class SpielTest : public LeererOrdnerTest {
   void Starte(const SPIELEINSTELLUNGEN& einstellungen);
   // Runs passes of the main loop; before each, `arbeit` ms pass on the clock.
   void Laufe(int durchlaeufe, uint32_t arbeit = 0);
+  // Ends the running game as the program does and starts the program anew in the same
+  // folder with the same "Konfig.cfg" (SpielName "Probe"), with an empty log.
+  void StarteNeu();
 
  private:
   bool gestartet = false;
