@@ -461,8 +461,8 @@ SPIELBILD SchreibeSpiel(FORTSCHRITT schritt, const ABFLUSS& abfluss) {
     TRUPPENPLAN.Schreibe(satz, s);
   }
   PutInt32(s, static_cast<int32_t>(weltkarte->provinzen.size()));
-  // Rounded both ways (not cut toward zero), so that a save and load at a scale of at
-  // least 1 leaves every flag where it was instead of moving it a pixel each time.
+  // Rounded to the nearest whole number, so that a save and load at a scale of at least 1
+  // leaves every flag on the pixel where it stood.
   const double kehrX = 1.0 / Skala(weltkarte->skalaX);
   const double kehrY = 1.0 / Skala(weltkarte->skalaY);
   for (const auto& [id, provinz] : weltkarte->provinzen) {
