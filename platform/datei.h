@@ -1,6 +1,6 @@
 #pragma once
-// Files are named as on the original platform, where case does not matter: every path
-// given here is matched against what lies on disk without regard to case.
+// File names in the game's data, settings and saves are written without regard to case:
+// every path given here is matched against what lies on disk without regard to case.
 #include <cstdio>
 #include <string>
 

@@ -149,7 +149,7 @@ TEST_F(Spielstaende, SpeichernLadenSpeichernGibtDieselbenBytes) {
   EXPECT_EQ(erst.saetze, zweit.saetze);
   EXPECT_EQ(erst.listen, zweit.listen);
 
-  // The sizes of the sections add up as the format says, and ids run from 1.
+  // The sections end where the file ends, and ids run from 1.
   const ABSCHNITTE a = Vermiss(erst.saetze);
   EXPECT_EQ(a.uhr + 8, erst.saetze.size()) << "the file ends with the clock and the reserved word";
   EXPECT_EQ(HoleInt32(erst.saetze, a.provinzen), 18);
