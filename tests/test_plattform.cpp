@@ -57,19 +57,20 @@ TEST_F(Datei, ProtokollOhneSchreibrechtGehtStillWeiter) {
   EXPECT_EQ(LiesDatei("Protokoll.log"), "danach\n");
 }
 
-// The video start tries again after a short pause when the display does not answer, and
-// gives up after four tries; each failed try is one line.
+// The video start tries again after a pause of 250 ms when the display does not answer,
+// and gives up after four tries; each failed try is one line.
 TEST(Videostart, VersuchtEsEinigeMaleMitPause) {
   struct Fall {
     int scheitern;  // tries that fail
     bool gestartet;
     std::vector<uint32_t> pausen;
+    size_t zeilen;
   } faelle[] = {
-      {0, true, {}},
-      {1, true, {VIDEOSTART_PAUSE}},
-      {3, true, {VIDEOSTART_PAUSE, VIDEOSTART_PAUSE, VIDEOSTART_PAUSE}},
-      {4, false, {VIDEOSTART_PAUSE, VIDEOSTART_PAUSE, VIDEOSTART_PAUSE}},
-      {9, false, {VIDEOSTART_PAUSE, VIDEOSTART_PAUSE, VIDEOSTART_PAUSE}},
+      {0, true, {}, 0},
+      {1, true, {250}, 1},
+      {3, true, {250, 250, 250}, 3},
+      {4, false, {250, 250, 250}, 4},
+      {9, false, {250, 250, 250}, 4},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.scheitern);
@@ -79,7 +80,7 @@ TEST(Videostart, VersuchtEsEinigeMaleMitPause) {
     EXPECT_EQ(StarteVideo([&](const std::string& z) { zeilen.push_back(z); }), f.gestartet);
     EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO) != 0, f.gestartet);
     EXPECT_EQ(KuenstlicheSchlaefe(), f.pausen);
-    ASSERT_EQ(zeilen.size(), static_cast<size_t>(std::min(f.scheitern, VIDEOSTART_VERSUCHE)));
+    ASSERT_EQ(zeilen.size(), f.zeilen);
     for (size_t i = 0; i < zeilen.size(); ++i)
       EXPECT_EQ(zeilen[i], "Video startet nicht (Versuch " + std::to_string(i + 1) +
                                " von 4): Kein Bildschirm antwortet (Probe)");
