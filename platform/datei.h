@@ -1,6 +1,6 @@
 #pragma once
-// File names in the game's data, settings and saves are written without regard to case:
-// every path given here is matched against what lies on disk without regard to case.
+// The game's data, settings and saves name their files without regard to case, so every
+// path given here is matched against what lies on disk ignoring case.
 #include <cstdio>
 #include <string>
 
