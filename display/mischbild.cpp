@@ -87,19 +87,27 @@ bool HatAVX2() {
 }
 #endif
 
-void MischeZeile(const Uint32* q, Uint32* z, int n) {
+MISCHBILD::ZEICHNUNGEN gezeichnet;
+
+// The row blend of one frame, counted in `gezeichnet`: eight pixels at a time where it is
+// allowed and the processor has AVX2, else one at a time.
+using ZEILENMISCHUNG = void (*)(const Uint32* q, Uint32* z, int n);
+ZEILENMISCHUNG Mischung() {
 #ifdef MISCHBILD_AVX2
   if (vektorenErlaubt && HatAVX2()) {
-    MischeZeileAVX2(q, z, n);
-    return;
+    ++gezeichnet.vektoren;
+    return MischeZeileAVX2;
   }
 #endif
-  MischeZeileEinzeln(q, z, n);
+  ++gezeichnet.einzeln;
+  return MischeZeileEinzeln;
 }
 
 }  // namespace
 
 void MISCHBILD::ErlaubeVektoren(bool an) { vektorenErlaubt = an; }
+
+MISCHBILD::ZEICHNUNGEN MISCHBILD::Gezeichnet() { return gezeichnet; }
 
 void MISCHBILD::Leere() {
   pixel.clear();
@@ -173,6 +181,11 @@ int MISCHBILD::Zeichne(int32_t k, int x, int y, SDL_Surface* ziel) const {
   const int y0 = std::max<int>(y, clip.y), y1 = std::min<int>(y + hoehe, clip.y + clip.h);
   if (x0 >= x1 || y0 >= y1) return 0;
   if (SDL_MUSTLOCK(ziel) && SDL_LockSurface(ziel) != 0) return -1;
+  ZEILENMISCHUNG mische = nullptr;
+  if (geschluesselt)
+    ++gezeichnet.geschluesselt;
+  else
+    mische = Mischung();
   const int spalte0 = x0 - x, spalte1 = x1 - x;
   for (int j = y0; j < y1; ++j) {
     const int zeile = j - y;
@@ -184,7 +197,7 @@ int MISCHBILD::Zeichne(int32_t k, int x, int y, SDL_Surface* ziel) const {
     if (geschluesselt)
       KopiereZeileOhneSchluessel(q, z, b - a, schluessel);
     else
-      MischeZeile(q, z, b - a);
+      mische(q, z, b - a);
   }
   if (SDL_MUSTLOCK(ziel)) SDL_UnlockSurface(ziel);
   return 0;

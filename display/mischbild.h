@@ -31,6 +31,14 @@ class MISCHBILD {
   // at a time: both give the same pixels. For tests.
   static void ErlaubeVektoren(bool an);
 
+  // The frames Zeichne has drawn since start, by the way their rows went: blended eight
+  // pixels at a time, blended one at a time, keyed. A frame wholly outside the clip
+  // rectangle is not drawn and not counted. Tests read it to know that this blit drew.
+  struct ZEICHNUNGEN {
+    uint64_t vektoren = 0, einzeln = 0, geschluesselt = 0;
+  };
+  static ZEICHNUNGEN Gezeichnet();
+
  private:
   std::vector<Uint32> pixel;        // the strip, row by row
   std::vector<int16_t> von, bis;    // per frame and row: the columns with any colour

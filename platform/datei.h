@@ -1,6 +1,6 @@
 #pragma once
-// Files are named as on the original platform, where case does not matter: every path
-// given here is matched against what lies on disk without regard to case.
+// The game's data, settings and saves name their files without regard to case, so every
+// path given here is matched against what lies on disk ignoring case.
 #include <cstdio>
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The one random source of both programs: the sequence of the Windows runtime's rand(),
-// so that a seed gives the same world there and here. Seeded once at start, or by tests.
+// so that a seed always gives the same world. Seeded once at start, or by tests.
 
 constexpr int ZUFALL_MAX = 32767;
 

@@ -236,9 +236,9 @@ TEST_F(Baukatalog, KlicksOhneWahlUndImPanelOhneTaste) {
   EXPECT_EQ(OffeneMenues(), 1u);
 }
 
-// The mend: a catalogue left open beneath a panel that closes used to place buildings for
-// nothing, because every close resets the price. Sequence: choose a building, press "b",
-// close the build menu by its close box, click the island.
+// Every close of a panel resets the price, so a catalogue left open beneath a closing panel
+// arms its building again before it places one: the building is paid for. Sequence: choose
+// a building, press "b", close the build menu by its close box, click the island.
 TEST_F(Baukatalog, UnterEinemGeschlossenenPanelWirdDerPreisNeuGesetzt) {
   BaueWelt(KATALOGWELT);
   BASISOBJEKT* hq = SetzeHauptquartier(1, 1, 10);

@@ -7,9 +7,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -443,10 +445,27 @@ TEST_F(BilderDesPakets, FigurenMitLauflaengeGebenDieselbenFarben) {
 // Our own blit puts every byte where SDL's encoded blit puts it, eight pixels at a time and
 // one at a time: every frame of every figure over noise in every byte, whole and cut by
 // each edge and corner of a clip rectangle that does not start at 0; keyed pictures; and a
-// made-up strip with every alpha value over many colours, where the blend's carries differ.
+// made-up strip with every alpha value over many colours, where the blend's carries vary.
+// Every frame that reaches into the clip rectangle must have gone through our blit, on the
+// way asked for: a blit that left its pictures to SDL would compare SDL with itself.
 namespace {
 
-void VergleicheMitSDL(BILD& bild, SDL_Surface* ziel, const std::string& name) {
+// Whether the processor has AVX2, which our blit needs to blend eight pixels at a time.
+bool HatAVX2() {
+#if defined(__x86_64__) || defined(__i386__)
+  return __builtin_cpu_supports("avx2");
+#else
+  return false;
+#endif
+}
+
+// Frames our blit drew between two readings: eight pixels at a time, one at a time, keyed.
+std::array<uint64_t, 3> Differenz(const MISCHBILD::ZEICHNUNGEN& vorher, const MISCHBILD::ZEICHNUNGEN& nachher) {
+  return {nachher.vektoren - vorher.vektoren, nachher.einzeln - vorher.einzeln,
+          nachher.geschluesselt - vorher.geschluesselt};
+}
+
+void VergleicheMitSDL(BILD& bild, SDL_Surface* ziel, const std::string& name, bool geschluesselt = false) {
   const SDL_Rect clip{5, 7, 300, 220};
   const int w = bild.bild.w, h = bild.bild.h;
   // Top-left corners: inside, across each edge and corner, wholly outside.
@@ -459,24 +478,37 @@ void VergleicheMitSDL(BILD& bild, SDL_Surface* ziel, const std::string& name) {
     for (int i = 0; i < ziel->pitch; ++i)
       rauschen[j * ziel->pitch + i] = static_cast<Uint8>((i * 131 + j * 71 + (i * j) % 97) & 0xFF);
   for (bool vektoren : {true, false}) {
+    // Blended frames without AVX2 go one at a time either way (the test says so once).
+    if (vektoren && !geschluesselt && !HatAVX2()) continue;
     MISCHBILD::ErlaubeVektoren(vektoren);
     for (int k = 0; k < bild.anzahl; ++k)
       for (auto [x, y] : orte) {
         std::vector<Uint8> bytes[2];
         int ergebnis[2];
+        std::array<uint64_t, 3> gezeichnet[2];
         for (int eigen = 0; eigen < 2; ++eigen) {
           SDL_LockSurface(ziel);
           std::copy(rauschen.begin(), rauschen.end(), static_cast<Uint8*>(ziel->pixels));
           SDL_UnlockSurface(ziel);
           SDL_SetClipRect(ziel, &clip);
           BILD::SetzeEigeneMischung(eigen == 1);
+          const MISCHBILD::ZEICHNUNGEN vorher = MISCHBILD::Gezeichnet();
           ergebnis[eigen] = bild.ZeichneAuf(POSITION(x + bild.hotX, y + bild.hotY, 0), k, ziel);
+          gezeichnet[eigen] = Differenz(vorher, MISCHBILD::Gezeichnet());
           SDL_LockSurface(ziel);
           const Uint8* p = static_cast<const Uint8*>(ziel->pixels);
           bytes[eigen].assign(p, p + ziel->pitch * ziel->h);
           SDL_UnlockSurface(ziel);
         }
         EXPECT_EQ(ergebnis[0], ergebnis[1]) << name;
+        // The frame reaches into the clip rectangle: our blit draws it, on the asked way.
+        const uint64_t trifft = x < clip.x + clip.w && x + w > clip.x && y < clip.y + clip.h && y + h > clip.y;
+        const std::array<uint64_t, 3> erwartet =
+            geschluesselt ? std::array<uint64_t, 3>{0, 0, trifft}
+                          : vektoren ? std::array<uint64_t, 3>{trifft, 0, 0} : std::array<uint64_t, 3>{0, trifft, 0};
+        EXPECT_EQ(gezeichnet[1], erwartet) << name << " Bild " << k << " bei " << x << ", " << y
+                                           << " (vektoren, einzeln, geschluesselt)";
+        EXPECT_EQ(gezeichnet[0], (std::array<uint64_t, 3>{0, 0, 0})) << name << ": SDL's blit alone";
         size_t anders = 0;
         if (bytes[0] != bytes[1])
           for (size_t i = 0; i < bytes[0].size(); ++i) anders += bytes[0][i] != bytes[1][i];
@@ -500,6 +532,7 @@ void LadeWieDieAnzeige(BILD& bild, SDL_Surface* flaeche, int bilder, bool schlue
 }  // namespace
 
 TEST_F(BilderDesPakets, EigeneMischungGleichtSDLsKodiertemBlit) {
+  if (!HatAVX2()) std::cout << "Ohne AVX2: die Mischung acht Pixel auf einmal bleibt ungeprueft.\n";
   SDL_Surface* ziel = OeffneTestschirm(320, 240, 32);
   ASSERT_NE(ziel, nullptr);
   {
@@ -535,7 +568,7 @@ TEST_F(BilderDesPakets, EigeneMischungGleichtSDLsKodiertemBlit) {
       LadeWieDieAnzeige(bild, IMG_Load((std::string("Grafik/") + name).c_str()), Bildzahl(name), true);
       ASSERT_NE(bild.streifen, nullptr) << name;
       ASSERT_TRUE(bild.streifen->flags & SDL_SRCCOLORKEY) << name;
-      VergleicheMitSDL(bild, ziel, name);
+      VergleicheMitSDL(bild, ziel, name, true);
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   });

@@ -359,7 +359,7 @@ TEST_F(Erzeugermenue, MarkeDerWahlNachPixeln) {
   }
 }
 
-// The mend: the factory's panel has no building picture, only an empty one of
+// The factory's panel has no building picture, only an empty one of
 // 100 x 0 pixels; it keeps the panel 114 x 54 with its close box at (99, 39).
 TEST_F(Erzeugermenue, FabrikmenueMitBildDerHoeheNull) {
   KlickFeld(6, 5);

@@ -61,7 +61,7 @@ TEST_F(Gebaeudemenue, GroesseNachDemBildSchliessfeldUndLeereFaecher) {
   EXPECT_EQ(OffeneMenues(), 1u);
 }
 
-// The mend: a building menu whose picture file is missing opens all the same, sized as
+// A building menu whose picture file is missing opens all the same, sized as
 // for a picture of 0 x 0, and closes by its box.
 TEST_F(Gebaeudemenue, OhneBildOeffnetEsMitNullMalNull) {
   MENU_GEBAUDE* menu = OeffneMenu(ANZEIGE::LadeGrafik("GibtEsNicht.png"), 2, 10, 50);
@@ -74,7 +74,7 @@ TEST_F(Gebaeudemenue, OhneBildOeffnetEsMitNullMalNull) {
   EXPECT_EQ(OffeneMenues(), 1u);
 }
 
-// The mend: demolishing a building closes every menu that holds it, so no menu is left
+// Demolishing a building closes every menu that holds it, so no menu is left
 // with a freed building. Sequence: the woodcutter's menu open, "b", demolish tool, click
 // the woodcutter; then frames and clicks where the menu stood (AddressSanitizer watches).
 TEST_F(Gebaeudemenue, AbrissSchliesstDasMenuDesGebaeudes) {
@@ -141,7 +141,7 @@ TEST_F(Gebaeudemenue, KlickAufGebaeudeOhneMenueOeffnetNichts) {
 
 namespace {
 
-// The same mend for the shore tool: a panel closing beneath the build menu (here the
+// The shore tool pays too: a panel closing beneath the build menu (here the
 // woodcutter's menu, gone with its building) resets the price; the tool arms it again
 // before it builds, so the extension still costs 2 Stein.
 TEST_F(Gebaeudemenue, UferwerkzeugZahltAuchNachEinemSchliessenDarunter) {

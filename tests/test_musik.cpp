@@ -287,7 +287,7 @@ TEST(Tonschicht, StueckeDieNichtSpielenKostenNichts) {
       ASSERT_FALSE(musik.strom) << "Durchlauf " << i;
     }
     EXPECT_EQ(offeneDateien(), dateien);
-    // Each try used to leave a file's buffer (about 4.6 KB) behind.
+    // A file's buffer is about 4.6 KB: a try that kept one would show here.
     EXPECT_LT(BelegterSpeicher(), heap + 4096);
   }
   ZerstoereTestspielstand();

@@ -149,7 +149,7 @@ TEST_F(Spielstaende, SpeichernLadenSpeichernGibtDieselbenBytes) {
   EXPECT_EQ(erst.saetze, zweit.saetze);
   EXPECT_EQ(erst.listen, zweit.listen);
 
-  // The sizes of the sections add up as the format says, and ids run from 1.
+  // The sections end where the file ends, and ids run from 1.
   const ABSCHNITTE a = Vermiss(erst.saetze);
   EXPECT_EQ(a.uhr + 8, erst.saetze.size()) << "the file ends with the clock and the reserved word";
   EXPECT_EQ(HoleInt32(erst.saetze, a.provinzen), 18);
@@ -266,11 +266,14 @@ TEST_F(Spielstaende, DasSpielBleibtInDenGrenzenDesLaders) {
   using namespace STRATMOD;
   PROVINZ& eigene = *weltkarte->provinzen.at(0);
   ASSERT_EQ(eigene.Besitzer, 1);
-  eigene.Material = MATERIAL_MAX;
+  // At the most material and the most production the tick's 40 more are held at 1e9,
+  // and one of them goes into a weapon or ammunition.
+  eigene.Material = 1e9;
+  eigene.Produktion = 100.0;
   weltkarte->Waffenvorrat = VORRAT_MAX;
   weltkarte->Munitionsvorrat = VORRAT_MAX;
   weltkarte->TickeProvinz(eigene);
-  EXPECT_LE(eigene.Material, MATERIAL_MAX);
+  EXPECT_DOUBLE_EQ(eigene.Material, 1e9 - 1);
   EXPECT_EQ(weltkarte->Waffenvorrat, VORRAT_MAX);
   EXPECT_EQ(weltkarte->Munitionsvorrat, VORRAT_MAX);
 
@@ -299,7 +302,10 @@ TEST_F(Spielstaende, DasSpielBleibtInDenGrenzenDesLaders) {
   Verlege(nachbar, garnison, 0, 0, dort);
   EXPECT_EQ(Zaehle<INFANTERIE>(garnison.Einheiten), EINHEITEN_MAX);
   EXPECT_EQ(Zaehle<INFANTERIE>(nachbar.Einheiten), dort);
-  EXPECT_EQ(garnison.Staerke, RechneStaerke(garnison.Einheiten));
+  // The province's 3 artillery at 5, 10 tanks at 7 and the infantry at 1.
+  EXPECT_EQ(Zaehle<ARTILLERIE>(garnison.Einheiten), 3);
+  EXPECT_EQ(Zaehle<PANZER>(garnison.Einheiten), 10);
+  EXPECT_EQ(garnison.Staerke, 3 * 5 + 10 * 7 + 20000);
 
   ASSERT_TRUE(spielstand->SpeichereNach("Grenzen"));
   EXPECT_TRUE(spielstand->LadeVon("Grenzen"));

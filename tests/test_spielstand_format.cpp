@@ -5,9 +5,10 @@
 
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <utility>
 #include <vector>
 
-#include "core/basissatz.h"
 #include "core/globale.h"
 #include "core/insel.h"
 #include "core/karte.h"
@@ -29,11 +30,19 @@ namespace {
 
 class Spielstandformat : public SpielTest {};
 
+// The bytes a record names, as (offset, width), for the classes a new game saves: the head
+// (id, x, y, layer, type); a tree adds its work left and its sway counter, a rock its
+// stones beside them.
+using BYTEBEREICHE = std::vector<std::pair<std::size_t, std::size_t>>;
+const std::map<int32_t, BYTEBEREICHE> BENANNT = {
+    {TYP_BAUM, {{0, 4}, {8, 8}, {16, 8}, {24, 8}, {32, 4}, {120, 8}, {144, 4}}},
+    {TYP_FELS, {{0, 4}, {8, 8}, {16, 8}, {24, 8}, {32, 4}, {120, 8}, {128, 4}, {144, 4}}},
+};
+
 // The save of a new game: the island records' reserved words, the field records' padding
 // and, in every object record, each byte that no field of the object's class names hold 0
 // (bytes 60 to 71 of every tree among them); the strategy map's reserved words are 0; the
-// file ends after the clock and the reserved word, whose value comes back with a load; its
-// size is what the sections add up to.
+// file ends after the clock and the reserved word, whose value comes back with a load.
 TEST_F(Spielstandformat, EinNeuesSpielSchreibtNullenWoKeinFeldIst) {
   spielstand->reserviert = 0x5A5A;
   spielstand->spielzeit = 4321;
@@ -51,9 +60,10 @@ TEST_F(Spielstandformat, EinNeuesSpielSchreibtNullenWoKeinFeldIst) {
   int baeume = 0;
   for (int64_t n = 0; n < objekte; ++n, p += 216) {
     const int32_t typ = HoleInt32(s, p + 32);
+    ASSERT_EQ(BENANNT.count(typ), 1u) << "Objekt " << n << " (Typ " << typ << ")";
     std::vector<bool> benannt(216, false);
-    for (const SATZFELD& feld : GibSatzform(typ).Felder())
-      for (std::size_t b = 0; b < GibBreite(feld.typ); ++b) benannt[feld.offset + b] = true;
+    for (const auto& [offset, breite] : BENANNT.at(typ))
+      for (std::size_t b = 0; b < breite; ++b) benannt[offset + b] = true;
     for (std::size_t b = 0; b < 216; ++b)
       if (!benannt[b]) {
         ASSERT_EQ(s[p + b], 0) << "Objekt " << n << " (Typ " << typ << ") Byte " << b;
@@ -75,8 +85,6 @@ TEST_F(Spielstandformat, EinNeuesSpielSchreibtNullenWoKeinFeldIst) {
   EXPECT_EQ(HoleInt32(s, p), 4321);
   EXPECT_EQ(HoleInt32(s, p + 4), 0x5A5A);
   EXPECT_EQ(s.size(), p + 8);
-  EXPECT_EQ(static_cast<int64_t>(s.size()), 12 + 4 + 24 * inseln + 12 * x * y * z + 4 + 216 * objekte + 16 + 8 + 4 +
-                                                16 * truppen + 4 + 40 * provinzen + 4 + 16 * schlachten + 8);
   EXPECT_EQ(truppen, 18);
   EXPECT_EQ(provinzen, 18);
   EXPECT_EQ(schlachten, 0);

@@ -1,5 +1,6 @@
 // The strategy map's model: the province table, the enemy's limits, battles shot by shot
-// with scripted draws, the enemy's cadence, win and loss, training, and the mends.
+// with scripted draws, the enemy's cadence, win and loss, training, the battle menu's
+// estimate and units that leave mid-battle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -463,7 +464,7 @@ TEST_F(KartenTest, AusbildungKostetWaffen) {
   }
 }
 
-// --- the mends ---
+// --- the battle menu's estimate, units that leave mid-battle ---
 
 TEST_F(KartenTest, SchaetzungDesBestellfeldsZiehtNichtAusDemSpiel) {
   WURFSKRIPT skript;  // no draw may be taken

@@ -91,7 +91,7 @@ TEST(Zeilenleser, OhneDateiKeineZeile) {
     EXPECT_EQ(zeile, "");
   }
   std::ifstream fehlt("gibt/es/nicht.txt");
-  EXPECT_FALSE(ZEILENLESER(fehlt, 10).LeererRest());  // unlike an empty file
+  EXPECT_FALSE(ZEILENLESER(fehlt, 10).LeererRest());  // a missing file has no empty rest
 }
 
 // A line of 16 MB is read past: what is kept never grows beyond the limit, and the line

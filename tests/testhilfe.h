@@ -1,6 +1,7 @@
 #pragma once
-// Shared test fixtures. Every test case runs in its own process (see tests/CMakeLists.txt);
-// LeererOrdnerTest moves it into a fresh empty folder so files never collide.
+// Shared test fixtures. The tests of a program share one process (tests/testhaupt.cpp gives
+// the globals back before each); LeererOrdnerTest moves a test into a fresh empty folder so
+// files never collide.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
