@@ -155,6 +155,7 @@ TEST_F(FrischerProzess, JederTestBeginntWieEinNeuerProzess) {
   PruefeUebermacht = Uebermacht;
   STRATMOD::WELTKARTE::wurfquelle = Wurf;
   paarSchritt = Schritt;
+  paarStoerung = [](const char*) { return true; };
   Starter::beenden = Starter::autoSaveFortsetzen = Starter::loeschenBereit = true;
   Starter::uebergabeFehlgeschlagen = true;
   Starter::zeigerX = 21;
@@ -195,6 +196,7 @@ TEST_F(FrischerProzess, JederTestBeginntWieEinNeuerProzess) {
   EXPECT_FALSE(FeuereKatapult(nullptr)) << "no catapult fires before its class is entered";
   EXPECT_FALSE(PruefeUebermacht()) << "no enemy before the strategy map is entered";
   EXPECT_EQ(paarSchritt, nullptr);
+  EXPECT_EQ(paarStoerung, nullptr);
   EXPECT_FALSE(Starter::beenden || Starter::autoSaveFortsetzen || Starter::loeschenBereit ||
                Starter::uebergabeFehlgeschlagen);
   EXPECT_EQ(Starter::zeigerX, 0);

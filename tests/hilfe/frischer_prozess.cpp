@@ -65,6 +65,7 @@ void MerkeFrischenProzess() {
   Merke(Anwendungszustand);
   Merke(STRATMOD::WELTKARTE::wurfquelle);
   Merke(paarSchritt);
+  Merke(paarStoerung);
   // The launcher's flags and its hand-over.
   Merke(Starter::beenden);
   Merke(Starter::zeigerX);
