@@ -14,6 +14,7 @@
 #include "core/globale.h"
 #include "core/karte.h"
 #include "hilfe/durchspiel.h"
+#include "hilfe/speicherbild.h"
 #include "hilfe/spiel.h"
 #include "launcher/spielstandliste.h"
 #include "savegame/spielpaar.h"
@@ -204,8 +205,10 @@ TEST_F(Schritte, LadenBehaeltDasSpielWennDasPaarNichtZuVollendenIst) {
   std::filesystem::rename("Spielstaende/Neu.tsz", "Spielstaende/Probe.tsz.neu");
   Markiere(5);
   spielstand->SpielName = "Probe";
-  paarStoerung = [](const char* vorgang) { return std::string(vorgang) == "Umbenennen"; };
-  spielstand->Lade();
+  {
+    PaarStoerung stoerung({"Umbenennen"});
+    spielstand->Lade();
+  }
   EXPECT_EQ(spielstand->spielzeit, 5);
   EXPECT_EQ(karte->ebenen[0]->Himmel()->vorrat[0].menge[1], 5);
   EXPECT_TRUE(std::filesystem::exists("Spielstaende/Probe.tsz.neu"));
@@ -214,7 +217,6 @@ TEST_F(Schritte, LadenBehaeltDasSpielWennDasPaarNichtZuVollendenIst) {
     gemeldet |= zeile.find("Spielstaende/Probe nicht geladen") != std::string::npos;
   EXPECT_TRUE(gemeldet);
 
-  paarStoerung = nullptr;
   spielstand->Lade();
   EXPECT_EQ(spielstand->spielzeit, 2);
   EXPECT_EQ(karte->ebenen[0]->Himmel()->vorrat[0].menge[1], 2);

@@ -200,9 +200,6 @@ std::string MitSpeichergrenze(std::size_t mehr, const std::function<std::string(
 
 class SpielstandGrenzen : public SpielTest {};
 
-// "l" in play with each hostile pair under the game's name: refused within the time and
-// memory of the case with one log line that gives the reason, the running game as it was
-// and the pair left where it is.
 // "l" with the pair of the case written under its name, in a child process whose memory
 // the case bounds; what went wrong ("" when nothing did).
 std::string LadeImSpiel(const FALL& fall, const SPIELBILD& gut) {
@@ -225,6 +222,9 @@ std::string LadeImSpiel(const FALL& fall, const SPIELBILD& gut) {
   });
 }
 
+// "l" in play with each hostile pair under the game's name: refused within the time and
+// memory of the case with one log line that gives the reason, the running game as it was
+// and the pair left where it is.
 TEST_F(SpielstandGrenzen, FeindlicheDateienWerdenImSpielAbgelehnt) {
   Laufe(10, 33);
   const SPIELBILD gut = SchreibeSpiel();

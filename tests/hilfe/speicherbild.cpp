@@ -11,6 +11,7 @@
 #include "core/globale.h"
 #include "savegame/kompression.h"
 #include "savegame/listendatei.h"
+#include "savegame/spielpaar.h"
 #include "savegame/spielstand.h"
 #include "testhilfe.h"
 
@@ -31,6 +32,20 @@ bool SchreibeBildAlsPaar(const SPIELBILD& bild, const std::string& stamm, std::s
                    SchreibeKomprimiert(stamm + ".tlz", bild.listen, grund);
   if (!gut && fehler) *fehler = stamm + ": " + grund;
   return gut;
+}
+
+namespace {
+std::set<std::string> gestoert;
+}  // namespace
+
+PaarStoerung::PaarStoerung(std::set<std::string> vorgaenge) {
+  gestoert = std::move(vorgaenge);
+  paarStoerung = [](const char* vorgang) { return gestoert.count(vorgang) > 0; };
+}
+
+PaarStoerung::~PaarStoerung() {
+  paarStoerung = nullptr;
+  gestoert.clear();
 }
 
 BYTES LiesRoh(const std::string& pfad) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,17 @@ SPIELBILD LiesGespeichert(const std::string& name);
 // list file to stamm + ".tlz" (in a folder that exists); false with the reason in `fehler`
 // (when given).
 bool SchreibeBildAlsPaar(const SPIELBILD& bild, const std::string& stamm, std::string* fehler = nullptr);
+
+// While it lives, the named operations of a pair's replacement ("Umbenennen",
+// "Verknuepfen", "Ordner sichern") fail as if the system had refused them.
+class PaarStoerung {
+ public:
+  explicit PaarStoerung(std::set<std::string> vorgaenge);
+  ~PaarStoerung();
+  PaarStoerung(const PaarStoerung&) = delete;
+  PaarStoerung& operator=(const PaarStoerung&) = delete;
+};
+
 BYTES LiesRoh(const std::string& pfad);
 void SchreibeRoh(const std::string& pfad, const BYTES& daten);
 

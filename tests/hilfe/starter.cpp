@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <iterator>
 
+#include "hilfe/speicherbild.h"
 #include "launcher/menue.h"
 #include "launcher/starter.h"
 #include "launcher/tasten.h"
 #include "savegame/kompression.h"
-#include "savegame/spielpaar.h"
 
 std::vector<std::string> gestarteteProgramme;
 
@@ -51,9 +51,7 @@ void LegeGanzesSpielAn(const std::string& name, const std::string& inhalt) {
 }
 
 std::string Entpackt(const std::string& pfad) {
-  std::vector<uint8_t> daten;
-  std::string fehler;
-  if (!LiesKomprimiert(pfad, daten, fehler)) return "";
+  const BYTES daten = Entpacke(pfad);
   return std::string(daten.begin(), daten.end());
 }
 
@@ -62,20 +60,6 @@ std::map<std::string, std::string> Spielstaende() {
   for (const auto& datei : std::filesystem::directory_iterator("Spielstaende"))
     if (datei.is_regular_file()) dateien[datei.path().filename().string()] = LiesDatei(datei.path().string());
   return dateien;
-}
-
-namespace {
-std::set<std::string> gestoert;
-}  // namespace
-
-PaarStoerung::PaarStoerung(std::set<std::string> vorgaenge) {
-  gestoert = std::move(vorgaenge);
-  paarStoerung = [](const char* vorgang) { return gestoert.count(vorgang) > 0; };
-}
-
-PaarStoerung::~PaarStoerung() {
-  paarStoerung = nullptr;
-  gestoert.clear();
 }
 
 bool Gibt(const std::string& pfad) { return std::filesystem::exists(pfad); }

@@ -5,9 +5,10 @@
 #include <SDL.h>
 
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
+
+#include "hilfe/speicherbild.h"
 
 #include "testhilfe.h"
 
@@ -37,20 +38,11 @@ void LegeSpielAn(const std::string& name, const std::string& inhalt = "x");
 // Creates the saved game as the game writes it: "Spielstaende/<name>.tsz" and ".tlz",
 // holding inhalt + ".tsz" and inhalt + ".tlz" compressed.
 void LegeGanzesSpielAn(const std::string& name, const std::string& inhalt);
-// The decompressed text of a compressed file, "" when it is missing or not whole.
+// The decompressed text of a compressed file (a failure of the test when it is missing or
+// not whole).
 std::string Entpackt(const std::string& pfad);
 // The plain files in "Spielstaende/" with their bytes.
 std::map<std::string, std::string> Spielstaende();
-
-// While it lives, the named operations of a pair's replacement ("Umbenennen",
-// "Verknuepfen", "Ordner sichern") fail as if the system had refused them.
-class PaarStoerung {
- public:
-  explicit PaarStoerung(std::set<std::string> vorgaenge);
-  ~PaarStoerung();
-  PaarStoerung(const PaarStoerung&) = delete;
-  PaarStoerung& operator=(const PaarStoerung&) = delete;
-};
 
 // Whether a file or folder of exactly this name exists.
 bool Gibt(const std::string& pfad);
