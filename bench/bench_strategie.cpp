@@ -9,10 +9,18 @@
 // TB_SPIELORDNER names), in full screen (0) or a window (1), each frame paired with a bare
 // fill and flip of the same screen: Bild_us and LeererSchirm_us are their means,
 // Verhaeltnis the first over the second.
+// BM_SchlachtenAnDerGrenze: 1 or 18 battles (one per province) whose sides each hold
+// `proKlasse` artillery, tanks and infantry; 20,000 a class is the most a garrison holds, so
+// 18 battles at it are the largest war a game can have. The first step chooses the first
+// pairs: all units close in from their line-up before a pair is found. Erster_ms is that
+// step; then 500 steps, each paired with a bare fill and flip of an 800 x 600 screen:
+// Schritt_us, LeererSchirm_us and Verhaeltnis. Einheiten counts the units of all sides,
+// Gefallen those killed in the 500 steps.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 
@@ -71,12 +79,74 @@ void BM_SchrittMitProvinztakt(benchmark::State& state) { Schritte(state, 4000); 
 // ProvGeschw 1: the provinces do not tick within the measured steps.
 void BM_SchrittNurSchlachten(benchmark::State& state) { Schritte(state, 1); }
 
+SDL_Surface* Schirm() {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_InitSubSystem(SDL_INIT_VIDEO);
+  return SDL_SetVideoMode(800, 600, 32, SDL_SWSURFACE);
+}
+
+int64_t ZaehleEinheiten(const WELTKARTE& karte) {
+  int64_t einheiten = 0;
+  for (const auto& [id, t] : karte.truppen) einheiten += static_cast<int64_t>(t->Einheiten.size());
+  return einheiten;
+}
+
+// Every one of the first `schlachten` provinces (by id) holds `proKlasse` of each class and
+// is attacked by an army of as many, the player's where the province is not, else the enemy's.
+std::unique_ptr<WELTKARTE> BaueSchlachten(int32_t schlachten, int32_t proKlasse) {
+  if (!spielstand) spielstand = new SPIELSTAND();
+  SetzeZufall(4711);
+  auto karte = std::make_unique<WELTKARTE>();
+  karte->Munitionsvorrat = 1000000000;
+  int32_t begonnen = 0;
+  for (auto& [id, provinz] : karte->provinzen) {
+    if (begonnen == schlachten) break;
+    TRUPPEN& garnison = karte->GarnisonVon(*provinz);
+    int32_t a = EINHEITEN_MAX, p = EINHEITEN_MAX, i = EINHEITEN_MAX;
+    Entnimm(garnison, a, p, i);
+    Verlege(garnison, garnison, proKlasse, proKlasse, proKlasse);
+    TRUPPEN& quelle = karte->NeueTruppen();
+    Verlege(quelle, quelle, proKlasse, proKlasse, proKlasse);
+    karte->StarteAngriff(quelle, *provinz, provinz->Besitzer == 1 ? -1 : 1, proKlasse,
+                         proKlasse, proKlasse);
+    ++begonnen;
+  }
+  return karte;
+}
+
+void BM_SchlachtenAnDerGrenze(benchmark::State& state) {
+  SDL_Surface* schirm = Schirm();
+  if (!schirm) {
+    state.SkipWithError("kein Bildschirm");
+    return;
+  }
+  auto karte = BaueSchlachten(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
+  spielstand->ProvGeschw = 1;
+  provinztakt = 0;
+  const int64_t einheiten = ZaehleEinheiten(*karte);
+  std::chrono::duration<double, std::milli> erster{0};
+  PAARMESSUNG messung;
+  for (auto _ : state) {
+    const auto anfang = std::chrono::steady_clock::now();
+    karte->Ticke();
+    erster += std::chrono::steady_clock::now() - anfang;
+    for (int32_t schritt = 0; schritt < 500; ++schritt) messung.Miss([&] { karte->Ticke(); }, schirm);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["Erster_ms"] = erster.count() / n;
+  PAARMESSUNG je;  // the pair per step, not per iteration of 500
+  je.zeit = messung.zeit / 500.0;
+  je.leer = messung.leer / 500.0;
+  je.Melde(state, "Schritt");
+  state.counters["Schlachten"] = static_cast<double>(karte->schlachten.size());
+  state.counters["Einheiten"] = static_cast<double>(einheiten);
+  state.counters["Gefallen"] = static_cast<double>(einheiten - ZaehleEinheiten(*karte));
+}
+
 // The yardstick: filling an 800 x 600 screen and flipping it (SDL's dummy driver; without
 // it SDL may pick a text-mode driver, whose flip costs many times more).
 void BM_FuellenUndZeigen(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_InitSubSystem(SDL_INIT_VIDEO);
-  SDL_Surface* schirm = SDL_SetVideoMode(800, 600, 32, SDL_SWSURFACE);
+  SDL_Surface* schirm = Schirm();
   if (!schirm) {
     state.SkipWithError("kein Bildschirm");
     return;
@@ -118,5 +188,15 @@ void BM_Strategiebild(benchmark::State& state) {
 
 BENCHMARK(BM_SchrittMitProvinztakt)->Iterations(2000)->Repetitions(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SchrittNurSchlachten)->Iterations(2000)->Repetitions(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SchlachtenAnDerGrenze)
+    ->ArgNames({"Schlachten", "proKlasse"})
+    ->Args({1, 1000})
+    ->Args({1, 3000})
+    ->Args({18, 1000})
+    ->Args({1, EINHEITEN_MAX})
+    ->Args({18, EINHEITEN_MAX})
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FuellenUndZeigen)->Repetitions(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Strategiebild)->ArgNames({"Fenster"})->Arg(0)->Arg(1)->Repetitions(3)->Unit(benchmark::kMicrosecond);

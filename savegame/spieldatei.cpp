@@ -315,7 +315,7 @@ bool LiesStrategie(LESER& satz, LISTENLESER& liste, SPIELDATEN& d) {
   if (!satz.Anzahl(anzahl, PROVINZSATZ_GROESSE)) return false;
   if (anzahl != PROVINZANZAHL)
     return satz.Fehler(std::to_string(anzahl) + " Provinzen statt 18");
-  std::set<int32_t> provinzen;
+  std::map<int32_t, int32_t> provinzen;  // id -> its garrison
   std::set<int32_t> garnisonen;
   for (int32_t i = 0; i < anzahl; ++i) {
     SPIELDATEN::PROVINZ provinz;
@@ -329,7 +329,7 @@ bool LiesStrategie(LESER& satz, LISTENLESER& liste, SPIELDATEN& d) {
     if (s.besitzer < -1 || s.besitzer > 1) return satz.Fehler(name + ": Besitzer ung\xFCltig");
     if (!truppen.count(s.truppenId) || !garnisonen.insert(s.truppenId).second)
       return satz.Fehler(name + ": Garnison " + std::to_string(s.truppenId) + " fehlt");
-    if (s.id < 0 || s.id >= PROVINZANZAHL || !provinzen.insert(s.id).second)
+    if (s.id < 0 || s.id >= PROVINZANZAHL || !provinzen.emplace(s.id, s.truppenId).second)
       return satz.Fehler(name + " ung\xFCltig oder doppelt");
     std::vector<uint32_t> nachbarn;
     if (!liste.LiesIds(nachbarn)) return satz.Listenfehler(liste.Fehler());
@@ -344,24 +344,24 @@ bool LiesStrategie(LESER& satz, LISTENLESER& liste, SPIELDATEN& d) {
                            std::to_string(n) + " ung\xFCltig");
   if (!satz.Anzahl(anzahl, SCHLACHTSATZ_GROESSE)) return false;
   // A province is fought over in one battle at a time, so there are at most as many
-  // battles, and armies, as provinces.
+  // battles, and armies, as provinces. Its defenders are the province's own garrison, so
+  // no two battles share a side: each keeps its sides in an order of its own.
   std::set<int32_t> heere;
-  std::set<int32_t> verteidiger;
   std::set<int32_t> umkaempft;
   for (int32_t i = 0; i < anzahl; ++i) {
     const SCHLACHTSATZ s = SCHLACHTPLAN.Lies(satz.Block(SCHLACHTSATZ_GROESSE));
-    if (!provinzen.count(s.provinz) || !umkaempft.insert(s.provinz).second ||
-        !truppen.count(s.angreifer) || !truppen.count(s.verteidiger) ||
+    const auto provinz = provinzen.find(s.provinz);
+    if (provinz == provinzen.end() || !umkaempft.insert(s.provinz).second ||
+        s.verteidiger != provinz->second || !truppen.count(s.angreifer) ||
         garnisonen.count(s.angreifer) || !heere.insert(s.angreifer).second ||
         (s.besitzer != 1 && s.besitzer != -1))
       return satz.Fehler("Schlacht um " + std::to_string(s.provinz) + " ung\xFCltig");
-    verteidiger.insert(s.verteidiger);
     d.schlachten.push_back(s);
   }
   // A garrison is a province's or a side of a running battle; play makes no other (an
   // army leaves the table when its battle ends), and none is taken that nothing names.
   for (const TRUPPENSATZ& t : d.truppen)
-    if (!garnisonen.count(t.id) && !heere.count(t.id) && !verteidiger.count(t.id))
+    if (!garnisonen.count(t.id) && !heere.count(t.id))
       return satz.Fehler("Truppen " + std::to_string(t.id) + " ohne Provinz und Schlacht");
   satz.abschnitt = "Spielzeit";
   if (!satz.Int32(d.spielzeit) || !satz.Int32(d.reserviert)) return false;

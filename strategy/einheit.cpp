@@ -1,6 +1,7 @@
 #include "strategy/einheit.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "strategy/schlacht.h"
 #include "strategy/weltkarte.h"
@@ -9,17 +10,11 @@ namespace STRATMOD {
 
 namespace {
 
-// A unit leaves the game: a battle that has it as its pending shooter or target forgets
-// the pair before the unit is gone.
-void Loesche(EINHEIT* einheit) {
-  SCHLACHT::VergissEinheit(einheit);
-  delete einheit;
-}
-
-// Takes the unit at its place out of the list and lets it go.
+// Takes the unit at its place out of the list and lets it go. The battles hear of it
+// first: a pending shot by or at it is dropped, and a side's order lets go of its place.
 void Loesche(EINHEITEN& einheiten, EINHEITEN::iterator platz) {
   EINHEIT* einheit = *platz;
-  SCHLACHT::VergissEinheit(einheit);
+  SCHLACHT::Entfernt(einheiten, platz);
   einheiten.erase(platz);
   delete einheit;
 }
@@ -32,15 +27,23 @@ void Erzeuge(TRUPPEN& truppen, int32_t anzahl) {
     EINHEIT* einheit = new KLASSE();
     einheit->Abstand = NeuerAbstand();
     truppen.Einheiten.push_back(einheit);
+    SCHLACHT::Angefuegt(truppen.Einheiten, std::prev(truppen.Einheiten.end()));
     truppen.Staerke += einheit->GibKosten();
   }
 }
 
+// Takes the first `anzahl` units of the class out, as that many Entferne one after the
+// other would, in one walk of the list.
 template <typename KLASSE>
 void NimmHeraus(TRUPPEN& truppen, int32_t& anzahl) {
   int32_t genommen = 0;
-  while (genommen < anzahl && Entferne<KLASSE>(truppen.Einheiten)) {
-    truppen.Staerke -= KLASSE().GibKosten();
+  for (auto platz = truppen.Einheiten.begin(); genommen < anzahl && platz != truppen.Einheiten.end();) {
+    if (!dynamic_cast<KLASSE*>(*platz)) {
+      ++platz;
+      continue;
+    }
+    truppen.Staerke -= (*platz)->GibKosten();
+    Loesche(truppen.Einheiten, platz++);
     ++genommen;
   }
   anzahl = genommen;
@@ -49,7 +52,8 @@ void NimmHeraus(TRUPPEN& truppen, int32_t& anzahl) {
 }  // namespace
 
 TRUPPEN::~TRUPPEN() {
-  for (EINHEIT* einheit : Einheiten) Loesche(einheit);
+  SCHLACHT::Aufgeloest(Einheiten);
+  for (EINHEIT* einheit : Einheiten) delete einheit;
 }
 
 void PROVINZ::SetzeNachbarn(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e) {

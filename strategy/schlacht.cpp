@@ -1,8 +1,5 @@
 #include "strategy/schlacht.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "strategy/weltkarte.h"
 
 namespace STRATMOD {
@@ -13,16 +10,6 @@ SCHLACHT* ersteSchlacht = nullptr;  // the live battles, linked through their ow
 
 bool VergleicheAbstand(const EINHEIT* a, const EINHEIT* b) { return a->Abstand > b->Abstand; }
 
-namespace {
-// Farthest first, equal distances in their order. A side already in order (the usual case:
-// only units that come or go upset it) is left as it is, which is what the stable sort
-// would give.
-void Sortiere(EINHEITEN& einheiten) {
-  if (!std::is_sorted(einheiten.begin(), einheiten.end(), VergleicheAbstand))
-    einheiten.sort(VergleicheAbstand);
-}
-}  // namespace
-
 SCHLACHT::SCHLACHT(TRUPPEN* angreifer, PROVINZ* provinz, TRUPPEN* verteidiger,
                    int32_t angreiferBesitzer, bool laden)
     : Provinz(provinz), Angreifer(angreifer), Verteidiger(verteidiger),
@@ -30,6 +17,9 @@ SCHLACHT::SCHLACHT(TRUPPEN* angreifer, PROVINZ* provinz, TRUPPEN* verteidiger,
   naechste = ersteSchlacht;
   if (naechste) naechste->vorige = this;
   ersteSchlacht = this;
+  // Both sides are sorted in full at the first choice: after the line-up, or as loaded.
+  ordnungAngreifer.Binde(&Angreifer->Einheiten);
+  ordnungVerteidiger.Binde(&Verteidiger->Einheiten);
   if (laden) return;
   StelleAuf(Angreifer->Einheiten);
   StelleAuf(Verteidiger->Einheiten);
@@ -41,6 +31,12 @@ SCHLACHT::~SCHLACHT() {
   if (naechste) naechste->vorige = vorige;
 }
 
+SCHLACHTORDNUNG* SCHLACHT::OrdnungVon(const EINHEITEN& einheiten) {
+  if (ordnungAngreifer.Liste() == &einheiten) return &ordnungAngreifer;
+  if (ordnungVerteidiger.Liste() == &einheiten) return &ordnungVerteidiger;
+  return nullptr;
+}
+
 void SCHLACHT::VergissEinheit(const EINHEIT* einheit) {
   for (SCHLACHT* schlacht = ersteSchlacht; schlacht; schlacht = schlacht->naechste) {
     if (schlacht->Neuwahl) continue;
@@ -49,12 +45,33 @@ void SCHLACHT::VergissEinheit(const EINHEIT* einheit) {
   }
 }
 
+void SCHLACHT::Entfernt(EINHEITEN& einheiten, EINHEITEN::iterator platz) {
+  VergissEinheit(*platz);
+  for (SCHLACHT* schlacht = ersteSchlacht; schlacht; schlacht = schlacht->naechste)
+    if (SCHLACHTORDNUNG* ordnung = schlacht->OrdnungVon(einheiten)) ordnung->Entfernt(platz);
+}
+
+void SCHLACHT::Angefuegt(EINHEITEN& einheiten, EINHEITEN::iterator platz) {
+  for (SCHLACHT* schlacht = ersteSchlacht; schlacht; schlacht = schlacht->naechste)
+    if (SCHLACHTORDNUNG* ordnung = schlacht->OrdnungVon(einheiten)) ordnung->Angefuegt(platz);
+}
+
+void SCHLACHT::Aufgeloest(EINHEITEN& einheiten) {
+  for (EINHEIT* einheit : einheiten) VergissEinheit(einheit);
+  for (SCHLACHT* schlacht = ersteSchlacht; schlacht; schlacht = schlacht->naechste)
+    if (SCHLACHTORDNUNG* ordnung = schlacht->OrdnungVon(einheiten)) ordnung->Binde(nullptr);
+}
+
 bool SCHLACHT::Ticke(int32_t& munition) {
   if (beendet) return false;
   if (!Angreifer->Einheiten.empty() && !Verteidiger->Einheiten.empty()) {
     Kaempfe(munition);
     return false;
   }
+  // Over: the sides' orders are let go first, so the garrison that stays is no longer
+  // followed, and the one the province may get in this step is not either.
+  ordnungAngreifer.Binde(nullptr);
+  ordnungVerteidiger.Binde(nullptr);
   if (Verteidiger->Einheiten.empty()) {
     Provinz->Besitzer = AngreiferBesitzer;
     const EINHEITEN& alle = Angreifer->Einheiten;
@@ -87,46 +104,42 @@ void SCHLACHT::Kaempfe(int32_t& munition) {
   }
 
   Neuwahl = false;
-  // Both sides are sorted before every attempt. Between two attempts only the unit that
-  // advanced has moved, so after the first sort it alone is put back in its place.
-  Sortiere(Angreifer->Einheiten);
-  Sortiere(Verteidiger->Einheiten);
+  // Both sides are in order before every attempt: the units that came since the last
+  // choice are put in their places once, and each attempt keeps the order it leaves.
+  ordnungAngreifer.Beginne();
+  ordnungVerteidiger.Beginne();
   bool gezielt = false;
   while (!gezielt) {
-    if (WELTKARTE::Wuerfle(2) == 0)
+    if (WELTKARTE::Muenze() == 0)
       gezielt = Ziele(*Angreifer, *Verteidiger, AngreiferBesitzer == 1);
     else
       gezielt = Ziele(*Verteidiger, *Angreifer, Provinz->Besitzer == 1);
   }
+  ordnungAngreifer.Festige();
+  ordnungVerteidiger.Festige();
+  // The pair: the first unit of its side, and the first unit at the target's distance.
+  TRUPPEN& eigene = ZielTruppen == Angreifer ? *Verteidiger : *Angreifer;
+  Schuetze = eigene.Einheiten.begin();
+  Ziel = OrdnungVon(ZielTruppen->Einheiten)->Kopf(zielAbstand);
+  schuetzeEinheit = *Schuetze;
+  zielEinheit = *Ziel;
 }
 
 bool SCHLACHT::Ziele(TRUPPEN& eigene, TRUPPEN& andere, bool spieler) {
-  EINHEITEN::iterator schuetze = eigene.Einheiten.begin();
-  EINHEITEN::iterator ziel = SucheZiel(**schuetze, andere.Einheiten);
-  if (ziel == andere.Einheiten.end()) {
-    EINHEIT& einheit = **schuetze;
-    einheit.Abstand -= einheit.GibTempo();
-    if (einheit.Abstand < 0) einheit.Abstand = 0;
-    // Where a stable sort would put it: before the first unit that is not farther.
-    auto platz = std::next(schuetze);
-    while (platz != eigene.Einheiten.end() && (*platz)->Abstand > einheit.Abstand) ++platz;
-    eigene.Einheiten.splice(platz, eigene.Einheiten, schuetze);
+  SCHLACHTORDNUNG& ordnung = *OrdnungVon(eigene.Einheiten);
+  const int32_t ziel = SucheZiel(ordnung.Vorne(), andere);
+  if (ziel < 0) {
+    ordnung.Ruecke();
     return false;
   }
-  Schuetze = schuetze;
-  Ziel = ziel;
-  schuetzeEinheit = *schuetze;
-  zielEinheit = *ziel;
+  zielAbstand = ziel;
   ZielTruppen = &andere;
   SchuetzeIstSpieler = spieler;
   return true;
 }
 
-EINHEITEN::iterator SCHLACHT::SucheZiel(const EINHEIT& schuetze, EINHEITEN& andere) {
-  const int32_t reichweite = schuetze.GibReichweite() - schuetze.Abstand;
-  for (auto platz = andere.begin(); platz != andere.end(); ++platz)
-    if ((*platz)->Abstand <= reichweite) return platz;
-  return andere.end();
+int32_t SCHLACHT::SucheZiel(const SCHLACHTORDNUNG::EINTRAG& schuetze, TRUPPEN& andere) {
+  return OrdnungVon(andere.Einheiten)->Erreichbar(schuetze.reichweite - schuetze.abstand);
 }
 
 }  // namespace STRATMOD

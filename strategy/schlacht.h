@@ -1,10 +1,12 @@
 #pragma once
 // A battle over one province between an attacking army and the province's own garrison,
 // fought shot by shot: every fifth step one unit of a side chosen by chance fires at the
-// farthest enemy unit within its range, and a side with nothing in range advances.
+// farthest enemy unit within its range, and a side with nothing in range advances. Each
+// side is kept in order by distance, so a step costs the same for armies of any size.
 #include <cstdint>
 
 #include "strategy/einheit.h"
+#include "strategy/schlachtordnung.h"
 
 namespace STRATMOD {
 
@@ -35,21 +37,34 @@ class SCHLACHT {
   bool Ticke(int32_t& munition);
   // One step of the firing rhythm; the player's shots are paid from `munition`.
   void Kaempfe(int32_t& munition);
-  // One attempt of the own side's first unit to aim; it advances when nothing is in reach.
+  // One attempt, in a choice, of the own side's first unit to aim: it finds a target or
+  // advances. The pair is made firm (Schuetze, Ziel) when the choice ends.
   bool Ziele(TRUPPEN& eigene, TRUPPEN& andere, bool spieler);
-  // The first unit of the other side within the shooter's reach, or end().
-  static EINHEITEN::iterator SucheZiel(const EINHEIT& schuetze, EINHEITEN& andere);
+  // The distance of the other side's first unit (farthest first) within the shooter's
+  // reach, or -1.
+  int32_t SucheZiel(const SCHLACHTORDNUNG::EINTRAG& schuetze, TRUPPEN& andere);
 
-  // A unit leaves the game: every battle whose pending pair holds it chooses anew, so a
-  // shot is never fired by or at a unit that is gone.
+  // What the operations on units tell every live battle, so that no pending shot is fired
+  // by or at a unit that is gone, and each side's order keeps up with its list: a unit is
+  // about to leave a list, a unit was appended, a whole garrison goes.
+  static void Entfernt(EINHEITEN& einheiten, EINHEITEN::iterator platz);
+  static void Angefuegt(EINHEITEN& einheiten, EINHEITEN::iterator platz);
+  static void Aufgeloest(EINHEITEN& einheiten);
+  // The unit is gone: a battle whose pending pair holds it chooses anew.
   static void VergissEinheit(const EINHEIT* einheit);
 
  private:
+  // The order kept for the side whose list this is, or nullptr.
+  SCHLACHTORDNUNG* OrdnungVon(const EINHEITEN& einheiten);
+
   // The units of the pending pair, compared by VergissEinheit without reaching into lists
   // whose links may already be gone.
   const EINHEIT* schuetzeEinheit = nullptr;
   const EINHEIT* zielEinheit = nullptr;
-  SCHLACHT* naechste = nullptr;  // the live battles, for VergissEinheit
+  int32_t zielAbstand = 0;  // in a choice: the distance of the target found
+  SCHLACHTORDNUNG ordnungAngreifer;     // bound while the battle runs
+  SCHLACHTORDNUNG ordnungVerteidiger;
+  SCHLACHT* naechste = nullptr;  // the live battles, for the operations' messages
   SCHLACHT* vorige = nullptr;
 };
 

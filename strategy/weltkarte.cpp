@@ -69,6 +69,8 @@ int32_t (*WELTKARTE::wurfquelle)(int32_t n) = SpielWurf;
 
 int32_t WELTKARTE::Wuerfle(int32_t n) { return wurfquelle(n); }
 
+int32_t WELTKARTE::Muenze() { return wurfquelle == SpielWurf ? (Zufall() & 1) : wurfquelle(2); }
+
 int32_t Grenze(int32_t staerke, GRENZFAKTOR faktor) {
   if (staerke <= 0) return 0;
   const int64_t zehntel = static_cast<int64_t>(staerke) * faktor;

@@ -56,6 +56,9 @@ class WELTKARTE {
   // Every random draw of the strategy map: a number 0 to n - 1 from the game's sequence.
   // Tests put a script of draws in the source's place.
   static int32_t Wuerfle(int32_t n);
+  // Wuerfle(2), the same draw; with the game's own source without a call through the hook,
+  // since a battle's first choice may toss it a million times.
+  static int32_t Muenze();
   static int32_t (*wurfquelle)(int32_t n);
 
   SCHLACHTMENU* schlachtmenu = nullptr;        // the open order panel
