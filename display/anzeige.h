@@ -97,6 +97,7 @@ struct ZEICHENSTAND {
   // Every frame drawn the plain way: the cloud layers tile by tile, the ground cache drawn
   // whole whenever the view moved and blitted with SDL's keyed blit (for comparisons).
   bool schlicht = false;
+  SDL_Rect speicherschild{0, 0, 0, 0};   // the failed save's sign in the last drawn frame (w 0: none)
 };
 
 class ANZEIGE {
@@ -185,6 +186,13 @@ class ANZEIGE {
   void AktualisiereHinweis();
   // The tooltip box for the lines beside the pointer.
   void ZeichneHinweis(const std::vector<std::string>& zeilen);
+  // A save asked for (s, the save button, Esc or the autosave) is not on the disk: the
+  // sign "Speichern fehlgeschlagen!" stands in the middle of the view for the next
+  // SPEICHERSCHILD_DAUER ms of the clock, over everything but the drawn pointer.
+  static constexpr uint32_t SPEICHERSCHILD_DAUER = 5000;
+  void MeldeSpeicherfehler();
+  // The sign, while it is due.
+  void ZeichneSpeicherschild();
   // The game clock as hours " : " minutes " : " seconds.
   std::string FormatiereSpielzeit();
   // Keeps the view offset where every drawn point fits a 16-bit rectangle.
@@ -231,6 +239,8 @@ class ANZEIGE {
   std::vector<bool> warnsymbolVersucht;
   SDL_Surface* Warnsymbol(int32_t warnung);
   std::vector<BASISOBJEKT*> sichtbare;  // the objects of the frame being drawn
+  bool speicherfehler = false;          // the failed save's sign is due
+  uint32_t speicherfehlerSeit = 0;      // the clock when the save failed
 
   // The end screen; it runs at most once a run.
   struct ENDESTAND {

@@ -1,7 +1,7 @@
 // The frame: one call of Zeichne per pass of the main loop composes the screen and shows
 // it. From the bottom: status board, then inside the view rectangle sky, ground, build
 // markers, objects and smoke; then minimap and viewport marker, warnings, menus, tooltip,
-// the drawn pointer and build-cost label, frame rate and clock.
+// the sign of a failed save, the drawn pointer and build-cost label, frame rate and clock.
 #include <cstdio>
 #include <string>
 
@@ -64,6 +64,7 @@ void ANZEIGE::Zeichne(POSITION punkt, int32_t fps) {
     ZeichneWelt();
   }
   AktualisiereHinweis();
+  ZeichneSpeicherschild();
 
   if (Vollbild()) {
     bilder[BILD_MAUSZEIGER].Zeichne(punkt, 0);

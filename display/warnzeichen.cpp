@@ -1,4 +1,5 @@
-// The warning signs over the island view and the tooltip box beside the pointer.
+// The warning signs over the island view, the tooltip box beside the pointer and the sign
+// of a failed save in the middle of the view.
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "economy/gebaeude.h"
 #include "economy/warnung.h"
 #include "menus/menueliste.h"
+#include "platform/uhr.h"
 #include "savegame/spielstand.h"
 #include "strategy/weltkarte.h"
 
@@ -113,6 +115,29 @@ void ANZEIGE::ZeichneHinweis(const std::vector<std::string>& zeilen) {
   int32_t y = hoehe - kasten->h - 15;
   if (y > zeiger.y + 10) y = zeiger.y + 10;
   SDL_Rect ziel{static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+  SDL_BlitSurface(kasten, nullptr, schirm, &ziel);
+  SDL_FreeSurface(kasten);
+}
+
+void ANZEIGE::MeldeSpeicherfehler() {
+  speicherfehler = true;
+  speicherfehlerSeit = Jetzt();
+}
+
+void ANZEIGE::ZeichneSpeicherschild() {
+  stand.speicherschild = SDL_Rect{0, 0, 0, 0};
+  // Elapsed time, so that the tick counter's wrap does not keep the sign.
+  if (speicherfehler && Jetzt() - speicherfehlerSeit >= SPEICHERSCHILD_DAUER) speicherfehler = false;
+  if (!speicherfehler || !schirm) return;
+  // The tooltip's box, but opaque: the player has to read it over a busy view.
+  SDL_Surface* kasten =
+      schrift.ErzeugeHinweis({"Speichern fehlgeschlagen!", "Das Spiel l\xE4uft weiter."});
+  if (!kasten) return;
+  SDL_SetAlpha(kasten, 0, SDL_ALPHA_OPAQUE);
+  SDL_Rect ziel{static_cast<Sint16>((schirm->w - kasten->w) / 2),
+                static_cast<Sint16>(100 + (schirm->h - 100 - kasten->h) / 2),
+                static_cast<Uint16>(kasten->w), static_cast<Uint16>(kasten->h)};
+  stand.speicherschild = ziel;
   SDL_BlitSurface(kasten, nullptr, schirm, &ziel);
   SDL_FreeSurface(kasten);
 }

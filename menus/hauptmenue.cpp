@@ -55,7 +55,8 @@ void MENU_HAUPT::ReagiereHauptmenue() {
       if (weltkarte) weltkarte->angezeigt = true;
       break;
     case 3:
-      if (spielstand && !spielende) spielstand->Speichere(false);
+      if (spielstand && !spielende && !spielstand->Speichere(false) && anzeige)
+        anzeige->MeldeSpeicherfehler();
       break;
     default:
       break;

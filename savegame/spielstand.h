@@ -58,8 +58,10 @@ class SPIELSTAND {
 
   // Saves the running game as "Spielstaende/<SpielName>.tsz/.tlz" or, for the autosave, as
   // "Spielstaende/Autosave.tsz/.tlz". Nothing after the end of the game; a name that is not
-  // a plain name is refused with a log line.
-  void Speichere(bool autosave);
+  // a plain name is refused with a log line. False when the game is not on the disk: the
+  // name was refused or the pair could not be written (logged); true when it is, or when
+  // there is no game to save (after its end, or without a world).
+  bool Speichere(bool autosave);
   // Loads the game named SpielName when its pair exists. Both files are read and checked
   // completely first; a damaged pair costs one log line and leaves the game as it was. At
   // start-up (the world left empty for the load) a missing or damaged pair gives a new

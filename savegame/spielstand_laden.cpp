@@ -47,13 +47,13 @@ bool SPIELSTAND::SpeichereNach(const std::string& name) {
   return false;
 }
 
-void SPIELSTAND::Speichere(bool autosave) {
-  if (spielende || !karte || !objektliste || !weltkarte) return;
+bool SPIELSTAND::Speichere(bool autosave) {
+  if (spielende || !karte || !objektliste || !weltkarte) return true;
   if (!autosave && (SpielName.empty() || !BleibtImOrdner(SpielName))) {
     Protokolliere("Spielstand nicht gespeichert: Spielname \"" + SpielName + "\" ung\xFCltig");
-    return;
+    return false;
   }
-  SpeichereNach(autosave ? AUTOSAVENAME : SpielName);
+  return SpeichereNach(autosave ? AUTOSAVENAME : SpielName);
 }
 
 bool SPIELSTAND::LadeVon(const std::string& name, const char* sonst) {

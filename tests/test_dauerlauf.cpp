@@ -41,12 +41,12 @@ int32_t Umgebung(const char* name, int32_t sonst) {
 std::vector<uint32_t> autosaves;  // the clock at each autosave
 int autosavesInDerPause = 0;
 int saves = 0;
-void (*echtesSpeichern)(bool) = nullptr;
-void ZaehleUndSpeichere(bool autosave) {
+bool (*echtesSpeichern)(bool) = nullptr;
+bool ZaehleUndSpeichere(bool autosave) {
   if (autosave) autosaves.push_back(Jetzt());
   saves += autosave ? 0 : 1;
   if (autosave && spielpause) ++autosavesInDerPause;
-  echtesSpeichern(autosave);
+  return echtesSpeichern(autosave);
 }
 
 class Dauerlauf : public LeererOrdnerTest {

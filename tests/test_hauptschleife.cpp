@@ -20,7 +20,11 @@ namespace {
 int autosaves = 0;
 int speicherungen = 0;
 int ladungen = 0;
-void ZaehleSpeichern(bool autosave) { ++(autosave ? autosaves : speicherungen); }
+bool speichernGelingt = true;  // what every counted save answers
+bool ZaehleSpeichern(bool autosave) {
+  ++(autosave ? autosaves : speicherungen);
+  return speichernGelingt;
+}
 void ZaehleLaden() { ++ladungen; }
 
 }  // namespace
@@ -34,6 +38,7 @@ class Hauptschleife : public LeererOrdnerTest {
     StarteSdlOhneBild();
     SetzeKuenstlicheUhr(START);
     autosaves = speicherungen = ladungen = 0;
+    speichernGelingt = true;
     SpeichereSpiel = ZaehleSpeichern;
     LadeSpiel = ZaehleLaden;
     spielstand = new SPIELSTAND();
@@ -65,6 +70,7 @@ TEST_F(Hauptschleife, TastenUndMausLenkenDasSpiel) {
     bool spielende_vorher;
     bool beenden, zumStarter, spielpause;
     int autosaves, speicherungen, ladungen;
+    bool gelingt = true;  // what the saves answer
   } faelle[] = {
       {"Esc: Autosave, zurueck zum Starter", [] { DrueckeTaste(SDLK_ESCAPE); }, false,
        true, true, false, 1, 0, 0},
@@ -84,6 +90,18 @@ TEST_F(Hauptschleife, TastenUndMausLenkenDasSpiel) {
        [] { DrueckeTaste(SDLK_s); DrueckeTaste(SDLK_l); DrueckeTaste(SDLK_ESCAPE); }, true,
        true, true, false, 0, 0, 0},
       {"p auch nach Spielende", [] { DrueckeTaste(SDLK_p); }, true, false, false, true, 0, 0, 0},
+      {"Esc, das Autosave scheitert: das Spiel laeuft weiter", [] { DrueckeTaste(SDLK_ESCAPE); },
+       false, false, false, false, 1, 0, 0, false},
+      {"Esc doppelt, beide scheitern: jedes versucht es",
+       [] { DrueckeTaste(SDLK_ESCAPE); DrueckeTaste(SDLK_ESCAPE); }, false, false, false, false, 2,
+       0, 0, false},
+      {"Esc scheitert, dann Fenster schliessen: zu ohne weiteres Speichern, kein Starter",
+       [] { DrueckeTaste(SDLK_ESCAPE); SchliesseFenster(); }, false, true, false, false, 1, 0, 0,
+       false},
+      {"s scheitert: das Spiel laeuft weiter", [] { DrueckeTaste(SDLK_s); }, false, false, false,
+       false, 0, 1, 0, false},
+      {"nach Spielende verlaesst Esc das Spiel, ohne zu speichern",
+       [] { DrueckeTaste(SDLK_ESCAPE); }, true, true, true, false, 0, 0, 0, false},
       {"Ansicht, Ebenen, Menues, Musik, Bildschirmfoto und Maus ohne Anzeige",
        [] {
          for (SDLKey taste : {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_PAGEUP,
@@ -97,6 +115,7 @@ TEST_F(Hauptschleife, TastenUndMausLenkenDasSpiel) {
     beenden = zumStarter = spielpause = false;
     spielende = f.spielende_vorher;
     autosaves = speicherungen = ladungen = 0;
+    speichernGelingt = f.gelingt;
     f.eingabe();
     ASSERT_TRUE(Durchlauf()) << f.name;
     EXPECT_EQ(beenden, f.beenden) << f.name;

@@ -118,7 +118,7 @@ class FrischerProzess : public LeererOrdnerTest {};
 
 namespace {
 bool Aufgezeichnet = false;
-void Speichert(bool) { Aufgezeichnet = true; }
+bool Speichert(bool) { return Aufgezeichnet = true; }
 void Laedt() { Aufgezeichnet = true; }
 Uint8 Unsichtbar() { return 0; }
 bool Feuert(BASISOBJEKT*) { return true; }

@@ -16,7 +16,10 @@
 namespace {
 
 int autosaves = 0;
-void ZaehleSpeichern(bool autosave) { autosaves += autosave; }
+bool ZaehleSpeichern(bool autosave) {
+  autosaves += autosave;
+  return true;
+}
 
 class GanzesSpiel : public SpielTest {};
 

@@ -315,8 +315,8 @@ TEST_F(Spielstaende, DasSpielBleibtInDenGrenzenDesLaders) {
 }
 
 TEST_F(Spielstaende, SpeichernLaesstKeineArbeitsdateienZurueck) {
-  spielstand->Speichere(false);
-  spielstand->Speichere(true);
+  EXPECT_TRUE(spielstand->Speichere(false));
+  EXPECT_TRUE(spielstand->Speichere(true));
   std::vector<std::string> namen;
   for (const auto& eintrag : std::filesystem::directory_iterator("Spielstaende"))
     namen.push_back(eintrag.path().filename().string());
@@ -328,7 +328,7 @@ TEST_F(Spielstaende, EinSpielnameDerKeinerIstWirdNichtGespeichert) {
   for (const char* name : {"", "../weg", "a\\b"}) {
     spielstand->SpielName = name;
     EntferneProtokoll();
-    spielstand->Speichere(false);
+    EXPECT_FALSE(spielstand->Speichere(false)) << name;
     EXPECT_EQ(ProtokollZeilen().size(), 1u) << name;
     EXPECT_TRUE(std::filesystem::is_empty("Spielstaende")) << name;
   }

@@ -17,7 +17,10 @@ namespace {
 
 int speicherungen = 0;
 int ladungen = 0;
-void ZaehleSpeichern(bool) { ++speicherungen; }
+bool ZaehleSpeichern(bool) {
+  ++speicherungen;
+  return true;
+}
 void ZaehleLaden() { ++ladungen; }
 
 class KriegTest : public SpielTest {

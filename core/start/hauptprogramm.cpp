@@ -43,18 +43,19 @@ MARKE sekundenmarke;  // start of the current one-second window
 MARKE speichermarke;  // time of the last autosave
 MARKE naechstesBild;  // deadline of the current frame (set to now + 33 on the first pass)
 
-void SpeichereBeimSpielstand(bool autosave) {
-  if (spielstand) spielstand->Speichere(autosave);
-}
+bool SpeichereBeimSpielstand(bool autosave) { return !spielstand || spielstand->Speichere(autosave); }
 void LadeBeimSpielstand() {
   if (spielstand) spielstand->Lade();
   // Every warning counts as new again on every island of the loaded world.
   if (warnliste) warnliste->Setzezurueck();
 }
 
-// Saving and loading do nothing once the game is won or lost.
-void Speichern(bool autosave) {
-  if (!spielende) SpeichereSpiel(autosave);
+// Saving and loading do nothing once the game is won or lost. A save that is not on the
+// disk shows its sign in the view; false then.
+bool Speichern(bool autosave) {
+  if (spielende || SpeichereSpiel(autosave)) return true;
+  if (anzeige) anzeige->MeldeSpeicherfehler();
+  return false;
 }
 void Laden() {
   if (!spielende) LadeSpiel();
@@ -69,8 +70,11 @@ void Scrolle(int32_t x, int32_t y, int32_t ebene) {
 void BehandleTaste(SDLKey taste) {
   switch (taste) {
     case SDLK_ESCAPE:
+      // A repeated Esc (key repeat) after the one that left does not save again. When the
+      // autosave fails the game goes on with its sign shown: leaving now would hand the
+      // launcher an older autosave, to be taken over in place of this game.
+      if (!zumStarter && !Speichern(true)) break;
       beenden = true;
-      if (!zumStarter) Speichern(true);  // a repeated Esc does not save again
       zumStarter = true;
       break;
     case SDLK_b:
@@ -165,7 +169,7 @@ bool SichereFenster() {
 
 int32_t bildzaehler = 0;
 int32_t bildrate = 0;
-void (*SpeichereSpiel)(bool autosave) = SpeichereBeimSpielstand;
+bool (*SpeichereSpiel)(bool autosave) = SpeichereBeimSpielstand;
 void (*LadeSpiel)() = LadeBeimSpielstand;
 
 int SpielHauptprogramm() {
@@ -218,6 +222,7 @@ bool Durchlauf() {
   ++bildzaehler;
 
   // Elapsed time, not a deadline: the tick counter's wrap must not fire it every frame.
+  // One that fails shows its sign, and the next try is five minutes on.
   uint32_t& gespeichert = speichermarke.Erste();
   if (Jetzt() - gespeichert >= AUTOSAVE_ABSTAND) {
     Speichern(true);

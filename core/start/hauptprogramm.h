@@ -14,8 +14,9 @@ extern int32_t bildzaehler;
 extern int32_t bildrate;
 
 // Save and load requests (keys s, l, Esc and the autosave) go through these; they call
-// the save store. Tests put recorders in their place.
-extern void (*SpeichereSpiel)(bool autosave);
+// the save store. Tests put recorders in their place. A save returns false when the game
+// is not on the disk: its sign is shown, and Esc stays in the game.
+extern bool (*SpeichereSpiel)(bool autosave);
 extern void (*LadeSpiel)();
 
 // Runs the whole game: globals, start-up, loop, shut-down. Returns the exit code.
