@@ -145,7 +145,7 @@ TEST_F(Spielpaar, UnvollendbaresPaarWirdGemeldet) {
   struct FALL {
     const char* wo;
     bool satzNeuGanz;        // the record working file to follow the new list file is whole
-    const char* erwartet;    // the record file afterwards ("" when only the old one is left)
+    const char* erwartet;    // the record file's text once the clean-up can move again
   } faelle[] = {
       {"Satzdatei nicht nachzuziehen", true, "neu"},
       {"Listendatei nicht beiseitezulegen", false, "alt"},

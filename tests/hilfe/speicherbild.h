@@ -31,6 +31,8 @@ class PaarStoerung {
   PaarStoerung(const PaarStoerung&) = delete;
   PaarStoerung& operator=(const PaarStoerung&) = delete;
 };
+// No operation disturbed and the pair's fault hook unset, as at the start of the program.
+void HebePaarStoerungAuf();
 
 BYTES LiesRoh(const std::string& pfad);
 void SchreibeRoh(const std::string& pfad, const BYTES& daten);
