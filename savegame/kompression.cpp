@@ -66,6 +66,7 @@ void GZIPSTROM::Packe(const uint8_t* daten, std::size_t laenge, bool ende) {
 }
 
 void GZIPSTROM::Fuege(const uint8_t* daten, std::size_t laenge) {
+  eingang += laenge;
   if (gut && laenge > 0) Packe(daten, laenge, false);
 }
 
@@ -77,8 +78,9 @@ bool GZIPSTROM::Beende(std::vector<uint8_t>& ziel) {
 }
 
 bool SchreibeDateiGesichert(const std::string& pfad, const std::vector<uint8_t>& daten,
-                            std::string& fehler) {
-  std::FILE* datei = OeffneDatei(pfad, "wb");
+                            std::string& fehler, ANLEGEN wie) {
+  // "x": created with O_EXCL, which fails on any name that is taken, a link included.
+  std::FILE* datei = OeffneDatei(pfad, wie == ANLEGEN::NUR_NEU ? "wbx" : "wb");
   if (!datei) {
     fehler = "nicht anzulegen";
     return false;
@@ -98,7 +100,7 @@ bool SchreibeDateiGesichert(const std::string& pfad, const std::vector<uint8_t>&
 }
 
 bool SchreibeKomprimiert(const std::string& pfad, const std::vector<uint8_t>& daten,
-                         std::string& fehler) {
+                         std::string& fehler, ANLEGEN wie) {
   GZIPSTROM strom;
   strom.Fuege(daten.data(), daten.size());
   std::vector<uint8_t> gepackt;
@@ -106,7 +108,7 @@ bool SchreibeKomprimiert(const std::string& pfad, const std::vector<uint8_t>& da
     fehler = "zlib-Fehler";
     return false;
   }
-  return SchreibeDateiGesichert(pfad, gepackt, fehler);
+  return SchreibeDateiGesichert(pfad, gepackt, fehler, wie);
 }
 
 bool LiesKomprimiert(const std::string& pfad, std::vector<uint8_t>& daten, std::string& fehler,
