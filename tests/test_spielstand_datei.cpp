@@ -2,6 +2,7 @@
 // must leave the game as it was, and saves that fail or are cut off.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -103,14 +104,16 @@ class Spielstaende : public SpielTest {
     return anzahl;
   }
 
-  // A save under the name that fails: false, one log line besides the loading bar's that
-  // says so and names `worin`, and the pair on the disk byte for byte as it was.
-  static void ErwarteMisslungen(const std::string& name, const std::string& worin) {
+  // A save under the name (by `speichere`, when given) that fails: false, one log line
+  // besides the loading bar's that says so and names `worin`, and the pair on the disk
+  // byte for byte as it was.
+  static void ErwarteMisslungen(const std::string& name, const std::string& worin,
+                                const std::function<bool()>& speichere = nullptr) {
     const std::string stamm = "Spielstaende/" + name;
     const BYTES satz = LiesRoh(stamm + ".tsz");
     const BYTES liste = LiesRoh(stamm + ".tlz");
     EntferneProtokoll();
-    EXPECT_FALSE(spielstand->SpeichereNach(name));
+    EXPECT_FALSE(speichere ? speichere() : spielstand->SpeichereNach(name));
     std::vector<std::string> zeilen;
     for (const std::string& z : ProtokollZeilen())
       if (z.rfind("Speichere ", 0) != 0 && z.rfind("Komprimiere ", 0) != 0) zeilen.push_back(z);
@@ -514,6 +517,22 @@ TEST_F(Spielstaende, EinMisslungenesSpeichernLaesstDenAltenStand) {
     std::filesystem::remove("Spielstaende/Probe.tsz.neu");
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status("Spielstaende/Probe.tlz.neu")));
   }
+}
+
+// A disk that fills while the save writes (no file may grow past 1 KB, in a child process
+// that ends with the save): the save fails with one log line, the last pair stays and no
+// working file is left.
+TEST_F(Spielstaende, EineVollePlatteLaesstDenAltenStand) {
+  Speichere("Probe");
+  Laufe(10, 33);
+  ErwarteMisslungen("Probe", "Spielstaende/Probe.t", [] {
+    return ImKindprozess([] {
+             signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead
+             const rlimit grenze{1024, 1024};
+             return setrlimit(RLIMIT_FSIZE, &grenze) == 0 && !spielstand->SpeichereNach("Probe") ? 0 : 1;
+           }) != 0;
+  });
+  EXPECT_EQ(Arbeitsdateien(), 0u);
 }
 
 // A world whose save would hold more than a load takes (a province with millions of
