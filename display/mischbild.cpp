@@ -109,6 +109,8 @@ void MISCHBILD::ErlaubeVektoren(bool an) { vektorenErlaubt = an; }
 
 MISCHBILD::ZEICHNUNGEN MISCHBILD::Gezeichnet() { return gezeichnet; }
 
+void MISCHBILD::SetzeGezeichnetZurueck() { gezeichnet = ZEICHNUNGEN(); }
+
 void MISCHBILD::Leere() {
   pixel.clear();
   pixel.shrink_to_fit();

@@ -38,6 +38,8 @@ class MISCHBILD {
     uint64_t vektoren = 0, einzeln = 0, geschluesselt = 0;
   };
   static ZEICHNUNGEN Gezeichnet();
+  // The counts back to 0, as at the start of the program (for tests).
+  static void SetzeGezeichnetZurueck();
 
  private:
   std::vector<Uint32> pixel;        // the strip, row by row

@@ -66,6 +66,7 @@ void GZIPSTROM::Packe(const uint8_t* daten, std::size_t laenge, bool ende) {
 }
 
 void GZIPSTROM::Fuege(const uint8_t* daten, std::size_t laenge) {
+  eingang += laenge;
   if (gut && laenge > 0) Packe(daten, laenge, false);
 }
 
@@ -77,8 +78,9 @@ bool GZIPSTROM::Beende(std::vector<uint8_t>& ziel) {
 }
 
 bool SchreibeDateiGesichert(const std::string& pfad, const std::vector<uint8_t>& daten,
-                            std::string& fehler) {
-  std::FILE* datei = OeffneDatei(pfad, "wb");
+                            std::string& fehler, ANLEGEN wie) {
+  // "x": created with O_EXCL, which fails on any name that is taken, a link included.
+  std::FILE* datei = OeffneDatei(pfad, wie == ANLEGEN::NUR_NEU ? "wbx" : "wb");
   if (!datei) {
     fehler = "nicht anzulegen";
     return false;
@@ -98,7 +100,7 @@ bool SchreibeDateiGesichert(const std::string& pfad, const std::vector<uint8_t>&
 }
 
 bool SchreibeKomprimiert(const std::string& pfad, const std::vector<uint8_t>& daten,
-                         std::string& fehler) {
+                         std::string& fehler, ANLEGEN wie) {
   GZIPSTROM strom;
   strom.Fuege(daten.data(), daten.size());
   std::vector<uint8_t> gepackt;
@@ -106,39 +108,36 @@ bool SchreibeKomprimiert(const std::string& pfad, const std::vector<uint8_t>& da
     fehler = "zlib-Fehler";
     return false;
   }
-  return SchreibeDateiGesichert(pfad, gepackt, fehler);
+  return SchreibeDateiGesichert(pfad, gepackt, fehler, wie);
 }
 
 bool LiesKomprimiert(const std::string& pfad, std::vector<uint8_t>& daten, std::string& fehler,
                      std::size_t hoechstens, const ENTPACKPRUEFUNG& pruefe) {
   daten.clear();
-  gzFile datei = gzopen(FindeDatei(pfad).c_str(), "rb");
+  // Closed on every way out, also when the memory runs out while the file is read.
+  std::unique_ptr<gzFile_s, int (*)(gzFile)> datei(gzopen(FindeDatei(pfad).c_str(), "rb"), gzclose);
   if (!datei) {
     fehler = "nicht zu \xF6" "ffnen";
     return false;
   }
   std::vector<uint8_t> puffer(STUECK);
   int gelesen = 0;
-  while ((gelesen = gzread(datei, puffer.data(), STUECK)) > 0) {
-    if (gzdirect(datei)) break;
+  while ((gelesen = gzread(datei.get(), puffer.data(), STUECK)) > 0) {
+    if (gzdirect(datei.get())) break;
     if (daten.size() + static_cast<std::size_t>(gelesen) > hoechstens) {
       fehler = "zu gro\xDF";
-      gzclose(datei);
       return false;
     }
     daten.insert(daten.end(), puffer.begin(), puffer.begin() + gelesen);
-    if (pruefe && !pruefe(daten, fehler)) {
-      gzclose(datei);
-      return false;
-    }
+    if (pruefe && !pruefe(daten, fehler)) return false;
   }
-  const bool direkt = gzdirect(datei) != 0;
+  const bool direkt = gzdirect(datei.get()) != 0;
   if (gelesen < 0 || direkt) {
-    fehler = direkt ? "kein gzip-Strom" : GzFehler(datei);
-    gzclose(datei);
+    fehler = direkt ? "kein gzip-Strom" : GzFehler(datei.get());
     return false;
   }
-  if (gzclose(datei) != Z_OK) {
+  // The end of the stream and its check are only known when it is closed.
+  if (gzclose(datei.release()) != Z_OK) {
     fehler = "gzip-Ende oder Pr\xFC" "fsumme falsch";
     return false;
   }

@@ -19,6 +19,8 @@ class GZIPSTROM {
   GZIPSTROM(const GZIPSTROM&) = delete;
   GZIPSTROM& operator=(const GZIPSTROM&) = delete;
   void Fuege(const uint8_t* daten, std::size_t laenge);
+  // The bytes handed in so far: what the stream holds decompressed.
+  std::size_t Eingang() const { return eingang; }
   // Ends the stream and hands the compressed bytes over; false when zlib failed.
   bool Beende(std::vector<uint8_t>& gepackt);
 
@@ -26,25 +28,32 @@ class GZIPSTROM {
   void Packe(const uint8_t* daten, std::size_t laenge, bool ende);
   std::unique_ptr<z_stream_s> strom;
   std::vector<uint8_t> gepackt;
+  std::size_t eingang = 0;
   bool gut = false;
   bool offen = false;
 };
 
-// Writes the bytes as they are to the file (created or replaced) and brings it to the disk
-// (fsync) before closing it; false with the reason.
-bool SchreibeDateiGesichert(const std::string& pfad, const std::vector<uint8_t>& daten,
-                            std::string& fehler);
+// How a file is written: over whatever has its name, or only as a new file, which fails
+// when the name is taken, so that the bytes can never go into another file that has this
+// name as a second one (a hard link) or that it points to.
+enum class ANLEGEN { ERSETZEN, NUR_NEU };
 
-// Writes the bytes compressed to the file (created or replaced) and brings it to the disk
-// (fsync) before closing it; false with the reason.
+// Writes the bytes as they are to the file and brings it to the disk (fsync) before
+// closing it; false with the reason.
+bool SchreibeDateiGesichert(const std::string& pfad, const std::vector<uint8_t>& daten,
+                            std::string& fehler, ANLEGEN wie = ANLEGEN::ERSETZEN);
+
+// Writes the bytes compressed to the file and brings it to the disk (fsync) before closing
+// it; false with the reason.
 bool SchreibeKomprimiert(const std::string& pfad, const std::vector<uint8_t>& daten,
-                         std::string& fehler);
+                         std::string& fehler, ANLEGEN wie = ANLEGEN::ERSETZEN);
 
 // The most one file of a save may hold decompressed: the fields of the largest map a save
 // holds (300 x 300 fields on 3 layers, 3.2 MB) and room for some 280,000 object records;
 // the densest world the benchmarks make, 100,000 objects on the launcher's largest world,
 // needs 22 MB. The list file gets as much. A file that inflates to more is refused while
-// it is inflated, before it can cost more memory.
+// it is inflated, before it can cost more memory, and a save that would write one is
+// refused before it touches its files (SchreibePaar).
 constexpr std::size_t SPIELDATEI_MAX = std::size_t{64} << 20;
 
 // Looks at the bytes inflated so far, after every piece: false refuses the file, with the

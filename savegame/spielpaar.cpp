@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <utility>
 
 #include "core/protokoll.h"
 #include "platform/datei.h"
@@ -45,6 +46,8 @@ bool Umbenennen(const std::string& alt, const std::string& neu) {
   return !Gestoert("Umbenennen") && BenenneUm(alt, neu);
 }
 
+bool Entferne(const std::string& pfad) { return !Gestoert("Entfernen") && EntferneDatei(pfad); }
+
 // Brings the names in the folder of the path to the disk; false with the reason.
 bool SichereOrdnerVon(const std::string& pfad, std::string& fehler) {
   if (!Gestoert("Ordner sichern") && SichereOrdner(OrdnerVon(pfad))) return true;
@@ -73,13 +76,13 @@ bool RaeumeAuf(const std::string& stamm, std::string& fehler) {
   const std::string satzNeu = stamm + SATZ_NEU;
   const std::string listeNeu = stamm + LISTE_NEU;
   const bool satz = IstDatei(satzNeu);
-  if (satz && !EntferneDatei(satzNeu)) {
+  if (satz && !Entferne(satzNeu)) {
     fehler = satzNeu + ": nicht zu entfernen";
     return false;
   }
   if (!IstDatei(listeNeu)) return true;
   if (satz && !SichereOrdnerVon(satzNeu, fehler)) return false;
-  if (EntferneDatei(listeNeu)) return true;
+  if (Entferne(listeNeu)) return true;
   fehler = listeNeu + ": nicht zu entfernen";
   return false;
 }
@@ -101,20 +104,68 @@ bool IstGanz(const std::string& pfad) {
 // Moves the file aside (LegeBeiseite); true when it is gone from its name.
 bool BeiseiteGelegt(const std::string& pfad) { return !DateiExistiert(pfad) || !LegeBeiseite(pfad).empty(); }
 
+// VollendePaar; working files that stay are named in `liegen`, when given, instead of
+// logged.
+bool Vollende(const std::string& stamm, std::string* liegen) {
+  const std::string satzNeu = stamm + SATZ_NEU;
+  std::string fehler;
+  if (IstDatei(satzNeu) && !IstDatei(stamm + LISTE_NEU)) {
+    if (IstGanz(satzNeu) && IstGanz(stamm + ".tlz")) {
+      if (ZiehEin(satzNeu, stamm + ".tsz", fehler)) return true;
+    } else {
+      // The new list file is in place but the record file to follow it is not whole (a
+      // crash of the system while it was written): neither half belongs with the old
+      // record file. The list file goes first, so that an end here leaves the same case
+      // again.
+      if (BeiseiteGelegt(stamm + ".tlz") && BeiseiteGelegt(satzNeu)) return true;
+      fehler = "nicht beiseitezulegen";
+    }
+  } else {
+    // Working files that stay cannot be taken for a half moved in (RaeumeAuf); the pair
+    // itself is whole.
+    if (RaeumeAuf(stamm, fehler)) return true;
+    if (liegen) *liegen = fehler;
+    else Protokolliere(stamm + ": Arbeitsdateien bleiben liegen: " + fehler);
+    return true;
+  }
+  Protokolliere(stamm + ": abgebrochenes Speichern nicht zu vollenden: " + fehler);
+  return false;
+}
+
+// A pair whose halves a load takes: neither holds more than SPIELDATEI_MAX bytes
+// decompressed. False with the file and the reason.
+bool Ladbar(const std::string& stamm, std::size_t satz, std::size_t liste, std::string& fehler) {
+  for (const auto& [endung, laenge] : {std::make_pair(".tsz", satz), std::make_pair(".tlz", liste)})
+    if (laenge > SPIELDATEI_MAX) {
+      fehler = stamm + endung + ": zu gro\xDF zum Laden (" + std::to_string(laenge) + " Bytes, h\xF6" "chstens " +
+               std::to_string(SPIELDATEI_MAX) + ")";
+      return false;
+    }
+  return true;
+}
+
 bool ErsetzePaar(const std::string& stamm, const SCHREIBER& schreibeSatz,
                  const SCHREIBER& schreibeListe, std::string& fehler) {
   const std::string satzNeu = stamm + SATZ_NEU;
   const std::string listeNeu = stamm + LISTE_NEU;
   // What an earlier save of this stem left is finished first; while it cannot be, the
   // pair may be one half of each save, and nothing is written over its working files.
-  if (!VollendePaar(stamm)) {
+  std::string liegen;
+  if (!Vollende(stamm, &liegen)) {
     fehler = stamm + ": abgebrochenes Speichern nicht zu vollenden";
+    return false;
+  }
+  // A working file that stays may be a second name of another file (a move links the
+  // source's files there): the working files are only ever created new, never written
+  // through such a name.
+  if (!liegen.empty()) {
+    fehler = liegen;
     return false;
   }
   Schritt("Anfang");
   if (!schreibeListe(listeNeu, fehler)) {
     fehler = listeNeu + ": " + fehler;
-    EntferneDatei(listeNeu);
+    Entferne(listeNeu);
     return false;
   }
   Schritt("Listendatei geschrieben");
@@ -140,7 +191,7 @@ bool ErsetzePaar(const std::string& stamm, const SCHREIBER& schreibeSatz,
 
 SCHREIBER Komprimiert(const std::vector<uint8_t>& daten) {
   return [&daten](const std::string& pfad, std::string& fehler) {
-    return SchreibeKomprimiert(pfad, daten, fehler);
+    return SchreibeKomprimiert(pfad, daten, fehler, ANLEGEN::NUR_NEU);
   };
 }
 
@@ -160,7 +211,7 @@ bool LiesDateiGanz(const std::string& pfad, std::vector<uint8_t>& daten) {
 // The bytes as they are (already compressed), brought to the disk.
 SCHREIBER Roh(const std::vector<uint8_t>& daten) {
   return [&daten](const std::string& pfad, std::string& fehler) {
-    return SchreibeDateiGesichert(pfad, daten, fehler);
+    return SchreibeDateiGesichert(pfad, daten, fehler, ANLEGEN::NUR_NEU);
   };
 }
 
@@ -186,12 +237,15 @@ SCHREIBER Verknuepft(const std::string& quelle) {
 
 bool SchreibePaar(const std::string& stamm, const std::vector<uint8_t>& saetze,
                   const std::vector<uint8_t>& listen, std::string& fehler) {
-  return ErsetzePaar(stamm, Komprimiert(saetze), Komprimiert(listen), fehler);
+  return Ladbar(stamm, saetze.size(), listen.size(), fehler) &&
+         ErsetzePaar(stamm, Komprimiert(saetze), Komprimiert(listen), fehler);
 }
 
 bool SchreibePaarGepackt(const std::string& stamm, const std::vector<uint8_t>& satzGepackt,
-                         const std::vector<uint8_t>& listen, std::string& fehler) {
-  return ErsetzePaar(stamm, Roh(satzGepackt), Komprimiert(listen), fehler);
+                         std::size_t satzLaenge, const std::vector<uint8_t>& listen,
+                         std::string& fehler) {
+  return Ladbar(stamm, satzLaenge, listen.size(), fehler) &&
+         ErsetzePaar(stamm, Roh(satzGepackt), Komprimiert(listen), fehler);
 }
 
 bool VerschiebePaar(const std::string& von, const std::string& nach, std::string& fehler) {
@@ -207,9 +261,9 @@ bool VerschiebePaar(const std::string& von, const std::string& nach, std::string
   // any more; what cannot be removed is only in the way (a record file that stays keeps
   // its list file, as a second copy of the game).
   std::string grund;
-  if (!EntferneDatei(von + ".tsz")) grund = von + ".tsz: nicht zu entfernen";
+  if (!Entferne(von + ".tsz")) grund = von + ".tsz: nicht zu entfernen";
   Schritt("Quelle ohne Satzdatei");
-  if (grund.empty() && !EntferneDatei(von + ".tlz")) grund = von + ".tlz: nicht zu entfernen";
+  if (grund.empty() && !Entferne(von + ".tlz")) grund = von + ".tlz: nicht zu entfernen";
   if (grund.empty()) SichereOrdnerVon(von, grund);
   if (!grund.empty()) Protokolliere(grund + "; das Spiel liegt schon unter " + nach);
   return true;
@@ -232,29 +286,7 @@ std::string LegeBeiseite(const std::string& pfad) {
   return neu;
 }
 
-bool VollendePaar(const std::string& stamm) {
-  const std::string satzNeu = stamm + SATZ_NEU;
-  std::string fehler;
-  if (IstDatei(satzNeu) && !IstDatei(stamm + LISTE_NEU)) {
-    if (IstGanz(satzNeu) && IstGanz(stamm + ".tlz")) {
-      if (ZiehEin(satzNeu, stamm + ".tsz", fehler)) return true;
-    } else {
-      // The new list file is in place but the record file to follow it is not whole (a
-      // crash of the system while it was written): neither half belongs with the old
-      // record file. The list file goes first, so that an end here leaves the same case
-      // again.
-      if (BeiseiteGelegt(stamm + ".tlz") && BeiseiteGelegt(satzNeu)) return true;
-      fehler = "nicht beiseitezulegen";
-    }
-  } else {
-    // Working files that stay cannot be taken for a half moved in (RaeumeAuf); the pair
-    // itself is whole.
-    if (!RaeumeAuf(stamm, fehler)) Protokolliere(stamm + ": Arbeitsdateien bleiben liegen: " + fehler);
-    return true;
-  }
-  Protokolliere(stamm + ": abgebrochenes Speichern nicht zu vollenden: " + fehler);
-  return false;
-}
+bool VollendePaar(const std::string& stamm) { return Vollende(stamm, nullptr); }
 
 void VollendeAllePaare(const std::string& ordner) {
   std::set<std::string> staemme;

@@ -11,6 +11,7 @@
 // so the old pair or the new one is found whole, never one half of each. A failed move or
 // folder flush ends the replacement with an error and leaves one of these states, never
 // a record file of one game beside the list file of another.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,14 +19,19 @@
 // Writes the pair (gzip, level 9) and moves it in place. False, with the file and the
 // reason in `fehler` ("Spielstaende/a.tsz.neu: nicht anzulegen"), when any step failed; the
 // old pair is then as it was, unless the list file was moved in already: then the record
-// file waits under its working name for the next VollendePaar.
+// file waits under its working name for the next VollendePaar. A half that would hold more
+// than a load takes (SPIELDATEI_MAX) is refused before any file of the stem is touched.
+// Working files are only ever created new: when a working name is still taken by a file
+// that cannot be removed (a second name of another file, left by a move), nothing is
+// written.
 bool SchreibePaar(const std::string& stamm, const std::vector<uint8_t>& saetze,
                   const std::vector<uint8_t>& listen, std::string& fehler);
 
 // The same with the record file already compressed (a gzip stream as SchreibeKomprimiert
-// makes it).
+// makes it) from `satzLaenge` bytes.
 bool SchreibePaarGepackt(const std::string& stamm, const std::vector<uint8_t>& satzGepackt,
-                         const std::vector<uint8_t>& listen, std::string& fehler);
+                         std::size_t satzLaenge, const std::vector<uint8_t>& listen,
+                         std::string& fehler);
 
 // Moves the pair `von` over the pair `nach` in the same way. Both files of `von` must
 // decompress whole, else nothing is touched. They get the working names of `nach` as
@@ -53,7 +59,8 @@ std::string LegeBeiseite(const std::string& pfad);
 // Each step of a pair's replacement calls this, when set, with the step's name (a test
 // ends the process there).
 extern void (*paarSchritt)(const char* schritt);
-// Asked, when set, before each move ("Umbenennen"), second name ("Verknuepfen") and folder
-// flush ("Ordner sichern") of a pair's files; true makes that operation fail as if the
-// system had refused it (a test's stand-in for a full or read-only disk).
+// Asked, when set, before each move ("Umbenennen"), second name ("Verknuepfen"), removal
+// ("Entfernen") and folder flush ("Ordner sichern") of a pair's files; true makes that
+// operation fail as if the system had refused it (a test's stand-in for a full or
+// read-only disk).
 extern bool (*paarStoerung)(const char* vorgang);

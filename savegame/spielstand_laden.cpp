@@ -42,7 +42,7 @@ bool SPIELSTAND::SpeichereNach(const std::string& name) {
   std::string fehler;
   std::vector<uint8_t> gepackt;
   if (!satz.Beende(gepackt)) fehler = stamm + ".tsz: zlib-Fehler";
-  else if (SchreibePaarGepackt(stamm, gepackt, bild.listen, fehler)) return true;
+  else if (SchreibePaarGepackt(stamm, gepackt, satz.Eingang(), bild.listen, fehler)) return true;
   Protokolliere("Spielstand nicht gespeichert: " + fehler);
   return false;
 }

@@ -14,6 +14,7 @@
 #include "core/protokoll.h"
 #include "core/start/hauptprogramm.h"
 #include "display/anzeige.h"
+#include "display/mischbild.h"
 #include "economy/baum.h"
 #include "economy/lhafen.h"
 #include "hilfe/frischer_prozess.h"
@@ -174,6 +175,16 @@ TEST_F(FrischerProzess, JederTestBeginntWieEinNeuerProzess) {
   ladeids.Lege(zeiger, {1});
   SetzeErzeuger(TYP_BAUM, Macht);
   SetzeSatzform(TYP_BAUM, BaumSatz());
+  // One keyed frame through our own blit, which counts it.
+  SDL_Surface* streifen = SDL_CreateRGBSurface(SDL_SWSURFACE, 2, 2, 32, 0xff0000, 0xff00, 0xff, 0);
+  SDL_Surface* ziel = SDL_CreateRGBSurface(SDL_SWSURFACE, 2, 2, 32, 0xff0000, 0xff00, 0xff, 0);
+  SDL_SetColorKey(streifen, SDL_SRCCOLORKEY, 0);
+  MISCHBILD bild;
+  bild.Baue(streifen, 2, 1);
+  bild.Zeichne(0, 0, 0, ziel);
+  SDL_FreeSurface(streifen);
+  SDL_FreeSurface(ziel);
+  ASSERT_GT(MISCHBILD::Gezeichnet().geschluesselt, 0u);
 
   GibFrischenProzessZurueck();
 
@@ -197,6 +208,8 @@ TEST_F(FrischerProzess, JederTestBeginntWieEinNeuerProzess) {
   EXPECT_FALSE(PruefeUebermacht()) << "no enemy before the strategy map is entered";
   EXPECT_EQ(paarSchritt, nullptr);
   EXPECT_EQ(paarStoerung, nullptr);
+  const MISCHBILD::ZEICHNUNGEN gezeichnet = MISCHBILD::Gezeichnet();
+  EXPECT_EQ(gezeichnet.vektoren + gezeichnet.einzeln + gezeichnet.geschluesselt, 0u) << "the blit's counters";
   EXPECT_FALSE(Starter::beenden || Starter::autoSaveFortsetzen || Starter::loeschenBereit ||
                Starter::uebergabeFehlgeschlagen);
   EXPECT_EQ(Starter::zeigerX, 0);

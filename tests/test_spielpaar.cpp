@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 
+#include "hilfe/speicherbild.h"
 #include "savegame/kompression.h"
 #include "savegame/spielpaar.h"
 #include "testhilfe.h"
@@ -145,7 +147,7 @@ TEST_F(Spielpaar, UnvollendbaresPaarWirdGemeldet) {
   struct FALL {
     const char* wo;
     bool satzNeuGanz;        // the record working file to follow the new list file is whole
-    const char* erwartet;    // the record file afterwards ("" when only the old one is left)
+    const char* erwartet;    // the record file's text once the clean-up can move again
   } faelle[] = {
       {"Satzdatei nicht nachzuziehen", true, "neu"},
       {"Listendatei nicht beiseitezulegen", false, "alt"},
@@ -170,6 +172,43 @@ TEST_F(Spielpaar, UnvollendbaresPaarWirdGemeldet) {
     EXPECT_TRUE(VollendePaar("Spielstaende/a"));
     EXPECT_EQ(LiesHaelfte("Spielstaende/a.tsz"), f.erwartet);
   }
+}
+
+// A half that would inflate to more than a load takes is not written: the save fails
+// before it touches any file of the stem, so that an interrupted save it would otherwise
+// have finished (the new list file in, the record file waiting) is left as it was.
+TEST_F(Spielpaar, EinPaarDasKeinLadenNaehmeWirdNichtGeschrieben) {
+  const std::vector<uint8_t> zuViel(SPIELDATEI_MAX + 1, 0);
+  const std::vector<uint8_t> klein{1, 2, 3};
+  struct FALL {
+    const char* datei;  // the half that is too large
+    std::function<bool(std::string& fehler)> schreibe;
+  } faelle[] = {
+      {"a.tsz", [&](std::string& fehler) { return SchreibePaar("Spielstaende/a", zuViel, klein, fehler); }},
+      {"a.tlz", [&](std::string& fehler) { return SchreibePaar("Spielstaende/a", klein, zuViel, fehler); }},
+      {"a.tsz", [&](std::string& fehler) {
+         return SchreibePaarGepackt("Spielstaende/a", klein, SPIELDATEI_MAX + 1, klein, fehler);
+       }},
+  };
+  std::filesystem::create_directory("Spielstaende");
+  SchreibeHaelfte("Spielstaende/a.tsz", "alt");
+  SchreibeHaelfte("Spielstaende/a.tlz", "neu");
+  SchreibeHaelfte("Spielstaende/a.tsz.neu", "neu");
+  const std::vector<std::string> namen = Dateien();
+  std::vector<std::vector<uint8_t>> vorher;
+  for (const std::string& name : namen) vorher.push_back(LiesRoh("Spielstaende/" + name));
+  for (const FALL& f : faelle) {
+    SCOPED_TRACE(f.datei);
+    std::string fehler;
+    EXPECT_FALSE(f.schreibe(fehler));
+    EXPECT_NE(fehler.find(std::string("Spielstaende/") + f.datei + ": zu gro\xDF"), std::string::npos) << fehler;
+    ASSERT_EQ(Dateien(), namen);
+    for (std::size_t i = 0; i < namen.size(); ++i) EXPECT_EQ(LiesRoh("Spielstaende/" + namen[i]), vorher[i]) << namen[i];
+  }
+  // At the cap the pair is written, and the interrupted save finished first.
+  std::string fehler;
+  EXPECT_TRUE(SchreibePaar("Spielstaende/a", std::vector<uint8_t>(SPIELDATEI_MAX, 0), klein, fehler)) << fehler;
+  EXPECT_EQ(Dateien(), (std::vector<std::string>{"a.tlz", "a.tsz"}));
 }
 
 // Moving a pair needs no room on the disk: the files keep their data and get the new name.

@@ -2,6 +2,7 @@
 // must leave the game as it was, and saves that fail or are cut off.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +33,7 @@
 #include "hilfe/wirtschaft.h"
 #include "savegame/kompression.h"
 #include "savegame/listendatei.h"
+#include "savegame/spielpaar.h"
 #include "savegame/spieldatei.h"
 #include "savegame/spielstand.h"
 #include "strategy/weltkarte.h"
@@ -92,6 +94,33 @@ class Spielstaende : public SpielTest {
   SPIELBILD Speichere(const std::string& name) {
     EXPECT_TRUE(spielstand->SpeichereNach(name));
     return LiesGespeichert(name);
+  }
+
+  // The working files in the save folder.
+  static std::size_t Arbeitsdateien() {
+    std::size_t anzahl = 0;
+    for (const auto& eintrag : std::filesystem::directory_iterator("Spielstaende"))
+      anzahl += eintrag.path().extension() == ".neu";
+    return anzahl;
+  }
+
+  // A save under the name (by `speichere`, when given) that fails: false, one log line
+  // besides the loading bar's that says so and names `worin`, and the pair on the disk
+  // byte for byte as it was.
+  static void ErwarteMisslungen(const std::string& name, const std::string& worin,
+                                const std::function<bool()>& speichere = nullptr) {
+    const std::string stamm = "Spielstaende/" + name;
+    const BYTES satz = LiesRoh(stamm + ".tsz");
+    const BYTES liste = LiesRoh(stamm + ".tlz");
+    EntferneProtokoll();
+    EXPECT_FALSE(speichere ? speichere() : spielstand->SpeichereNach(name));
+    std::vector<std::string> zeilen;
+    for (const std::string& z : ProtokollZeilen())
+      if (z.rfind("Speichere ", 0) != 0 && z.rfind("Komprimiere ", 0) != 0) zeilen.push_back(z);
+    ASSERT_EQ(zeilen.size(), 1u) << LiesDatei("Protokoll.log");
+    EXPECT_NE(zeilen[0].find("Spielstand nicht gespeichert: " + worin), std::string::npos) << zeilen[0];
+    EXPECT_TRUE(LiesRoh(stamm + ".tsz") == satz) << stamm << ".tsz";
+    EXPECT_TRUE(LiesRoh(stamm + ".tlz") == liste) << stamm << ".tlz";
   }
 
   SIEDLUNG siedlung;
@@ -475,28 +504,79 @@ TEST_F(Spielstaende, BeschaedigteDateienLassenDasSpielUnveraendert) {
 // A save that cannot be completed leaves the last good pair as it was and no working file.
 TEST_F(Spielstaende, EinMisslungenesSpeichernLaesstDenAltenStand) {
   const SPIELBILD alt = Speichere("Probe");
-  const BYTES altSatz = LiesRoh("Spielstaende/Probe.tsz");
-  const BYTES altListe = LiesRoh("Spielstaende/Probe.tlz");
   Laufe(10, 33);
   spielstand->spielzeit += 1000;
-  // The record file cannot be created (its name is taken by a folder), then the list file
-  // meets a full disk.
+  // The record file cannot be created (its name is taken by a folder), then the list
+  // file's name is taken by a link to a full disk, which the save does not write through:
+  // it only ever makes its working files new.
   for (int fall = 0; fall < 2; ++fall) {
+    SCOPED_TRACE(fall);
     if (fall == 0) std::filesystem::create_directory("Spielstaende/Probe.tsz.neu");
     else std::filesystem::create_symlink("/dev/full", "Spielstaende/Probe.tlz.neu");
-    EntferneProtokoll();
-    EXPECT_FALSE(spielstand->SpeichereNach("Probe")) << fall;
-    const auto zeilen = ProtokollZeilen();  // the progress texts, then the one failure
-    ASSERT_FALSE(zeilen.empty());
-    EXPECT_NE(zeilen.back().find("Spielstaende/Probe.t"), std::string::npos) << zeilen.back();
-    EXPECT_EQ(std::count_if(zeilen.begin(), zeilen.end(),
-                            [](const std::string& z) { return z.find("nicht gespeichert") != std::string::npos; }),
-              1) << fall;
-    EXPECT_EQ(LiesRoh("Spielstaende/Probe.tsz"), altSatz) << fall;
-    EXPECT_EQ(LiesRoh("Spielstaende/Probe.tlz"), altListe) << fall;
+    ErwarteMisslungen("Probe", fall == 0 ? "Spielstaende/Probe.tsz.neu" : "Spielstaende/Probe.tlz.neu");
     std::filesystem::remove("Spielstaende/Probe.tsz.neu");
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status("Spielstaende/Probe.tlz.neu")));
   }
+}
+
+// A disk that fills while the save writes (no file may grow past 1 KB, in a child process
+// that ends with the save): the save fails with one log line, the last pair stays and no
+// working file is left.
+TEST_F(Spielstaende, EineVollePlatteLaesstDenAltenStand) {
+  Speichere("Probe");
+  Laufe(10, 33);
+  ErwarteMisslungen("Probe", "Spielstaende/Probe.t", [] {
+    return ImKindprozess([] {
+             signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead
+             const rlimit grenze{1024, 1024};
+             return setrlimit(RLIMIT_FSIZE, &grenze) == 0 && !spielstand->SpeichereNach("Probe") ? 0 : 1;
+           }) != 0;
+  });
+  EXPECT_EQ(Arbeitsdateien(), 0u);
+}
+
+// A world whose save would hold more than a load takes (a province with millions of
+// neighbours makes a list file over the cap) is not saved: one log line, and the pair on
+// the disk stays the last one a load takes. Back within the cap, the save goes through.
+TEST_F(Spielstaende, EinSpielstandDenKeinLadenNaehmeWirdNichtGeschrieben) {
+  Speichere("Probe");
+  std::vector<int32_t>& nachbarn = weltkarte->provinzen.begin()->second->Nachbarn;
+  const std::vector<int32_t> eigene = nachbarn;
+  nachbarn.resize(SPIELDATEI_MAX / 4, eigene.front());
+  ErwarteMisslungen("Probe", "Spielstaende/Probe.tlz: zu gro\xDF");
+  EXPECT_EQ(Arbeitsdateien(), 0u);
+  nachbarn = eigene;
+  EXPECT_TRUE(spielstand->SpeichereNach("Probe"));
+}
+
+// A takeover of the autosave that could neither move the autosave's files in nor remove
+// them again leaves them under the game's working names as second names. A save of the
+// game never writes through those names: while they cannot be removed it fails with one
+// log line, and the autosave keeps its bytes; once they can be, the save goes through.
+TEST_F(Spielstaende, ArbeitsnamenSindNieZweitnamenDesAutosaves) {
+  Speichere("Probe");
+  Laufe(10, 33);
+  Speichere(SPIELSTAND::AUTOSAVENAME);
+  Laufe(10, 33);
+  const BYTES satz = LiesRoh("Spielstaende/Autosave.tsz");
+  const BYTES liste = LiesRoh("Spielstaende/Autosave.tlz");
+  {
+    PaarStoerung stoerung({"Umbenennen", "Entfernen"});
+    std::string fehler;
+    ASSERT_FALSE(VerschiebePaar("Spielstaende/Autosave", "Spielstaende/Probe", fehler));
+  }
+  ASSERT_TRUE(std::filesystem::equivalent("Spielstaende/Probe.tsz.neu", "Spielstaende/Autosave.tsz"));
+  ASSERT_TRUE(std::filesystem::equivalent("Spielstaende/Probe.tlz.neu", "Spielstaende/Autosave.tlz"));
+  {
+    PaarStoerung stoerung({"Entfernen"});
+    ErwarteMisslungen("Probe", "Spielstaende/Probe.tsz.neu: nicht zu entfernen");
+  }
+  EXPECT_TRUE(LiesRoh("Spielstaende/Autosave.tsz") == satz);
+  EXPECT_TRUE(LiesRoh("Spielstaende/Autosave.tlz") == liste);
+  EXPECT_TRUE(spielstand->SpeichereNach("Probe"));
+  EXPECT_EQ(Arbeitsdateien(), 0u);
+  EXPECT_TRUE(LiesRoh("Spielstaende/Autosave.tsz") == satz);
+  EXPECT_TRUE(LiesRoh("Spielstaende/Autosave.tlz") == liste);
 }
 
 }  // namespace

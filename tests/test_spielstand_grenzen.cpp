@@ -198,18 +198,31 @@ std::string MitSpeichergrenze(std::size_t mehr, const std::function<std::string(
 #endif
 }
 
+// The descriptors the process holds open.
+std::size_t OffeneDateien() {
+  std::size_t anzahl = 0;
+  for (auto eintrag = std::filesystem::directory_iterator("/proc/self/fd");
+       eintrag != std::filesystem::directory_iterator(); ++eintrag)
+    ++anzahl;
+  return anzahl;
+}
+
 class SpielstandGrenzen : public SpielTest {};
 
 // "l" with the pair of the case written under its name, in a child process whose memory
-// the case bounds; what went wrong ("" when nothing did).
+// the case bounds; what went wrong ("" when nothing did), a file the refusal left open
+// included.
 std::string LadeImSpiel(const FALL& fall, const SPIELBILD& gut) {
   spielstand->SpielName = fall.name;
   return MitSpeichergrenze(fall.speicher, [&]() {
     EntferneProtokoll();
+    const std::size_t offen = OffeneDateien();
     const auto anfang = std::chrono::steady_clock::now();
     spielstand->Lade();
     const std::chrono::duration<double> dauer = std::chrono::steady_clock::now() - anfang;
     std::string fehler;
+    if (OffeneDateien() != offen)
+      fehler += "Dateien offen: " + std::to_string(offen) + " vorher, " + std::to_string(OffeneDateien()) + " nachher; ";
     if (dauer.count() > fall.sekunden) fehler += "dauerte " + std::to_string(dauer.count()) + " s; ";
     const std::vector<std::string> zeilen = Ladefehlerzeilen();
     if (zeilen.size() != 1 || zeilen[0].find(fall.grund) == std::string::npos)
@@ -223,8 +236,8 @@ std::string LadeImSpiel(const FALL& fall, const SPIELBILD& gut) {
 }
 
 // "l" in play with each hostile pair under the game's name: refused within the time and
-// memory of the case with one log line that gives the reason, the running game as it was
-// and the pair left where it is.
+// memory of the case with one log line that gives the reason, the running game as it was,
+// the pair left where it is and no file left open.
 TEST_F(SpielstandGrenzen, FeindlicheDateienWerdenImSpielAbgelehnt) {
   Laufe(10, 33);
   const SPIELBILD gut = SchreibeSpiel();
@@ -241,7 +254,7 @@ TEST_F(SpielstandGrenzen, FeindlicheDateienWerdenImSpielAbgelehnt) {
 
 // A save whose reading runs out of memory (40 MB of bytes after its end, which a load
 // reads past, with room for 16 MB more) is refused like a damaged one, the running game
-// kept; with the memory there it loads.
+// kept and the file it was reading closed; with the memory there it loads.
 TEST_F(SpielstandGrenzen, ZuWenigSpeicherIstEineAblehnung) {
 #if defined(TB_MIT_ASAN)
   GTEST_SKIP() << "no address-space limit under AddressSanitizer";

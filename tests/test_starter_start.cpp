@@ -66,7 +66,7 @@ TEST_F(Spielstart, NeuesSpielOhneNamenStartetNicht) {
   for (int i = 0; i < 2; ++i) {
     Klicke(START_X, START_Y);
     Laufe();
-    EXPECT_EQ(StartTaste()->hinweis.anmerkung, HINWEIS_KEIN_NAME);
+    EXPECT_EQ(StartTaste()->hinweis.anmerkung, "Bitte erst einen Spielnamen eingeben!");
     EXPECT_FALSE(beenden);
     EXPECT_TRUE(gestarteteProgramme.empty());
     EXPECT_FALSE(Gibt("Konfig.cfg"));
@@ -76,7 +76,7 @@ TEST_F(Spielstart, NeuesSpielOhneNamenStartetNicht) {
   TippeName("AutoSAVE");
   Klicke(START_X, START_Y);
   Laufe();
-  EXPECT_EQ(StartTaste()->hinweis.anmerkung, HINWEIS_AUTOSAVE_NAME);
+  EXPECT_EQ(StartTaste()->hinweis.anmerkung, "Dieser Name ist der Autospeicherung vorbehalten!");
   EXPECT_TRUE(gestarteteProgramme.empty());
   EXPECT_FALSE(Gibt("Konfig.cfg"));
   EXPECT_FALSE(Gibt("Spielstaende/liste.sav"));
@@ -166,7 +166,7 @@ TEST_F(Spielstart, BleibtWennKonfigNichtGeschriebenWird) {
   Klicke(AUTOSAVE_X, AUTOSAVE_Y);
   Klicke(START_X, START_Y);
   Laufe();
-  ErwarteAbgelehntenStart(HINWEIS_KONFIG_FEHLER);
+  ErwarteAbgelehntenStart("Konfig.cfg kann nicht geschrieben werden!");
   EXPECT_EQ(LiesDatei("Spielstaende/b.tsz"), "b.tsz");
   EXPECT_EQ(LiesDatei("Spielstaende/Autosave.tsz"), "auto.tsz");
   EXPECT_EQ(LiesDatei("Spielstaende/Autosave.tlz"), "auto.tlz");
@@ -215,7 +215,7 @@ TEST_F(Spielstart, BleibtWennDieAutospeicherungNichtUebernommenWird) {
       Klicke(START_X, START_Y);
       Laufe();
     }
-    ErwarteAbgelehntenStart(HINWEIS_AUTOSAVE_FEHLER);
+    ErwarteAbgelehntenStart("Autospeicherung kann nicht \xFC" "bernommen werden!");
     EXPECT_EQ(Spielstaende(), vorher);
     ZerstoereStarterObjekte();
   }

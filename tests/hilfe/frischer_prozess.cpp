@@ -13,7 +13,9 @@
 #include "core/protokoll.h"
 #include "core/start/hauptprogramm.h"
 #include "display/anzeige.h"
+#include "display/mischbild.h"
 #include "economy/lhafen.h"
+#include "hilfe/speicherbild.h"
 #include "launcher/starter.h"
 #include "platform/ton.h"
 #include "platform/uhr.h"
@@ -96,6 +98,9 @@ void GibFrischenProzessZurueck() {
   // Pictures with an alpha channel go through our own blit, eight pixels at a time.
   BILD::SetzeEigeneMischung(true);
   MISCHBILD::ErlaubeVektoren(true);
+  MISCHBILD::SetzeGezeichnetZurueck();
+  // No operation of a save pair disturbed (PaarStoerung's list, and the hook with it).
+  HebePaarStoerungAuf();
   // No class is entered with the factory, nor its record table, before the game enters them.
   for (int32_t typ = TYP_ERSTER; typ <= TYP_LETZTER; ++typ) {
     SetzeErzeuger(typ, nullptr);

@@ -43,7 +43,9 @@ PaarStoerung::PaarStoerung(std::set<std::string> vorgaenge) {
   paarStoerung = [](const char* vorgang) { return gestoert.count(vorgang) > 0; };
 }
 
-PaarStoerung::~PaarStoerung() {
+PaarStoerung::~PaarStoerung() { HebePaarStoerungAuf(); }
+
+void HebePaarStoerungAuf() {
   paarStoerung = nullptr;
   gestoert.clear();
 }

@@ -23,7 +23,7 @@ SPIELBILD LiesGespeichert(const std::string& name);
 bool SchreibeBildAlsPaar(const SPIELBILD& bild, const std::string& stamm, std::string* fehler = nullptr);
 
 // While it lives, the named operations of a pair's replacement ("Umbenennen",
-// "Verknuepfen", "Ordner sichern") fail as if the system had refused them.
+// "Verknuepfen", "Entfernen", "Ordner sichern") fail as if the system had refused them.
 class PaarStoerung {
  public:
   explicit PaarStoerung(std::set<std::string> vorgaenge);
@@ -31,6 +31,8 @@ class PaarStoerung {
   PaarStoerung(const PaarStoerung&) = delete;
   PaarStoerung& operator=(const PaarStoerung&) = delete;
 };
+// No operation disturbed and the pair's fault hook unset, as at the start of the program.
+void HebePaarStoerungAuf();
 
 BYTES LiesRoh(const std::string& pfad);
 void SchreibeRoh(const std::string& pfad, const BYTES& daten);
