@@ -27,8 +27,16 @@ SCHLACHT::SCHLACHT(TRUPPEN* angreifer, PROVINZ* provinz, TRUPPEN* verteidiger,
 
 SCHLACHT::~SCHLACHT() {
   if (vorige) vorige->naechste = naechste;
-  else ersteSchlacht = naechste;
+  else if (ersteSchlacht == this) ersteSchlacht = naechste;
   if (naechste) naechste->vorige = vorige;
+}
+
+void SCHLACHT::VergissAlle() {
+  while (SCHLACHT* schlacht = ersteSchlacht) {
+    ersteSchlacht = schlacht->naechste;
+    schlacht->naechste = nullptr;
+    schlacht->vorige = nullptr;
+  }
 }
 
 SCHLACHTORDNUNG* SCHLACHT::OrdnungVon(const EINHEITEN& einheiten) {

@@ -52,6 +52,9 @@ class SCHLACHT {
   static void Aufgeloest(EINHEITEN& einheiten);
   // The unit is gone: a battle whose pending pair holds it chooses anew.
   static void VergissEinheit(const EINHEIT* einheit);
+  // No battle is live any more, as at the start of the program; those that still exist
+  // hear of nothing and leave the others alone when they go.
+  static void VergissAlle();
 
  private:
   // The order kept for the side whose list this is, or nullptr.

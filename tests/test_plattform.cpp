@@ -27,6 +27,7 @@
 #include "platform/zufall.h"
 #include "savegame/objektsatz.h"
 #include "savegame/spielpaar.h"
+#include "strategy/schlacht.h"
 #include "strategy/weltkarte.h"
 #include "testhilfe.h"
 
@@ -134,6 +135,15 @@ TEST_F(FrischerProzess, JederTestBeginntWieEinNeuerProzess) {
   const auto speichere = SpeichereSpiel;
   const auto lade = LadeSpiel;
   const auto zustand = Anwendungszustand;
+  // A battle left live with a pair chosen (before the die is replaced by a stub).
+  STRATMOD::TRUPPEN armee(1), garnison(2);
+  STRATMOD::Verlege(armee, armee, 0, 0, 1);
+  STRATMOD::Verlege(garnison, garnison, 0, 0, 1);
+  STRATMOD::PROVINZ provinz(POSITION(0, 0, 0), 0, 2, 0.0, 99);
+  STRATMOD::SCHLACHT schlacht(&armee, &provinz, &garnison, -1);
+  int32_t munition = 0;
+  schlacht.Kaempfe(munition);
+  ASSERT_FALSE(schlacht.Neuwahl);
 
   beenden = spielende = zumStarter = spielpause = true;
   maus = POSITION(3, 5, 7);
@@ -234,4 +244,7 @@ TEST_F(FrischerProzess, JederTestBeginntWieEinNeuerProzess) {
   EXPECT_TRUE(ladeids.IstLeer());
   EXPECT_EQ(GibErzeuger(TYP_BAUM), nullptr);
   EXPECT_EQ(&GibSatzform(TYP_BAUM), &BasisSatz()) << "a type without a table of its own";
+  // The battle left behind is no longer live: its target's death reaches it no more.
+  STRATMOD::Toete(*schlacht.ZielTruppen, schlacht.Ziel);
+  EXPECT_FALSE(schlacht.Neuwahl) << "a battle of an earlier test still hears of units";
 }

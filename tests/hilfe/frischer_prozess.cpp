@@ -23,6 +23,7 @@
 #include "platform/zufall.h"
 #include "savegame/objektsatz.h"
 #include "savegame/spielpaar.h"
+#include "strategy/schlacht.h"
 #include "strategy/weltkarte.h"
 
 namespace {
@@ -101,6 +102,8 @@ void GibFrischenProzessZurueck() {
   MISCHBILD::SetzeGezeichnetZurueck();
   // No operation of a save pair disturbed (PaarStoerung's list, and the hook with it).
   HebePaarStoerungAuf();
+  // No battle is known as live: one a test left behind is forgotten, not stepped on.
+  STRATMOD::SCHLACHT::VergissAlle();
   // No class is entered with the factory, nor its record table, before the game enters them.
   for (int32_t typ = TYP_ERSTER; typ <= TYP_LETZTER; ++typ) {
     SetzeErzeuger(typ, nullptr);
