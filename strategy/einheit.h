@@ -67,8 +67,9 @@ namespace STRATMOD {
 // and go, and sorts it by moving links.
 using EINHEITEN = std::list<EINHEIT*>;
 
-// The most units of one class a garrison holds: a battle's work grows with the square of
-// its armies. Play keeps every garrison within it, and a saved game beyond it is refused.
+// The most units of one class a garrison holds: a battle's first choice moves every unit
+// of both sides up to the front, so its time and memory grow with the armies. Play keeps
+// every garrison within it, and a saved game beyond it is refused.
 constexpr int32_t EINHEITEN_MAX = 20000;
 
 // A garrison: a province's own, or an army marching on a province.
