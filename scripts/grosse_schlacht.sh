@@ -122,6 +122,9 @@ for name in Schlacht1 Schlacht18; do
     geschrieben=$(SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$BAU/tests/tb_schlachtstand" \
       "$ORDNER/pruefung" "$name" pruefe) || fehler "$name: der Spielstand von s laedt nicht"
     echo "$geschrieben" >"$ORDNER/pruefung/schlachten.txt"
+    # What stays of the game folder: its log, settings, saves and screenshots.
+    rm -rf "$ORDNER/Grafik" "$ORDNER/Ton" "$ORDNER/HATTEN.TTF" "$ORDNER/TB" "$ORDNER/Trebolandium" \
+      "$ORDNER/pruefung/Grafik"
     echo "$geschrieben" | grep -qx "geladen: ${SCHLACHTEN[$name]} Schlachten" ||
       fehler "$name: der Spielstand von s haelt nicht ${SCHLACHTEN[$name]} Schlachten: $(echo "$geschrieben" | tail -1)"
 
