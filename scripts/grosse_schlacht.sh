@@ -50,8 +50,6 @@ warte_auf_neu() {
     case "$(programm)" in ./TB*) ;; *) fehler "TB laeuft nicht mehr: $(programm)" ;; esac
     sleep 0.02
   done
-  # Written as a pair: a moment for the second file's rename.
-  sleep 0.05
 }
 
 # The two saves, written and checked (loaded back) by the game's own code.
@@ -93,6 +91,7 @@ for name in Schlacht1 Schlacht18; do
     tTaste=$(jetzt)
     warte_auf_neu "$STAMM" "$vorher" || fehler "$name: s nach $FRIST s nicht beantwortet"
     tGespeichert=$(jetzt)
+    sleep 0.1  # written as a pair: a moment for the second file
     grep -q "nicht geladen" "$ORDNER/Protokoll.log" && fehler "$name: Spielstand nicht geladen"
     [ "${FOTO:-0}" = 1 ] && foto "$ORDNER/nach_s.png" >/dev/null
 
@@ -105,6 +104,8 @@ for name in Schlacht1 Schlacht18; do
     xdotool key --window "$FID" s 2>/dev/null
     warte_auf_neu "$STAMM" "$zweiter" || fehler "$name: zweites s nicht beantwortet"
     tGespeichert2=$(jetzt)
+    sleep 0.1
+    tEsc=$(jetzt)
     xdotool key --window "$FID" Escape 2>/dev/null
     ende=$(($(date +%s) + FRIST))
     until case "$(programm)" in Trebolandium*) true ;; *) false ;; esac; do
@@ -131,7 +132,7 @@ for name in Schlacht1 Schlacht18; do
     zeile=$(printf '%-10s Lauf %d: Laden %6s s, s %6s s, gesamt %6s s; zweites s %6s s, Esc bis Starter %6s s' \
       "$name" "$lauf" "$(dauer "$t0" "$tGeladen")" "$(dauer "$tTaste" "$tGespeichert")" \
       "$(dauer "$t0" "$tGespeichert")" "$(dauer "$tTaste2" "$tGespeichert2")" \
-      "$(dauer "$tGespeichert2" "$tStarter")")
+      "$(dauer "$tEsc" "$tStarter")")
     # The units the battles have left: the figures cover a war under way, not only its start.
     zeile+=" [$(echo "$geschrieben" | sed -n 1p); Einheiten aller Schlachten: $(echo "$geschrieben" |
       grep -o '[0-9]*/[0-9]*/[0-9]*' | tr '/' '\n' | awk '{ n += $1 } END { print n }')]"
