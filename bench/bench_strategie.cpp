@@ -28,6 +28,7 @@
 #include "display/anzeige.h"
 #include "gemeinsam/paarmessung.h"
 #include "gemeinsam/spielordner.h"
+#include "hilfe/schlachten.h"
 #include "platform/zufall.h"
 #include "savegame/spielstand.h"
 #include "strategy/weltkarte.h"
@@ -101,14 +102,7 @@ std::unique_ptr<WELTKARTE> BaueSchlachten(int32_t schlachten, int32_t proKlasse)
   int32_t begonnen = 0;
   for (auto& [id, provinz] : karte->provinzen) {
     if (begonnen == schlachten) break;
-    TRUPPEN& garnison = karte->GarnisonVon(*provinz);
-    int32_t a = EINHEITEN_MAX, p = EINHEITEN_MAX, i = EINHEITEN_MAX;
-    Entnimm(garnison, a, p, i);
-    Verlege(garnison, garnison, proKlasse, proKlasse, proKlasse);
-    TRUPPEN& quelle = karte->NeueTruppen();
-    Verlege(quelle, quelle, proKlasse, proKlasse, proKlasse);
-    karte->StarteAngriff(quelle, *provinz, provinz->Besitzer == 1 ? -1 : 1, proKlasse,
-                         proKlasse, proKlasse);
+    GreifeMitVollenHeerenAn(*karte, *provinz, proKlasse);
     ++begonnen;
   }
   return karte;
