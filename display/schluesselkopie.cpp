@@ -7,18 +7,24 @@
 
 #include "display/anzeige.h"
 
-#if defined(__x86_64__) && defined(__GNUC__)
-#define BREITE_VEKTOREN optimize("tree-vectorize"), target_clones("avx2", "default")
+// gcc builds each row loop twice, plainly and for AVX2, and picks one when the program starts.
+// clang defines __GNUC__ too but takes neither attribute on a template (the fuzz build): it
+// vectorizes the plain loop on its own.
+#if defined(__clang__)
+#define BREITE_VEKTOREN
+#elif defined(__x86_64__) && defined(__GNUC__)
+#define BREITE_VEKTOREN __attribute__((optimize("tree-vectorize"), target_clones("avx2", "default")))
+#elif defined(__GNUC__)
+#define BREITE_VEKTOREN __attribute__((optimize("tree-vectorize")))
 #else
-#define BREITE_VEKTOREN optimize("tree-vectorize")
+#define BREITE_VEKTOREN
 #endif
 
 namespace {
 
 template <typename PIXEL>
-__attribute__((BREITE_VEKTOREN)) void KopiereZeilen(
-    const Uint8* quelle, int quellabstand, Uint8* ziel, int zielabstand, int breite, int hoehe,
-    PIXEL schluessel) {
+BREITE_VEKTOREN void KopiereZeilen(const Uint8* quelle, int quellabstand, Uint8* ziel,
+                                  int zielabstand, int breite, int hoehe, PIXEL schluessel) {
   for (int j = 0; j < hoehe; ++j) {
     const PIXEL* q = reinterpret_cast<const PIXEL*>(quelle + j * quellabstand);
     PIXEL* z = reinterpret_cast<PIXEL*>(ziel + j * zielabstand);
@@ -79,8 +85,8 @@ class SPERRE {
 
 // One row over the sky: the source's pixel unless it is the key, else the sky's.
 template <typename PIXEL>
-__attribute__((BREITE_VEKTOREN)) void MischeZeile(const PIXEL* q, const PIXEL* himmel,
-                                                             PIXEL* z, int breite, PIXEL schluessel) {
+BREITE_VEKTOREN void MischeZeile(const PIXEL* q, const PIXEL* himmel, PIXEL* z, int breite,
+                                 PIXEL schluessel) {
   for (int i = 0; i < breite; ++i) {
     PIXEL p = q[i];
     z[i] = p == schluessel ? himmel[i] : p;
@@ -88,8 +94,8 @@ __attribute__((BREITE_VEKTOREN)) void MischeZeile(const PIXEL* q, const PIXEL* h
 }
 
 template <typename PIXEL>
-__attribute__((BREITE_VEKTOREN)) void FaerbeZeile(const PIXEL* q, PIXEL farbe, PIXEL* z,
-                                                             int breite, PIXEL schluessel) {
+BREITE_VEKTOREN void FaerbeZeile(const PIXEL* q, PIXEL farbe, PIXEL* z, int breite,
+                                 PIXEL schluessel) {
   for (int i = 0; i < breite; ++i) {
     PIXEL p = q[i];
     z[i] = p == schluessel ? farbe : p;

@@ -33,7 +33,8 @@ fi
 # scripts/testen.sh builds into its own folder with them).
 if [ "${FUZZ:-0}" = 1 ]; then
   BAU=${BAU:-build-fuzz}
-  cmake -S . -B "$BAU" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 -DTB_FUZZ=ON >/dev/null
+  cmake -S . -B "$BAU" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 -DTB_FUZZ=ON -DTB_FUZZ_SANITIZER=ON \
+    ${CMAKE_OPTIONEN:-} >/dev/null
   cmake --build "$BAU" -j "${JOBS:-$(nproc)}" --target fuzzziele
   exit 0
 fi

@@ -4,14 +4,38 @@
 # test there too, where any finding (a leak too, but for what SDL's own libraries keep)
 # fails the test program that made it. Each test program runs whole, one process for its
 # tests (the longest in shards), the longest first. Both builds carry line tables only.
+# Last, the fuzz targets are built with clang and each replays its corpus once. Every
+# program is linked by gold, about three times faster than the default linker.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-CMAKE_OPTIONEN="${CMAKE_OPTIONEN:-} -DTB_NUR_ZEILEN=ON" bash scripts/einrichten.sh
+GOLD=-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=gold
+CMAKE_OPTIONEN="${CMAKE_OPTIONEN:-} -DTB_NUR_ZEILEN=ON $GOLD" bash scripts/einrichten.sh
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 (cd build && ctest --output-on-failure -j "${JOBS:-$(nproc)}")
 
 echo "== Durchlauf mit AddressSanitizer und UndefinedBehaviorSanitizer"
-BAU=build-san CMAKE_OPTIONEN="${CMAKE_OPTIONEN:-} -DTB_NUR_ZEILEN=ON -DTB_SANITIZER=ON -DTB_BENCHMARKS=OFF" \
+# The music is the first build's: its stamp, the generator's hash, tells the generator it
+# is up to date, so it is not composed twice.
+mkdir -p build-san/spiel
+cp -a build/spiel/Ton build-san/spiel/
+BAU=build-san CMAKE_OPTIONEN="${CMAKE_OPTIONEN:-} -DTB_NUR_ZEILEN=ON -DTB_SANITIZER=ON -DTB_BENCHMARKS=OFF $GOLD" \
   bash scripts/einrichten.sh
 source scripts/sanitizer.sh
 (cd build-san && ctest --output-on-failure -j "${JOBS:-$(nproc)}")
+
+# That the fuzz targets still build with clang (scripts/fuzzen.sh) and run: the libraries
+# they need and the targets only, at -O0 without debug information and without the
+# sanitizers, which the pass above has; each target then runs every input of its corpus once.
+echo "== Fuzz-Ziele mit clang"
+FUZZ=1 BAU=build-fuzzprobe CMAKE_OPTIONEN="-DCMAKE_BUILD_TYPE=None -DTB_FUZZ_SANITIZER=OFF $GOLD" \
+  bash scripts/einrichten.sh
+for quelle in fuzz/ziel_*.cpp; do
+  ziel=$(basename "$quelle" .cpp)
+  ziel=${ziel#ziel_}
+  # Each input by its absolute path: the targets work in a scratch folder of their own.
+  if ! build-fuzzprobe/fuzz/fuzz_"$ziel" "$PWD"/fuzz/korpus/"$ziel"/* >build-fuzzprobe/fuzz-"$ziel".log 2>&1; then
+    tail -20 build-fuzzprobe/fuzz-"$ziel".log
+    echo "fuzz_$ziel: Korpus nicht durchgelaufen"
+    exit 1
+  fi
+done
