@@ -1,19 +1,26 @@
 #pragma once
 // The body of every fuzz target: runs one check in a scratch folder of its own (made at the
-// first input, so paths handed to the target must be absolute) and stops the run with the
-// check's finding, so libFuzzer keeps the input.
+// first input, so paths handed to the target must be absolute, and removed when the run
+// ends) and stops the run with the check's finding, so libFuzzer keeps the input.
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "fuzz/pruefungen.h"
 
 inline int Fuzze(PRUEFUNG pruefe, const uint8_t* daten, std::size_t groesse) {
+  static char ordner[] = "/tmp/tb-fuzz-XXXXXX";
   static bool bereit = [] {
-    char ordner[] = "/tmp/tb-fuzz-XXXXXX";
-    return mkdtemp(ordner) && chdir(ordner) == 0;
+    if (!mkdtemp(ordner) || chdir(ordner) != 0) return false;
+    std::atexit([] {
+      std::error_code fehler;
+      std::filesystem::remove_all(ordner, fehler);
+    });
+    return true;
   }();
   if (!bereit) std::abort();
   const std::string fehler = pruefe(daten, groesse);
