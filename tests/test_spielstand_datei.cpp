@@ -389,6 +389,12 @@ TEST_F(Spielstaende, BeschaedigteDateienLassenDasSpielUnveraendert) {
     if (typ == TYP_BAUM && baum < 0) baum = i;
   }
   ASSERT_TRUE(zalp >= 0 && gebaeude >= 0 && baum >= 0) << zalp << " " << gebaeude << " " << baum;
+  // A garrison that is not the battle's province's own: the first province's, or the
+  // second's when the first is the one fought over.
+  const int32_t verteidiger = HoleInt32(gut.saetze, a.schlachten + 4 + 8);
+  int32_t fremdeGarnison = HoleInt32(gut.saetze, provinz + 32);
+  if (fremdeGarnison == verteidiger)
+    fremdeGarnison = HoleInt32(gut.saetze, provinz + PROVINZSATZ_GROESSE + 32);
   const std::size_t zalpSatz = Satz(zalp);
   const std::size_t zalpListe = listen.objekte[static_cast<std::size_t>(zalp)];
   const std::size_t zalpLadung = zalpListe + 4 + 12 * static_cast<std::size_t>(HoleInt32(gut.listen, zalpListe));
@@ -437,6 +443,7 @@ TEST_F(Spielstaende, BeschaedigteDateienLassenDasSpielUnveraendert) {
       {"leere Nachbarliste", [nachbarn](BYTES&, BYTES& l) { SetzeInt32(l, nachbarn, 0); }},
       {"Nachbar unbekannt", [nachbarn](BYTES&, BYTES& l) { SetzeInt32(l, nachbarn + 4, 77); }},
       {"Schlacht ohne Angreifer", Int(a.schlachten + 4 + 4, 999)},
+      {"Schlacht um fremde Verteidiger", Int(a.schlachten + 4 + 8, fremdeGarnison)},
       {"Spielzeit negativ", Int(a.uhr, -5)},
       // Beyond the bounds that play holds the game to.
       {"Energieangebot zu gross", Int(a.inseln + 4 + 8, ENERGIEGRENZE + 1)},
