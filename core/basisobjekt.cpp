@@ -3,6 +3,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "core/aufwand.h"
 #include "core/globale.h"
 #include "core/karte.h"
 #include "core/objektliste.h"
@@ -33,6 +34,7 @@ void Registriere(BASISOBJEKT* objekt, bool lebendig) {
 
 bool IstLebendig(const BASISOBJEKT* objekt, uint64_t seriennummer) {
   if (objekt == nullptr) return false;
+  ++aufwand.verweisproben;
   auto eintrag = Register().find(objekt);
   return eintrag != Register().end() && eintrag->second == seriennummer;
 }

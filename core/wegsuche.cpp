@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/aufwand.h"
 #include "core/globale.h"
 #include "core/karte.h"
 
@@ -60,6 +61,7 @@ WEG FindeWeg(POSITION start, POSITION ziel, WEGREGEL regel, int32_t maxSchritte)
   knoten.push_back({start, -1});
   size_t anfang = 0, ende = 1;
   for (int32_t runde = 0; runde < maxSchritte; ++runde) {
+    aufwand.wegfelder += ende - anfang;
     for (size_t i = anfang; i < ende; ++i) {
       const POSITION q = knoten[i].pos;
       for (const POSITION& richtung : RICHTUNGEN) {

@@ -16,6 +16,10 @@ class SATZTABELLE;
 // The airship fuel of the whole game in percent: 100 at program start; saved with the game
 // after the game clock.
 extern double Treibstoff;
+
+// The most airship ports a saved game may hold. Every port is linked with every other, so
+// a port's tick and the links' memory grow with their number; a save with more is refused.
+constexpr int32_t LHAFEN_MAX = 1000;
 constexpr double TREIBSTOFF_VOLL = 100.0;
 
 class LHAFEN : public BAHNHOF {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/aufwand.h"
 #include "core/basissatz.h"
 #include "core/globale.h"
 #include "core/karte.h"
@@ -57,6 +58,8 @@ void MerkeFrischenProzess() {
   Merke(geladenekatapulte);
   Merke(Treibstoff);
   Merke(STRATMOD::provinztakt);
+  // The counters of the work done by the inner loops.
+  Merke(aufwand);
   // The display's counters.
   Merke(randzaehler);
   Merke(hinweiszaehler);

@@ -1,0 +1,3 @@
+#include "core/aufwand.h"
+
+AUFWAND aufwand;
