@@ -32,7 +32,8 @@ int Ende(int code) {
 int Aufruf() {
   std::fprintf(stderr, "Aufruf: tb_grenzstand <Ordner> <Name> <Form> <n> | <Ordner> <Name> pruefe\nFormen:\n");
   for (const GRENZFALLDATEN& fall : Grenzfaelle())
-    std::fprintf(stderr, "  %-24s n: %s (im Bericht %d)\n", fall.name, fall.was, fall.imBericht);
+    std::fprintf(stderr, "  %-24s n: %s (im Bericht %d, geladen %d..%d)\n", fall.name, fall.was,
+                 fall.imBericht, fall.geladenAb, fall.geladenBis);
   return 2;
 }
 
@@ -68,9 +69,10 @@ int main(int argc, char** argv) {
     return Ende(1);
   }
   const double sekunden = Sekunden();
-  std::printf("%s %s: Karte %dx%d, %d Objekte, entpackt %zu + %zu Bytes, in %.1f s\n",
-              GibGrenzfall(fall).name, argv[4], bild.breite, bild.hoehe, bild.objekte, bild.saetze,
-              bild.listen, sekunden);
+  const int32_t n = std::atoi(argv[4]);
+  std::printf("%s %d: Karte %dx%d, %d Objekte, entpackt %zu + %zu Bytes, in %.1f s; %s\n",
+              GibGrenzfall(fall).name, n, bild.breite, bild.hoehe, bild.objekte, bild.saetze,
+              bild.listen, sekunden, WirdAbgelehnt(fall, n) ? "abzulehnen" : "zu laden");
   for (const char* endung : {".tsz", ".tlz"}) {
     const std::string pfad = "Spielstaende/" + name + endung;
     std::printf("%s/%s: %ju Bytes\n", argv[1], pfad.c_str(),

@@ -15,6 +15,7 @@
 #include "economy/back.h"
 #include "economy/baum.h"
 #include "economy/farm.h"
+#include "economy/gebaeude.h"
 #include "economy/holzf.h"
 #include "economy/lhafen.h"
 #include "economy/zalp.h"
@@ -28,23 +29,32 @@
 namespace {
 
 constexpr int32_t SEITE = KARTENSEITE_MAX;
-// The woodcutter's path search ends after this many steps; its trees stand farther.
-constexpr int32_t SUCHWEITE = 75;
-constexpr int32_t BAUMABSTAND = SUCHWEITE + 5;
+// The woodcutter's trees stand beyond the steps of its path search, diagonal steps included.
+constexpr int32_t BAUMABSTAND = WEGGRENZE + 5;
 
+constexpr int32_t GROESSTE = std::numeric_limits<int32_t>::max();
+
+// A station links to at most one other in each of the four directions of its bridges.
+constexpr int32_t BRUECKEN_JE_BAHNHOF = 4;
+
+// The loaded ranges: what the game builds and writes, or what the files hold (the trees:
+// the records of a 300 x 300 map's fields and its woodcutter leave room for so many).
 const std::vector<GRENZFALLDATEN> FAELLE = {
-    {GRENZFALL::HAEFEN, "haefen", 10000, LHAFEN_MAX, false, "Luftschiffh\xE4" "fen"},
-    {GRENZFALL::BAEUME, "baeume", 200000, 290000, false, "B\xE4ume"},
-    {GRENZFALL::LIEFERANTEN, "lieferanten", 1000, 0, false, "Farmen (B\xE4" "ckereien: ein Zehntel)"},
-    {GRENZFALL::LIEFERANTEN_ERREICHBAR, "lieferanten_erreichbar", 1000, 0, false,
-     "Farmen (B\xE4" "ckereien: ein Zehntel)"},
-    {GRENZFALL::BAHNHOEFE, "bahnhoefe", 4000, 0, true, "Bahnh\xF6" "fe"},
-    {GRENZFALL::BAHNHOEFE_BAUBAR, "bahnhoefe_baubar", 4000, 0, false, "Bahnh\xF6" "fe"},
-    {GRENZFALL::ZUEGE_OHNE_WAGGON, "zuege_ohne_waggon", 32000, 0, true, "Z\xFCge"},
-    {GRENZFALL::SIEDLER_AUF_EINEM_FELD, "siedler_auf_einem_feld", 16000, 0, false, "Tr\xE4ger"},
-    {GRENZFALL::NACHBARN, "nachbarn", 16000000, 0, true, "Wiederholungen des Nachbarn"},
-    {GRENZFALL::PROVGESCHW, "provgeschw", 4000, 40, true, "ProvGeschw"},
-    {GRENZFALL::TRAEGER_DOPPELT, "traeger_doppelt", 16000000, 0, true, "Eintr\xE4ge der Tr\xE4gerliste"},
+    {GRENZFALL::HAEFEN, "haefen", "Luftschiffh\xE4" "fen", 10000, 1, LHAFEN_MAX, "Luftschiffh\xE4" "fen"},
+    {GRENZFALL::BAEUME, "baeume", "B\xE4ume", 200000, 1, 295682, ""},
+    {GRENZFALL::LIEFERANTEN, "lieferanten", "Farmen (B\xE4" "ckereien: ein Zehntel)", 1000, 1, GROESSTE, ""},
+    {GRENZFALL::LIEFERANTEN_ERREICHBAR, "lieferanten_erreichbar", "Farmen (B\xE4" "ckereien: ein Zehntel)",
+     1000, 1, GROESSTE, ""},
+    {GRENZFALL::BAHNHOEFE, "bahnhoefe", "Bahnh\xF6" "fe", 4000, 1, BRUECKEN_JE_BAHNHOF + 1,
+     "verbundene Bahnh\xF6" "fe"},
+    {GRENZFALL::BAHNHOEFE_BAUBAR, "bahnhoefe_baubar", "Bahnh\xF6" "fe", 4000, 1, GROESSTE, ""},
+    // One train at a time leaves a station, and it has no wagon in its first steps.
+    {GRENZFALL::ZUEGE_OHNE_WAGGON, "zuege_ohne_waggon", "Z\xFCge", 32000, 1, 1, "Waggon|Z\xFC" "ge"},
+    {GRENZFALL::SIEDLER_AUF_EINEM_FELD, "siedler_auf_einem_feld", "Tr\xE4ger", 16000, 1, GROESSTE, ""},
+    {GRENZFALL::NACHBARN, "nachbarn", "Wiederholungen des Nachbarn", 16000000, 0, 0, "Nachbar"},
+    {GRENZFALL::PROVGESCHW, "provgeschw", "ProvGeschw", 4000, 5, 40, "ProvGeschw"},
+    {GRENZFALL::TRAEGER_DOPPELT, "traeger_doppelt", "Eintr\xE4ge der Tr\xE4gerliste", 16000000, 1, 1,
+     "Tr\xE4ger"},
 };
 
 // ---- the template world ----
@@ -193,6 +203,25 @@ bool SucheListe(const OBJEKTSATZ& satz, const std::vector<uint8_t>& daten, const
   fehler = GibKlassenname(TypVon(satz)) + std::string(": keine Liste ") + name;
   return false;
 }
+
+}  // namespace
+
+bool LiesIdListe(const OBJEKTSATZ& satz, const std::vector<uint8_t>& liste, const std::string& name,
+                 std::vector<uint32_t>& ids) {
+  std::size_t anfang = 0, ende = 0;
+  std::string fehler;
+  if (!SucheListe(satz, liste, name, anfang, ende, fehler)) return false;
+  LISTENLESER leser(liste.data() + anfang, ende - anfang);
+  return leser.LiesIds(ids);
+}
+
+double LiesSatzfeld(const OBJEKTSATZ& satz, const std::string& name) {
+  for (const SATZFELD& feld : GibSatzform(TypVon(satz)).Felder())
+    if (name == feld.name) return LiesFeld(satz, feld);
+  return std::numeric_limits<double>::quiet_NaN();
+}
+
+namespace {
 
 // Puts the ids in place of the list row of that name in object i's list data.
 bool SetzeIds(SPIELTEILE& t, std::size_t i, const std::string& name, const std::vector<uint32_t>& ids,
@@ -387,7 +416,7 @@ bool ZuegeOhneWaggon(SPIELTEILE& t, int32_t n, std::string& fehler) {
   if (!Zerlege(t, fehler)) return false;
   const int32_t zug = Finde(t.daten, TYP_ZUG);
   std::size_t quelle = 0;
-  const uint32_t quellId = static_cast<uint32_t>(t.daten.objekte[zug].LiesInt32(100));
+  const uint32_t quellId = static_cast<uint32_t>(LiesSatzfeld(t.daten.objekte[zug], "Quelle"));
   while (IdVon(t.daten.objekte[quelle]) != quellId) ++quelle;
   std::vector<uint32_t> zuege{IdVon(t.daten.objekte[zug])};
   for (int32_t i = 1; i < n; ++i) zuege.push_back(Vervielfaeltige(t, zug, 0, 0));
@@ -463,6 +492,11 @@ bool SucheGrenzfall(const std::string& name, GRENZFALL& fall) {
       return true;
     }
   return false;
+}
+
+bool WirdAbgelehnt(GRENZFALL fall, int32_t n) {
+  const GRENZFALLDATEN& daten = GibGrenzfall(fall);
+  return n < daten.geladenAb || n > daten.geladenBis;
 }
 
 bool SchreibeGrenzfall(const std::string& ordner, const std::string& name, GRENZFALL fall,
