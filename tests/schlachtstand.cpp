@@ -58,16 +58,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Schlachten 1..18, N 1..%d\n", EINHEITEN_MAX);
     return 2;
   }
-  std::filesystem::create_directories(argv[1]);
-  if (chdir(argv[1]) != 0) {
-    std::perror(argv[1]);
-    return 2;
-  }
-  KopiereSpielordner();
-  SchreibeKonfig(SPIELEINSTELLUNGEN());
-  SetzeKuenstlicheUhr(10000);
-  ErzeugeGlobaleObjekte();
-  StarteSpiel(4711);
+  if (!StarteSpielIn(argv[1], 4711)) return 2;
   if (pruefen) {
     if (!spielstand->LadeVon(name)) return Fehler("nicht geladen");
     for (const SCHLACHT* schlacht : weltkarte->schlachten) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <cstdio>
 #include <filesystem>
 #if defined(__SANITIZE_ADDRESS__)
 // From the sanitizer's allocator (its header does not come with gcc).
@@ -55,6 +56,21 @@ void KopiereSpielordner() {
   fs::copy_file(SPIELORDNER / "HATTEN.TTF", "HATTEN.TTF", fs::copy_options::overwrite_existing);
 }
 
+bool StarteSpielIn(const std::string& ordner, unsigned int saat) {
+  std::error_code fehler;
+  std::filesystem::create_directories(ordner, fehler);
+  std::filesystem::current_path(ordner, fehler);
+  if (fehler) {
+    std::fprintf(stderr, "%s: %s\n", ordner.c_str(), fehler.message().c_str());
+    return false;
+  }
+  KopiereSpielordner();
+  SchreibeKonfig(SPIELEINSTELLUNGEN());
+  SetzeKuenstlicheUhr(10000);
+  ErzeugeGlobaleObjekte();
+  StarteSpiel(saat);
+  return true;
+}
 
 void SchreibeKonfig(const SPIELEINSTELLUNGEN& e) {
   SchreibeDatei("Konfig.cfg",

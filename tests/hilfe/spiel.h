@@ -33,6 +33,12 @@ void LeckpruefungAn();
 // an empty "Spielstaende/".
 void KopiereSpielordner();
 
+// For the programs that write saved games: makes the folder, moves into it and starts the
+// whole game there headless (the game folder's pictures and font, "Konfig.cfg" with the
+// default settings, the artificial clock, the world generated from the seed). False when
+// the folder cannot be entered.
+bool StarteSpielIn(const std::string& ordner, unsigned int saat);
+
 // The log lines of refused loads.
 std::vector<std::string> Ladefehlerzeilen();
 

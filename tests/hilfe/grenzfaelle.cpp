@@ -1,0 +1,527 @@
+#include "hilfe/grenzfaelle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <map>
+
+#include "core/basissatz.h"
+#include "core/globale.h"
+#include "core/karte.h"
+#include "core/objektliste.h"
+#include "core/wegsuche.h"
+#include "economy/bahnhof.h"
+#include "economy/back.h"
+#include "economy/baum.h"
+#include "economy/farm.h"
+#include "economy/gebaeude.h"
+#include "economy/holzf.h"
+#include "economy/lhafen.h"
+#include "economy/zalp.h"
+#include "economy/zug.h"
+#include "hilfe/welt.h"
+#include "savegame/kompression.h"
+#include "savegame/listendatei.h"
+#include "savegame/objektsatz.h"
+#include "savegame/spieldatei.h"
+
+namespace {
+
+constexpr int32_t SEITE = KARTENSEITE_MAX;
+// The woodcutter's trees stand beyond the steps of its path search, diagonal steps included.
+constexpr int32_t BAUMABSTAND = WEGGRENZE + 5;
+
+constexpr int32_t GROESSTE = std::numeric_limits<int32_t>::max();
+
+// A station links to at most one other in each of the four directions of its bridges.
+constexpr int32_t BRUECKEN_JE_BAHNHOF = 4;
+
+// The loaded ranges: what the game builds and writes, or what the files hold (the trees:
+// the records of a 300 x 300 map's fields and its woodcutter leave room for so many).
+const std::vector<GRENZFALLDATEN> FAELLE = {
+    {GRENZFALL::HAEFEN, "haefen", "Luftschiffh\xE4" "fen", 10000, 1, LHAFEN_MAX, "Luftschiffh\xE4" "fen"},
+    {GRENZFALL::BAEUME, "baeume", "B\xE4ume", 200000, 1, 295682, ""},
+    {GRENZFALL::LIEFERANTEN, "lieferanten", "Farmen (B\xE4" "ckereien: ein Zehntel)", 1000, 1, GROESSTE, ""},
+    {GRENZFALL::LIEFERANTEN_ERREICHBAR, "lieferanten_erreichbar", "Farmen (B\xE4" "ckereien: ein Zehntel)",
+     1000, 1, GROESSTE, ""},
+    {GRENZFALL::BAHNHOEFE, "bahnhoefe", "Bahnh\xF6" "fe", 4000, 1, BRUECKEN_JE_BAHNHOF + 1,
+     "verbundene Bahnh\xF6" "fe"},
+    {GRENZFALL::BAHNHOEFE_BAUBAR, "bahnhoefe_baubar", "Bahnh\xF6" "fe", 4000, 1, GROESSTE, ""},
+    // One train at a time leaves a station, and it has no wagon in its first steps.
+    {GRENZFALL::ZUEGE_OHNE_WAGGON, "zuege_ohne_waggon", "Z\xFCge", 32000, 1, 1, "Waggon|Z\xFC" "ge"},
+    {GRENZFALL::SIEDLER_AUF_EINEM_FELD, "siedler_auf_einem_feld", "Tr\xE4ger", 16000, 1, GROESSTE, ""},
+    {GRENZFALL::NACHBARN, "nachbarn", "Wiederholungen des Nachbarn", 16000000, 0, 0, "Nachbar"},
+    {GRENZFALL::PROVGESCHW, "provgeschw", "ProvGeschw", 4000, 5, 40, "ProvGeschw"},
+    {GRENZFALL::TRAEGER_DOPPELT, "traeger_doppelt", "Eintr\xE4ge der Tr\xE4gerliste", 16000000, 1, 1,
+     "Tr\xE4ger"},
+};
+
+// ---- the template world ----
+
+// Replaces the running world by layer 0 drawn in the rows and two layers of sky; false
+// when the rows are larger than a save's map.
+bool BaueWelt(const std::vector<std::string>& zeilen, std::string& fehler) {
+  if (zeilen.size() > SEITE || zeilen.front().size() > SEITE) {
+    fehler = "Karte " + std::to_string(zeilen.front().size()) + "x" + std::to_string(zeilen.size()) +
+             " gr\xF6\xDF" "er als " + std::to_string(SEITE) + "x" + std::to_string(SEITE);
+    return false;
+  }
+  objektliste->Leere();
+  objektliste->SetzeEbenen(KARTENEBENEN);
+  const std::vector<std::string> himmel(zeilen.size(), std::string(zeilen.front().size(), '.'));
+  BaueTestebenen({zeilen, himmel, himmel});
+  return true;
+}
+
+// A building as the player's placement leaves it, without the placement's tests and
+// payment (stations go on a coast only, and the rest wants a headquarters to pay): on its
+// fields, its anchor field a road.
+template <class T>
+T* Baue(int32_t typ, int32_t x, int32_t y) {
+  auto* gebaeude = dynamic_cast<T*>(objektliste->Erzeuge(typ, x, y, 0, PLATZIERUNG::MARKIEREN));
+  if (gebaeude) {
+    FELD& feld = karte->GibFeld(POSITION(x, y, 0));
+    feld.SetzeStrasse(true, true);
+    feld.MeldeAenderung();
+  }
+  return gebaeude;
+}
+
+// Places on a grid of `schritt` fields from (rand, rand): as many columns as fit in a side
+// (at most `spalten`), as many rows as n needs.
+struct RASTER {
+  int32_t schritt, rand, spalten, zeilen;
+  POSITION Ort(int32_t i) const { return POSITION(rand + (i % spalten) * schritt, rand + (i / spalten) * schritt, 0); }
+};
+RASTER Raster(int32_t n, int32_t schritt, int32_t rand) {
+  RASTER r{schritt, rand, 1, 1};
+  r.spalten = std::max(1, std::min(n, (SEITE - rand) / schritt));
+  r.zeilen = (n + r.spalten - 1) / r.spalten;
+  return r;
+}
+
+// Rows of land of that size.
+std::vector<std::string> Land(int32_t breite, int32_t hoehe) {
+  return std::vector<std::string>(static_cast<std::size_t>(hoehe), std::string(static_cast<std::size_t>(breite), '#'));
+}
+
+// ---- the save cut at its objects ----
+
+// The two images of the template world with the records of its objects and their list
+// data taken out, to be written back with as many objects as the shape wants.
+struct SPIELTEILE {
+  std::vector<uint8_t> saetzeVor, saetzeNach, listenVor, listenNach;
+  SPIELDATEN daten;
+  uint32_t naechsteId = 1;
+
+  uint32_t NeueId() { return naechsteId++; }
+};
+
+int32_t TypVon(const OBJEKTSATZ& satz) { return satz.LiesInt32(satzkopf::TYP); }
+uint32_t IdVon(const OBJEKTSATZ& satz) { return static_cast<uint32_t>(satz.LiesInt32(satzkopf::ID)); }
+
+bool Zerlege(SPIELTEILE& t, std::string& fehler) {
+  const SPIELBILD bild = SchreibeSpiel();
+  if (!LiesSpiel(bild, t.daten, fehler)) {
+    fehler = "Vorlage nicht lesbar: " + fehler;
+    return false;
+  }
+  const SPIELDATEN& d = t.daten;
+  const std::size_t vor = 16 + d.inseln.size() * INSELSATZ_GROESSE + d.felder.size() * FELDSATZ_GROESSE;
+  const std::size_t objekte = 4 + d.objekte.size() * OBJEKTSATZ_GROESSE;
+  const std::size_t listenVor = d.inseln.size() * 6 * LISTE_WARENANZAHL * 4;
+  std::size_t listen = 0;
+  for (const auto& l : d.objektlisten) listen += l.size();
+  if (bild.saetze.size() < vor + objekte || bild.listen.size() < listenVor + listen) {
+    fehler = "Vorlage: Abschnitte passen nicht";
+    return false;
+  }
+  const auto s = bild.saetze.begin();
+  const auto l = bild.listen.begin();
+  t.saetzeVor.assign(s, s + static_cast<std::ptrdiff_t>(vor));
+  t.saetzeNach.assign(s + static_cast<std::ptrdiff_t>(vor + objekte), bild.saetze.end());
+  t.listenVor.assign(l, l + static_cast<std::ptrdiff_t>(listenVor));
+  t.listenNach.assign(l + static_cast<std::ptrdiff_t>(listenVor + listen), bild.listen.end());
+  for (const OBJEKTSATZ& satz : d.objekte) t.naechsteId = std::max(t.naechsteId, IdVon(satz) + 1);
+  return true;
+}
+
+// The index of the first object of the type; -1 when there is none.
+int32_t Finde(const SPIELDATEN& d, int32_t typ) {
+  for (std::size_t i = 0; i < d.objekte.size(); ++i)
+    if (TypVon(d.objekte[i]) == typ) return static_cast<int32_t>(i);
+  return -1;
+}
+
+// A copy of the record with a new id, moved by (dx, dy).
+OBJEKTSATZ Kopie(const OBJEKTSATZ& vorlage, uint32_t id, double dx, double dy) {
+  OBJEKTSATZ satz = vorlage;
+  satz.SchreibeInt32(satzkopf::ID, static_cast<int32_t>(id));
+  satz.SchreibeDouble(satzkopf::X, vorlage.LiesDouble(satzkopf::X) + dx);
+  satz.SchreibeDouble(satzkopf::Y, vorlage.LiesDouble(satzkopf::Y) + dy);
+  return satz;
+}
+
+// Appends a copy of object i with a new id moved by (dx, dy); its new id.
+uint32_t Vervielfaeltige(SPIELTEILE& t, std::size_t i, double dx, double dy) {
+  const uint32_t id = t.NeueId();
+  t.daten.objekte.push_back(Kopie(t.daten.objekte[i], id, dx, dy));
+  t.daten.objektlisten.push_back(t.daten.objektlisten[i]);
+  return id;
+}
+
+// Finds the list row of that name in an object's list data: its first byte and the byte
+// after it.
+bool SucheListe(const OBJEKTSATZ& satz, const std::vector<uint8_t>& daten, const std::string& name,
+                std::size_t& anfang, std::size_t& ende, std::string& fehler) {
+  LISTENLESER liste(daten);
+  for (const LISTENFELD& feld : GibSatzform(TypVon(satz)).Listenfelder()) {
+    anfang = liste.GibStelle();
+    bool gut = true;
+    switch (feld.art) {
+      case LISTENART::WAREN: {
+        WARENMENGE waren;
+        gut = liste.LiesWarenmenge(waren);
+        break;
+      }
+      case LISTENART::IDS: {
+        std::vector<uint32_t> ids;
+        gut = liste.LiesIds(ids);
+        break;
+      }
+      case LISTENART::WEG: {
+        WEG weg;
+        gut = liste.LiesWeg(weg);
+        break;
+      }
+    }
+    if (!gut) break;
+    ende = liste.GibStelle();
+    if (name == feld.name) return true;
+  }
+  fehler = GibKlassenname(TypVon(satz)) + std::string(": keine Liste ") + name;
+  return false;
+}
+
+}  // namespace
+
+bool LiesIdListe(const OBJEKTSATZ& satz, const std::vector<uint8_t>& liste, const std::string& name,
+                 std::vector<uint32_t>& ids) {
+  std::size_t anfang = 0, ende = 0;
+  std::string fehler;
+  if (!SucheListe(satz, liste, name, anfang, ende, fehler)) return false;
+  LISTENLESER leser(liste.data() + anfang, ende - anfang);
+  return leser.LiesIds(ids);
+}
+
+double LiesSatzfeld(const OBJEKTSATZ& satz, const std::string& name) {
+  for (const SATZFELD& feld : GibSatzform(TypVon(satz)).Felder())
+    if (name == feld.name) return LiesFeld(satz, feld);
+  return std::numeric_limits<double>::quiet_NaN();
+}
+
+namespace {
+
+// Puts the ids in place of the list row of that name in object i's list data.
+bool SetzeIds(SPIELTEILE& t, std::size_t i, const std::string& name, const std::vector<uint32_t>& ids,
+              std::string& fehler) {
+  std::vector<uint8_t>& daten = t.daten.objektlisten[i];
+  std::size_t anfang = 0, ende = 0;
+  if (!SucheListe(t.daten.objekte[i], daten, name, anfang, ende, fehler)) return false;
+  LISTENSCHREIBER neu;
+  neu.SchreibeIds(ids);
+  daten.erase(daten.begin() + static_cast<std::ptrdiff_t>(anfang), daten.begin() + static_cast<std::ptrdiff_t>(ende));
+  daten.insert(daten.begin() + static_cast<std::ptrdiff_t>(anfang), neu.GibDaten().begin(), neu.GibDaten().end());
+  return true;
+}
+
+const char* const TRAEGERLISTE = "Tr\xE4ger unterwegs";
+const char* const VERBUNDENE = "verbundene Bahnh\xF6" "fe";
+const char* const ZUGLISTE = "Z\xFCge";
+
+std::vector<uint8_t> Int32Bytes(int32_t wert) {
+  LISTENSCHREIBER l;
+  l.SchreibeInt32(wert);
+  return l.GibDaten();
+}
+
+// Compresses the pieces into one file; false with the reason when it holds more than a
+// save may.
+bool SchreibeDatei(const std::string& pfad, const std::vector<const std::vector<uint8_t>*>& vor,
+                   const std::vector<std::vector<uint8_t>>* stuecke, const OBJEKTSATZ* saetze,
+                   std::size_t anzahl, const std::vector<uint8_t>& nach, std::size_t& groesse,
+                   std::string& fehler) {
+  GZIPSTROM strom;
+  for (const auto* teil : vor) strom.Fuege(teil->data(), teil->size());
+  for (std::size_t i = 0; i < anzahl; ++i) {
+    if (saetze) strom.Fuege(saetze[i].bytes.data(), OBJEKTSATZ_GROESSE);
+    if (stuecke) strom.Fuege((*stuecke)[i].data(), (*stuecke)[i].size());
+  }
+  strom.Fuege(nach.data(), nach.size());
+  groesse = strom.Eingang();
+  if (groesse > SPIELDATEI_MAX) {
+    fehler = pfad + ": " + std::to_string(groesse) + " Bytes, mehr als eine Spieldatei fasst";
+    return false;
+  }
+  std::vector<uint8_t> gepackt;
+  if (!strom.Beende(gepackt)) {
+    fehler = pfad + ": nicht gepackt";
+    return false;
+  }
+  return SchreibeDateiGesichert(pfad, gepackt, fehler);
+}
+
+bool SchreibePaar(const std::string& ordner, const std::string& name, const SPIELTEILE& t,
+                  GRENZFALLBILD* bild, std::string& fehler) {
+  const std::string stamm = ordner + "/Spielstaende/" + name;
+  std::error_code fehlercode;
+  std::filesystem::create_directories(ordner + "/Spielstaende", fehlercode);
+  const std::vector<uint8_t> anzahl = Int32Bytes(static_cast<int32_t>(t.daten.objekte.size()));
+  std::size_t saetze = 0, listen = 0;
+  if (!SchreibeDatei(stamm + ".tsz", {&t.saetzeVor, &anzahl}, nullptr, t.daten.objekte.data(),
+                     t.daten.objekte.size(), t.saetzeNach, saetze, fehler) ||
+      !SchreibeDatei(stamm + ".tlz", {&t.listenVor}, &t.daten.objektlisten, nullptr,
+                     t.daten.objektlisten.size(), t.listenNach, listen, fehler))
+    return false;
+  if (bild) {
+    bild->breite = t.daten.breite;
+    bild->hoehe = t.daten.hoehe;
+    bild->objekte = static_cast<int32_t>(t.daten.objekte.size());
+    bild->saetze = saetze;
+    bild->listen = listen;
+  }
+  return true;
+}
+
+// ---- the shapes ----
+
+bool Haefen(SPIELTEILE& t, int32_t n, std::string& fehler) {
+  const RASTER r = Raster(n, 2, 1);
+  std::vector<std::string> zeilen = Land(r.rand + r.spalten * 2 + 1, r.rand + r.zeilen * 2 + 1);
+  for (int32_t i = 1; i < n; ++i) zeilen[r.Ort(i).y][r.Ort(i).x] = '=';
+  if (!BaueWelt(zeilen, fehler)) return false;
+  if (!Baue<LHAFEN>(TYP_LHAFEN, r.Ort(0).x, r.Ort(0).y)) return fehler = "kein Hafen", false;
+  if (!Zerlege(t, fehler)) return false;
+  const int32_t hafen = Finde(t.daten, TYP_LHAFEN);
+  for (int32_t i = 1; i < n; ++i)
+    Vervielfaeltige(t, hafen, r.Ort(i).x - r.Ort(0).x, r.Ort(i).y - r.Ort(0).y);
+  return true;
+}
+
+bool Baeume(SPIELTEILE& t, int32_t n, std::string& fehler) {
+  // The trees fill the columns from BAUMABSTAND on, several to a field when they must.
+  const int32_t hoehe = n >= 10000 ? SEITE : std::max(4, static_cast<int32_t>(std::ceil(std::sqrt(n))));
+  const int32_t spalten = std::clamp((n + hoehe - 1) / hoehe, 1, SEITE - BAUMABSTAND);
+  const int32_t jeFeld = (n + spalten * hoehe - 1) / (spalten * hoehe);
+  if (!BaueWelt(Land(BAUMABSTAND + spalten, hoehe), fehler)) return false;
+  auto* holzf = Baue<HOLZF>(TYP_HOLZF, 1, 1);
+  if (!holzf) return fehler = "kein Holzf\xE4ller", false;
+  holzf->arbeiterDaheim = holzf->GibArbeiterbedarf();
+  holzf->traegerDaheim = holzf->GibTraegerbedarf();
+  const auto Ort = [&](int32_t i) {
+    const int32_t feld = i / jeFeld;
+    return ORT(BAUMABSTAND + feld / hoehe + (i % jeFeld + 0.5) / jeFeld, feld % hoehe + 0.5, 0.0);
+  };
+  if (!objektliste->Erzeuge(TYP_BAUM, Ort(0).x, Ort(0).y, 0, PLATZIERUNG::KEINE)) return fehler = "kein Baum", false;
+  if (!Zerlege(t, fehler)) return false;
+  const int32_t baum = Finde(t.daten, TYP_BAUM);
+  for (int32_t i = 1; i < n; ++i) Vervielfaeltige(t, baum, Ort(i).x - Ort(0).x, Ort(i).y - Ort(0).y);
+  return true;
+}
+
+// Farms in rows under a road each, joined by a road down the west edge; under them the
+// bakeries, each on a field of road of its own or, reachable, on a road row joined to the
+// farms' roads.
+bool Lieferanten(SPIELTEILE& t, int32_t n, bool erreichbar, std::string& fehler) {
+  const int32_t baecker = std::max(1, n / 10);
+  const RASTER farmen = Raster(n, 2, 1);
+  const RASTER baeckereien = Raster(baecker, 2, 1);
+  const int32_t unten = 3 * farmen.zeilen;  // the first row below the farms
+  const int32_t breite = std::max(farmen.rand + farmen.spalten * 2, baeckereien.rand + baeckereien.spalten * 2) + 1;
+  std::vector<std::string> zeilen = Land(breite, unten + 1 + 2 * baeckereien.zeilen);
+  const auto Farm = [&](int32_t i) { return POSITION(farmen.Ort(i).x, 3 * (i / farmen.spalten) + 1, 0); };
+  const auto Baeckerei = [&](int32_t i) {
+    return POSITION(baeckereien.Ort(i).x, unten + 1 + 2 * (i / baeckereien.spalten), 0);
+  };
+  for (int32_t y = 0; y < unten; ++y) zeilen[y][0] = '=';
+  for (int32_t r = 0; r < farmen.zeilen; ++r) zeilen[3 * r] = std::string(breite, '=');
+  for (int32_t i = 1; i < n; ++i) zeilen[Farm(i).y][Farm(i).x] = '=';
+  for (int32_t i = 1; i < baecker; ++i) zeilen[Baeckerei(i).y][Baeckerei(i).x] = '=';
+  if (erreichbar)  // a road over each row of bakeries, joined to the farms' by the west edge's
+    for (int32_t r = 0; r < baeckereien.zeilen; ++r) {
+      zeilen[unten + 2 * r] = std::string(breite, '=');
+      zeilen[unten + 2 * r + 1][0] = '=';
+    }
+  if (!BaueWelt(zeilen, fehler)) return false;
+  auto* farm = Baue<FARM>(TYP_FARM, Farm(0).x, Farm(0).y);
+  auto* baeckerei = Baue<BACK>(TYP_BACK, Baeckerei(0).x, Baeckerei(0).y);
+  if (!farm || !baeckerei) return fehler = "keine Farm oder B\xE4" "ckerei", false;
+  farm->lager[KORN] = 10;
+  farm->arbeiterDaheim = farm->GibArbeiterbedarf();
+  farm->traegerDaheim = farm->GibTraegerbedarf();
+  baeckerei->arbeiterDaheim = baeckerei->GibArbeiterbedarf();
+  baeckerei->traegerDaheim = baeckerei->GibTraegerbedarf();
+  if (!Zerlege(t, fehler)) return false;
+  const int32_t f = Finde(t.daten, TYP_FARM), b = Finde(t.daten, TYP_BACK);
+  for (int32_t i = 1; i < n; ++i) Vervielfaeltige(t, f, Farm(i).x - Farm(0).x, Farm(i).y - Farm(0).y);
+  for (int32_t i = 1; i < baecker; ++i)
+    Vervielfaeltige(t, b, Baeckerei(i).x - Baeckerei(0).x, Baeckerei(i).y - Baeckerei(0).y);
+  return true;
+}
+
+// Stations on a grid, each linked to all others or to its neighbours on the grid.
+bool Bahnhoefe(SPIELTEILE& t, int32_t n, bool alle, std::string& fehler) {
+  const RASTER r = Raster(n, 2, 1);
+  std::vector<std::string> zeilen = Land(r.rand + r.spalten * 2, r.rand + r.zeilen * 2);
+  if (!BaueWelt(zeilen, fehler)) return false;
+  BAHNHOF* bahnhof = Baue<BAHNHOF>(TYP_BAHNHOF, r.Ort(0).x, r.Ort(0).y);
+  if (!bahnhof) return fehler = "kein Bahnhof", false;
+  for (int32_t w = 1; w < WARENANZAHL; ++w) bahnhof->modi[w] = MODUS_BEDARF_IMPORT;
+  for (int32_t i = 1; i < n; ++i) karte->GibFeld(r.Ort(i)).SetzeStrasse(true, true);
+  if (!Zerlege(t, fehler)) return false;
+  const int32_t vorlage = Finde(t.daten, TYP_BAHNHOF);
+  std::vector<uint32_t> ids{IdVon(t.daten.objekte[vorlage])};
+  for (int32_t i = 1; i < n; ++i)
+    ids.push_back(Vervielfaeltige(t, vorlage, r.Ort(i).x - r.Ort(0).x, r.Ort(i).y - r.Ort(0).y));
+  for (int32_t i = 0; i < n; ++i) {
+    std::vector<uint32_t> partner;
+    if (alle) {
+      partner.reserve(ids.size());
+      for (int32_t j = 0; j < n; ++j)
+        if (j != i) partner.push_back(ids[j]);
+    } else {
+      const int32_t s = i % r.spalten;
+      if (s > 0) partner.push_back(ids[i - 1]);
+      if (s + 1 < r.spalten && i + 1 < n) partner.push_back(ids[i + 1]);
+      if (i >= r.spalten) partner.push_back(ids[i - r.spalten]);
+      if (i + r.spalten < n) partner.push_back(ids[i + r.spalten]);
+    }
+    const std::size_t index = i == 0 ? static_cast<std::size_t>(vorlage) : t.daten.objekte.size() - (n - i);
+    if (!SetzeIds(t, index, VERBUNDENE, partner, fehler)) return false;
+  }
+  return true;
+}
+
+bool ZuegeOhneWaggon(SPIELTEILE& t, int32_t n, std::string& fehler) {
+  if (!BaueWelt(Land(12, 3), fehler)) return false;
+  BAHNHOF* a = Baue<BAHNHOF>(TYP_BAHNHOF, 1, 1);
+  BAHNHOF* b = Baue<BAHNHOF>(TYP_BAHNHOF, 10, 1);
+  if (!a || !b) return fehler = "keine Bahnh\xF6" "fe", false;
+  BAHNHOF::Verbinde(a, b, false);
+  BAHNHOF::Verbinde(b, a, false);
+  WARENMENGE fracht;
+  fracht[HOLZ] = 5;
+  if (!a->SendeZug(b, fracht)) return fehler = "kein Zug", false;
+  if (!Zerlege(t, fehler)) return false;
+  const int32_t zug = Finde(t.daten, TYP_ZUG);
+  std::size_t quelle = 0;
+  const uint32_t quellId = static_cast<uint32_t>(LiesSatzfeld(t.daten.objekte[zug], "Quelle"));
+  while (IdVon(t.daten.objekte[quelle]) != quellId) ++quelle;
+  std::vector<uint32_t> zuege{IdVon(t.daten.objekte[zug])};
+  for (int32_t i = 1; i < n; ++i) zuege.push_back(Vervielfaeltige(t, zug, 0, 0));
+  return SetzeIds(t, quelle, ZUGLISTE, zuege, fehler);
+}
+
+// A farm and a bakery on one road; the farm's carrier walks Korn to the bakery. The
+// carrier's index, its home's and the template's ids.
+bool Traeger(SPIELTEILE& t, std::size_t& traeger, std::size_t& farm, std::string& fehler) {
+  if (!BaueWelt({"====================", "####################", "####################"}, fehler)) return false;
+  auto* f = Baue<FARM>(TYP_FARM, 1, 1);
+  auto* b = Baue<BACK>(TYP_BACK, 16, 1);
+  if (!f || !b) return fehler = "keine Farm oder B\xE4" "ckerei", false;
+  f->lager[KORN] = 10;
+  f->arbeiterDaheim = f->GibArbeiterbedarf();
+  f->traegerDaheim = f->GibTraegerbedarf();
+  b->arbeiterDaheim = b->GibArbeiterbedarf();
+  const WEG weg = FindeWeg(f->GibFeld(), b->GibFeld(), WEGREGEL::STRASSE, WEGGRENZE);
+  if (weg.empty() || !f->SendeWare(b, KORN, 1, &weg)) return fehler = "kein Tr\xE4ger", false;
+  if (!Zerlege(t, fehler)) return false;
+  traeger = static_cast<std::size_t>(Finde(t.daten, TYP_ZALP));
+  farm = static_cast<std::size_t>(Finde(t.daten, TYP_FARM));
+  return true;
+}
+
+bool SiedlerAufEinemFeld(SPIELTEILE& t, int32_t n, std::string& fehler) {
+  std::size_t traeger = 0, farm = 0;
+  if (!Traeger(t, traeger, farm, fehler)) return false;
+  std::vector<uint32_t> ids{IdVon(t.daten.objekte[traeger])};
+  for (int32_t i = 1; i < n; ++i) ids.push_back(Vervielfaeltige(t, traeger, 0, 0));
+  return SetzeIds(t, farm, TRAEGERLISTE, ids, fehler);
+}
+
+bool TraegerDoppelt(SPIELTEILE& t, int32_t n, std::string& fehler) {
+  std::size_t traeger = 0, farm = 0;
+  if (!Traeger(t, traeger, farm, fehler)) return false;
+  return SetzeIds(t, farm, TRAEGERLISTE, std::vector<uint32_t>(static_cast<std::size_t>(n), IdVon(t.daten.objekte[traeger])),
+                  fehler);
+}
+
+bool Strategiekarte(SPIELTEILE& t, GRENZFALL fall, int32_t n, std::string& fehler) {
+  if (!BaueWelt(Land(10, 10), fehler)) return false;
+  if (!Zerlege(t, fehler)) return false;
+  if (fall == GRENZFALL::PROVGESCHW) {
+    const std::vector<uint8_t> wert = Int32Bytes(n);
+    std::copy(wert.begin(), wert.end(), t.saetzeNach.begin() + 12);  // the head's ProvGeschw
+    return true;
+  }
+  LISTENSCHREIBER liste;
+  for (std::size_t i = 0; i < t.daten.provinzen.size(); ++i) {
+    std::vector<uint32_t> nachbarn(t.daten.provinzen[i].nachbarn.begin(), t.daten.provinzen[i].nachbarn.end());
+    if (i == 0) nachbarn.insert(nachbarn.end(), static_cast<std::size_t>(n), nachbarn.front());
+    liste.SchreibeIds(nachbarn);
+  }
+  if (liste.GibDaten().size() < t.listenNach.size()) {
+    fehler = "Nachbarlisten k\xFCrzer als gelesen";
+    return false;
+  }
+  t.listenNach = liste.GibDaten();
+  return true;
+}
+
+}  // namespace
+
+const std::vector<GRENZFALLDATEN>& Grenzfaelle() { return FAELLE; }
+
+const GRENZFALLDATEN& GibGrenzfall(GRENZFALL fall) { return FAELLE[static_cast<std::size_t>(fall)]; }
+
+bool SucheGrenzfall(const std::string& name, GRENZFALL& fall) {
+  for (const GRENZFALLDATEN& daten : FAELLE)
+    if (name == daten.name) {
+      fall = daten.fall;
+      return true;
+    }
+  return false;
+}
+
+bool WirdAbgelehnt(GRENZFALL fall, int32_t n) {
+  const GRENZFALLDATEN& daten = GibGrenzfall(fall);
+  return n < daten.geladenAb || n > daten.geladenBis;
+}
+
+bool SchreibeGrenzfall(const std::string& ordner, const std::string& name, GRENZFALL fall,
+                       int32_t n, std::string& fehler, GRENZFALLBILD* bild) {
+  const int32_t kleinste = fall == GRENZFALL::PROVGESCHW ? std::numeric_limits<int32_t>::min()
+                           : fall == GRENZFALL::NACHBARN ? 0
+                                                         : 1;
+  if (n < kleinste) {
+    fehler = std::string(GibGrenzfall(fall).name) + ": Gr\xF6\xDF" "e " + std::to_string(n) + " ung\xFCltig";
+    return false;
+  }
+  SPIELTEILE t;
+  bool gut = false;
+  switch (fall) {
+    case GRENZFALL::HAEFEN: gut = Haefen(t, n, fehler); break;
+    case GRENZFALL::BAEUME: gut = Baeume(t, n, fehler); break;
+    case GRENZFALL::LIEFERANTEN: gut = Lieferanten(t, n, false, fehler); break;
+    case GRENZFALL::LIEFERANTEN_ERREICHBAR: gut = Lieferanten(t, n, true, fehler); break;
+    case GRENZFALL::BAHNHOEFE: gut = Bahnhoefe(t, n, true, fehler); break;
+    case GRENZFALL::BAHNHOEFE_BAUBAR: gut = Bahnhoefe(t, n, false, fehler); break;
+    case GRENZFALL::ZUEGE_OHNE_WAGGON: gut = ZuegeOhneWaggon(t, n, fehler); break;
+    case GRENZFALL::SIEDLER_AUF_EINEM_FELD: gut = SiedlerAufEinemFeld(t, n, fehler); break;
+    case GRENZFALL::NACHBARN:
+    case GRENZFALL::PROVGESCHW: gut = Strategiekarte(t, fall, n, fehler); break;
+    case GRENZFALL::TRAEGER_DOPPELT: gut = TraegerDoppelt(t, n, fehler); break;
+  }
+  return gut && SchreibePaar(ordner, name, t, bild, fehler);
+}

@@ -1,0 +1,85 @@
+#pragma once
+// Saved games at the edge of what the loader takes: one shape each (10,000 airship ports,
+// 200,000 trees out of a woodcutter's reach, ...) at any size, for the tests, the
+// benchmarks and the real game. The game itself builds one object of each kind the shape
+// needs on a small hand-drawn world and writes it with its own writer; the builder then
+// copies those records and their list data n times with new ids and places and writes the
+// pair compressed, so that a save of 10,000 ports costs no more than its files, whatever
+// the code of the day makes of them when they are loaded.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class OBJEKTSATZ;
+
+// The shapes. Buildings stand on land with their anchor field a road, as the player's
+// placement leaves them; no island has a headquarters. Copies stand on a grid two fields
+// apart, as many to a row as a side of the largest map (300) holds.
+enum class GRENZFALL {
+  HAEFEN,  // n airship ports (2 x 2)
+  // A woodcutter at (1, 1) with its worker and carrier at home, and n trees from column
+  // WEGGRENZE + 5 on, beyond its path search, several to a field when the columns to the
+  // map's edge are not enough.
+  BAEUME,
+  // n farms holding 10 Korn with their workers and carrier at home, in rows under a road
+  // row each, the road rows joined down the west edge; below them n/10 (at least 1)
+  // bakeries with their worker at home, wanting Korn, each on a road field of its own.
+  LIEFERANTEN,
+  LIEFERANTEN_ERREICHBAR,  // the same with a road row over each row of bakeries, joined to the farms'
+  BAHNHOEFE,               // n stations importing every good on demand, each linked to all others
+  BAHNHOEFE_BAUBAR,        // the same, each linked to its (up to 4) neighbours on the grid
+  // n trains sent loaded from one station to another on one island and saved before they
+  // have left, so without a wagon; the sending station lists them all.
+  ZUEGE_OHNE_WAGGON,
+  // n carriers of a farm on one field, walking the same path along a road to a bakery with
+  // one Korn; the farm lists them all as its carriers under way.
+  SIEDLER_AUF_EINEM_FELD,
+  NACHBARN,         // on an empty world: the first province lists its first neighbour n more times
+  PROVGESCHW,       // on an empty world: the saved ProvGeschw is n (any number)
+  TRAEGER_DOPPELT,  // the farm of SIEDLER_AUF_EINEM_FELD listing its one carrier n times
+};
+
+struct GRENZFALLDATEN {
+  GRENZFALL fall;
+  const char* name;       // as the tool takes it
+  const char* was;        // what n counts
+  int32_t imBericht;      // the size measured in the fault report
+  // The sizes the loader is to take, both ends included (the rest it refuses): the game
+  // writes no more of the shape, or a save of more fills more than a file may hold.
+  int32_t geladenAb;
+  int32_t geladenBis;
+  // Words one of which the log's reason names when the loader refuses the shape, split
+  // by '|'.
+  const char* grund;
+};
+
+// Every shape, in the order of the enum.
+const std::vector<GRENZFALLDATEN>& Grenzfaelle();
+const GRENZFALLDATEN& GibGrenzfall(GRENZFALL fall);
+// The shape of that name; false when there is none.
+bool SucheGrenzfall(const std::string& name, GRENZFALL& fall);
+// Whether the loader is to refuse the shape at size n.
+bool WirdAbgelehnt(GRENZFALL fall, int32_t n);
+
+// The ids of the list row of that name (as the class's record table names it) in an
+// object's list data; false when the class has no such row or the data ends before it.
+bool LiesIdListe(const OBJEKTSATZ& satz, const std::vector<uint8_t>& liste, const std::string& name,
+                 std::vector<uint32_t>& ids);
+
+// The value of the record's field of that name (as the class's record table names it);
+// NaN when the class has no such field.
+double LiesSatzfeld(const OBJEKTSATZ& satz, const std::string& name);
+
+// What a pair written holds, for the tool's report.
+struct GRENZFALLBILD {
+  int32_t breite = 0, hoehe = 0;
+  int32_t objekte = 0;
+  std::size_t saetze = 0, listen = 0;  // both files' bytes decompressed
+};
+
+// Writes "<ordner>/Spielstaende/<name>.tsz" and ".tlz" with the shape at size n. Needs the
+// game's global objects (as the start of the program builds them); the running world is
+// replaced by the small world the objects were made on. False with the reason when n is
+// out of the shape's range or a step fails.
+bool SchreibeGrenzfall(const std::string& ordner, const std::string& name, GRENZFALL fall,
+                       int32_t n, std::string& fehler, GRENZFALLBILD* bild = nullptr);
