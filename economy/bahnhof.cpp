@@ -19,6 +19,11 @@ namespace {
 constexpr int32_t GUETER = 18;  // goods 1 to 18 are traded
 constexpr int32_t HQ_GENUG = 10;  // import as needed: unload while the HQ holds at most this
 constexpr int32_t EXPORT_VORRAT = 9;  // export as needed: fetch while holding at most this
+constexpr int32_t ZUEGE_UNTERWEGS = 1;  // a station sends no train while one of its own is under way
+// A bridge leaves a station in each of the four directions at most: the bridge's first
+// field (or the station at its end) closes the direction, and the far end is always a new
+// station. So a station is linked with four others at most.
+constexpr int32_t BRUECKEN_MAX = 4;
 
 }  // namespace
 
@@ -214,8 +219,8 @@ void BAHNHOF::Ticke() {
 const SATZTABELLE<BAHNHOF>& BahnhofSatz() {
   static const SATZTABELLE<BAHNHOF> tabelle(GebaeudeSatz(), {}, {}, {
       {&BAHNHOF::modi, "Modi", MODUS_IMMER_IMPORT, MODUS_IMMER_EXPORT},
-      {&BAHNHOF::zuege, "Z\xFCge", Typmaske({TYP_ZUG})},
-      {&BAHNHOF::verbunden, "verbundene Bahnh\xF6" "fe", Typmaske({TYP_BAHNHOF})},
+      Eigene(Hoechstens<BAHNHOF>(ZUEGE_UNTERWEGS, {&BAHNHOF::zuege, "Z\xFCge", Typmaske({TYP_ZUG})})),
+      Hoechstens<BAHNHOF>(BRUECKEN_MAX, {&BAHNHOF::verbunden, "verbundene Bahnh\xF6" "fe", Typmaske({TYP_BAHNHOF})}),
   });
   return tabelle;
 }

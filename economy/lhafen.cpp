@@ -118,7 +118,7 @@ void LHAFEN::EmpfangeLuftschiff(LSCHIFF* schiff) {
 
 const SATZTABELLE<LHAFEN>& LhafenSatz() {
   static const SATZTABELLE<LHAFEN> tabelle(BahnhofSatz(), {}, {}, {
-      {&LHAFEN::luftschiffe, "Luftschiffe", Typmaske({TYP_LSCHIFF})},
+      Eigene(Hoechstens<LHAFEN>(HOECHSTENS_UNTERWEGS, {&LHAFEN::luftschiffe, "Luftschiffe", Typmaske({TYP_LSCHIFF})})),
   });
   return tabelle;
 }
