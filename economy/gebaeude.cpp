@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/aufwand.h"
 #include "core/globale.h"
 #include "core/objektliste.h"
 #include "economy/hauptq.h"
@@ -68,6 +69,7 @@ void GEBAUDE::EntferneTraeger(ZALP* zalp) { Streiche(traegerUnterwegs, zalp); }
 
 bool GEBAUDE::HatTraegerNach(const GEBAUDE* ziel) const {
   for (const VERWEIS<ZALP>& v : traegerUnterwegs) {
+    ++aufwand.listenschritte;
     ZALP* traeger = v.Gib();
     if (traeger != nullptr && traeger->ziel.GibAdresse() == ziel && traeger->ziel.IstLebendig())
       return true;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/aufwand.h"
 #include "core/globale.h"
 #include "core/objektliste.h"
 #include "economy/hauptq.h"
@@ -39,6 +40,7 @@ const std::vector<int32_t>& Lieferanten(int32_t ware) {
 }
 
 int32_t Lebende(const std::list<VERWEIS<ZALP>>& liste) {
+  aufwand.listenschritte += liste.size();
   int32_t n = 0;
   for (const VERWEIS<ZALP>& v : liste) n += v.IstLebendig() ? 1 : 0;
   return n;
@@ -146,8 +148,10 @@ void PRODGEB::EntferneTraeger(ZALP* zalp) {
 }
 
 void PRODGEB::BereinigeListen() {
-  for (auto* liste : {&traegerUnterwegs, &arbeiterWeg, &angefordert})
+  for (auto* liste : {&traegerUnterwegs, &arbeiterWeg, &angefordert}) {
+    aufwand.listenschritte += liste->size();
     liste->remove_if([](const VERWEIS<ZALP>& v) { return !v.IstLebendig(); });
+  }
 }
 
 void PRODGEB::FordereZalp(HAUPTQ* hq) {

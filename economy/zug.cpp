@@ -122,4 +122,4 @@ void ZUG::Verknuepfe() { ZugSatz().Verknuepfe(*this); }
 
 void ZUG::Uebergib(BAHNHOF* station) { station->EmpfangeZug(this); }
 
-void ZUG::Austragen(BAHNHOF* station) { station->StreicheZug(this); }
+void ZUG::Austragen(BAHNHOF* station) { station->VergissZug(this); }
