@@ -84,10 +84,12 @@ ZALP* GEBAUDE::BeliefereEinmal(GEBAUDE* ziel, GEBAUDE* sender, int32_t ware, int
 }
 
 ZALP* GEBAUDE::BeliefereEinmalMitSuche(GEBAUDE* ziel, GEBAUDE* sender, int32_t ware,
-                                       int32_t menge) {
+                                       int32_t menge, WEGFLUT* vomZiel) {
   if (sender->HatTraegerNach(ziel)) return nullptr;
   // The sender would refuse anyway: no search for nothing.
   if (!sender->KannSenden(ware, menge)) return nullptr;
+  // A road path leads both ways: a sender the receiver's flood misses has none.
+  if (vomZiel != nullptr && !vomZiel->Erreicht(sender->GibFeld())) return nullptr;
   WEG weg = FindeWeg(sender->GibFeld(), ziel->GibFeld(), WEGREGEL::STRASSE, WEGGRENZE);
   if (weg.empty()) return nullptr;
   return sender->SendeWare(ziel, ware, menge, &weg);

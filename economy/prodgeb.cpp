@@ -187,11 +187,15 @@ void PRODGEB::LiefereAllesAb() {
 
 void PRODGEB::HoleWare(int32_t ware, int32_t gewollt) {
   if (angehalten || lager[ware] >= gewollt) return;
+  // Which suppliers have a road here: grown only once one of them could send.
+  WEGFLUT flut(GibFeld(), WEGREGEL::STRASSE, WEGGRENZE);
   for (int32_t typ : Lieferanten(ware)) {
     for (BASISOBJEKT* o = objektliste->FindeAufInsel(GibFeld(), typ, KEIN_KASTEN, ORT(), nullptr);
          o != nullptr; o = objektliste->FindeAufInsel(GibFeld(), typ, KEIN_KASTEN, ORT(), o)) {
+      ++aufwand.listenschritte;
       auto* lieferant = dynamic_cast<GEBAUDE*>(o);
-      if (lieferant != nullptr && BeliefereEinmalMitSuche(this, lieferant, ware, gewollt)) return;
+      if (lieferant != nullptr && BeliefereEinmalMitSuche(this, lieferant, ware, gewollt, &flut))
+        return;
     }
   }
   HAUPTQ* hq = GibHauptquartier();
