@@ -1,7 +1,8 @@
 #pragma once
 // The pair measured in every iteration of a benchmark against the bare screen: what is
 // measured, then the screen filled and flipped, each timed on its own. The counters
-// <name>_us and LeererSchirm_us are their means, Verhaeltnis the first over the second.
+// <name>_us and LeererSchirm_us are their means, Verhaeltnis the first over the second;
+// `hoechstens` keeps the longest single measurement.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -10,7 +11,7 @@
 
 struct PAARMESSUNG {
   using UHR = std::chrono::steady_clock;
-  std::chrono::duration<double, std::micro> zeit{0}, leer{0};
+  std::chrono::duration<double, std::micro> zeit{0}, leer{0}, hoechstens{0};
 
   template <class WAS>
   void Miss(WAS&& was, SDL_Surface* schirm) {
@@ -22,6 +23,7 @@ struct PAARMESSUNG {
     auto c = UHR::now();
     zeit += b - a;
     leer += c - b;
+    if (b - a > hoechstens) hoechstens = b - a;
   }
   void Melde(benchmark::State& state, const std::string& name) const {
     const double n = state.iterations() > 0 ? static_cast<double>(state.iterations()) : 1.0;
