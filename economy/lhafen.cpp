@@ -207,11 +207,17 @@ int32_t LHAFEN::ZaehleLuftschiffe() const {
   return n;
 }
 
-bool LHAFEN::KannSenden() const {
+bool LHAFEN::KannSenden() {
   int32_t n = 0;
-  for (const VERWEIS<LSCHIFF>& v : luftschiffe) {
+  for (auto it = luftschiffe.begin(); it != luftschiffe.end();) {
     ++aufwand.listenschritte;
-    if (v.IstLebendig() && ++n >= HOECHSTENS_UNTERWEGS) return false;
+    if (!it->IstLebendig()) {
+      it = luftschiffe.erase(it);
+    } else if (++n >= HOECHSTENS_UNTERWEGS) {
+      return false;
+    } else {
+      ++it;
+    }
   }
   return true;
 }

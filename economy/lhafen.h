@@ -79,8 +79,11 @@ class LHAFEN : public BAHNHOF {
   bool IstSauber() const;
   // Drops the links to ports that no longer exist.
   void Bereinige();
-  // Fewer than three of its airships under way (counts no further than that).
-  bool KannSenden() const;
+  // Fewer than three of its airships under way (counts no further than that). Entries of
+  // airships gone leave the list on the way: none is counted or saved, and a list that
+  // holds such entries (one read from a save that lists another port's airships) is not
+  // walked for them again.
+  bool KannSenden();
   // The partners of a clean list in list order, kept as a plain array between changes of
   // the list, so that the tick's walk over them does not chase the list's entries.
   const std::vector<LHAFEN*>& GibFolge();

@@ -343,3 +343,30 @@ TEST_F(LhafenVorbildTest, ArbeitWaechstMitDenLinks) {
   objektliste->Leere();
   EXPECT_LE(aufwand.Summe(), FUELLER + 2 * P * P);
 }
+
+// A port whose list holds many airships gone (a save may list another port's airships
+// with it, which then vanish elsewhere): in the ports' frame the first asker's walk drops
+// them, the others do not walk them again.
+TEST_F(LhafenVorbildTest, VerschwundeneLuftschiffeKostenEinmal) {
+  constexpr uint64_t P = 20;
+  constexpr uint64_t WEG = 500;
+  Beginne(false);
+  LHAFEN* lieferer = Hafen(15, 9, 0);
+  LHAFEN* andere = Hafen(14, 9, 0);
+  lieferer->SetzeModus(KOHLE, MODUS_IMMER_EXPORT, false);
+  lieferer->lager[KOHLE] = 1000;
+  for (uint64_t i = 0; i < WEG; ++i) {
+    auto* schiff = dynamic_cast<LSCHIFF*>(Neu(TYP_LSCHIFF, 14, 9, 0));
+    ASSERT_NE(schiff, nullptr);
+    schiff->Sende(andere, lieferer, WARENMENGE());
+    lieferer->luftschiffe.emplace_back(schiff);
+    objektliste->Entferne(schiff);
+  }
+  for (uint64_t i = 0; i < P; ++i)
+    Hafen(i % 14, i / 14, 0)->SetzeModus(KOHLE, MODUS_IMMER_IMPORT, false);
+  for (int i = 0; i < 58; ++i) objektliste->Ticke();
+  aufwand = AUFWAND();
+  objektliste->Ticke();
+  EXPECT_EQ(lieferer->ZaehleLuftschiffe(), 3);
+  EXPECT_LE(aufwand.verweisproben, WEG + 20 * P);
+}
