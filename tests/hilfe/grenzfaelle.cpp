@@ -380,7 +380,10 @@ bool Haefen(SPIELTEILE& t, int32_t n, std::string& fehler) {
   std::vector<std::string> zeilen = Land(r.rand + r.spalten * 2 + 1, r.rand + r.zeilen * 2 + 1);
   for (int32_t i = 1; i < n; ++i) zeilen[r.Ort(i).y][r.Ort(i).x] = '=';
   if (!BaueWelt(zeilen, fehler)) return false;
-  if (!Baue<LHAFEN>(TYP_LHAFEN, r.Ort(0).x, r.Ort(0).y)) return fehler = "kein Hafen", false;
+  auto* erster = Baue<LHAFEN>(TYP_LHAFEN, r.Ort(0).x, r.Ort(0).y);
+  if (!erster) return fehler = "kein Hafen", false;
+  // Every port always imports Holz, which none has: each one's tick asks every partner.
+  erster->SetzeModus(HOLZ, MODUS_IMMER_IMPORT, false);
   if (!Zerlege(t, fehler)) return false;
   const int32_t hafen = Finde(t.daten, TYP_LHAFEN);
   for (int32_t i = 1; i < n; ++i)
