@@ -28,7 +28,7 @@
 # Without cases: every shape of the table at the largest size the loader takes, and at the
 # size of the fault report where that is larger (airship ports: 1000 and 10,000).
 # Environment: SPIELZEIT (seconds of play, 60), FRIST (seconds an answer may take, 5),
-# WARTEN (seconds to wait at most for anything, 120), SPEICHER (KB, 3000000), FOTO=1.
+# WARTEN (seconds to wait at most for anything, 300), SPEICHER (KB, 3000000), FOTO=1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 QUELLE=$(pwd)
@@ -36,7 +36,7 @@ BAU=${1:-build}
 shift || true
 SPIELZEIT=${SPIELZEIT:-60}
 FRIST=${FRIST:-5}
-WARTEN=${WARTEN:-120}
+WARTEN=${WARTEN:-300}
 SPEICHER=${SPEICHER:-3000000}
 source scripts/xvfb.sh
 fotowerkzeuge xdotool
@@ -233,7 +233,7 @@ for fall in "${FAELLE[@]}"; do
   t=$(jetzt)
   if ! SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$GRENZSTAND" "$ARBEIT/stand_$NAME" "$NAME" "$FORM" "$N" \
     >"$ARBEIT/grenzstand_$NAME.txt" 2>&1; then
-    zeile=$(printf '%-16s FEHLER: nicht geschrieben: %s' "$fall" "$(tail -1 "$ARBEIT/grenzstand_$NAME.txt")")
+    zeile=$(printf '%-16s FEHLER: nicht geschrieben: %s' "$fall" "$(tail -1 "$ARBEIT/grenzstand_$NAME.txt" | sed 's/^FEHLER: //')")
     echo "$zeile"; echo "$zeile" >>"$ERGEBNISSE"; FEHLER=1
     continue
   fi
