@@ -94,4 +94,33 @@ void Reihe(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_Ticke)->ArgNames({"Tausend", "Laeufer"})->Apply(Reihe)->Unit(benchmark::kMicrosecond);
 
+// A crowd of walkers on one field of the shown layer, all going to and fro on the same path
+// together: they share their keys and cross into the next field at once.
+void BM_TickeGedraenge(benchmark::State& state) {
+  BaueWelt();
+  std::vector<BASISOBJEKT*> gedraenge;
+  for (int32_t y = 0; y < karte->hoehe && gedraenge.empty(); ++y)
+    for (int32_t x = 0; x + 1 < karte->breite && gedraenge.empty(); ++x) {
+      POSITION a(x, y, GEZEIGT), b(x + 1, y, GEZEIGT);
+      if (!karte->GibFeld(a).IstLand() || !karte->GibFeld(b).IstLand()) continue;
+      for (int64_t i = 0; i < state.range(0); ++i) {
+        auto* p = static_cast<PENDLER*>(
+            objektliste->Erzeuge(TYP_ZALP, x, y, GEZEIGT, PLATZIERUNG::KEINE));
+        p->hin.push_back(b);
+        p->zurueck.push_back(a);
+        p->FolgeWeg(&p->hin, WEGREGEL::LAND);
+        gedraenge.push_back(p);
+      }
+    }
+  for (int i = 0; i < 3; ++i) objektliste->Ticke();
+  for (auto _ : state) objektliste->Ticke();
+  state.counters["Objekte"] = static_cast<double>(objektliste->GibAnzahl());
+  EntfernePendler();
+}
+BENCHMARK(BM_TickeGedraenge)
+    ->ArgNames({"Laeufer"})
+    ->Arg(16000)
+    ->Arg(32000)
+    ->Unit(benchmark::kMicrosecond);
+
 }  // namespace

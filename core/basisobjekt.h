@@ -36,6 +36,7 @@ struct LISTENPLATZ {
   SORTIERLISTE* liste = nullptr;
   int32_t lage = 0;     // the key the entry was put in place by
   int32_t bewegt = -1;  // index among the list's moved objects, -1: not moved since
+  int64_t rang = 0;     // grows along a run of equal lage: the entry's place in its run
   bool amEnde = false;  // appended behind the ordered part since the last sort
 };
 

@@ -40,7 +40,9 @@ bool VergleicheZeichenschluessel(const BASISOBJEKT* a, const BASISOBJEKT* b) {
   return a->zeichenschluessel < b->zeichenschluessel;
 }
 
-OBJEKTLISTE::OBJEKTLISTE() = default;
+uint64_t OBJEKTLISTE::umordnungen = 0;
+
+OBJEKTLISTE::OBJEKTLISTE() { ++umordnungen; }
 
 OBJEKTLISTE::~OBJEKTLISTE() {
   Protokolliere("Objektliste l\xF6schen");
@@ -48,6 +50,7 @@ OBJEKTLISTE::~OBJEKTLISTE() {
 }
 
 void OBJEKTLISTE::SetzeEbenen(int32_t ebenen) {
+  ++umordnungen;
   if (ebenen < 0) ebenen = 0;
   while (static_cast<int32_t>(sortiert.size()) > ebenen) {
     sortiert.pop_back();
@@ -108,6 +111,7 @@ void OBJEKTLISTE::Loese(BASISOBJEKT* o) {
     liste->erase(eintrag);
     liste = nullptr;
   };
+  ++umordnungen;
   if (o->sortiertPlatz.liste != nullptr) o->sortiertPlatz.liste->Loese(o);
   if (o->zeichenPlatz.liste != nullptr) o->zeichenPlatz.liste->Loese(o);
   loese(o->inselListe, o->inselEintrag);
@@ -138,6 +142,7 @@ void OBJEKTLISTE::Ticke() {
     if (sortierbedarf[sortierzeiger]) {
       sortierbedarf[sortierzeiger] = false;
       sortiert[sortierzeiger]->Sortiere();
+      ++umordnungen;
     }
     // The draw order waits for its layer to be shown, but its flag stays until then.
     if (zeichenbedarf[sortierzeiger] && sortierzeiger == gezeigteEbene) {
@@ -183,6 +188,7 @@ void OBJEKTLISTE::Entferne(BASISOBJEKT* objekt) {
 
 void OBJEKTLISTE::Leere() {
   ++leerungen;
+  ++umordnungen;
   leerend = true;
   rauch.Leere();
   // Destructors make no new objects meanwhile (see WirdGeleert) but may remove others;
@@ -216,6 +222,10 @@ void OBJEKTLISTE::Versetze(BASISOBJEKT* o, ORT alt, ORT neu) {
     Haenge(o, o->inselListe, o->inselEintrag, inselNeu);
     Haenge(o, o->typListe, o->typEintrag, TypListe(feld, o->GibTyp()));
   }
+  // Within the map and its layer the entry stays where it stands with a key inside the map.
+  if (!karte->IstGueltig(feld) || feld.z >= GibEbenen() ||
+      o->sortiertPlatz.liste != sortiert[feld.z].get())
+    ++umordnungen;
   // Off the map (a path over anything may lead there) the object keeps its lists; its new
   // keys count at the next re-sort of its old layer all the same.
   if (feld.z < 0 || feld.z >= GibEbenen()) {

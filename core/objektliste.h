@@ -76,6 +76,10 @@ class OBJEKTLISTE {
   }
   // Number of objects in the index.
   size_t GibAnzahl() const;
+  // Counts, over all object lists, the changes of the sorted lists other than an object
+  // entered at the end of one: removals, re-sorts, moves to another layer or off the map.
+  // While it stays the same, a walk over a sorted list may go on from where it ended.
+  static uint64_t GibUmordnungen() { return umordnungen; }
   // Frames stepped since the start of the run.
   int32_t GibTaktzaehler() const { return taktzaehler; }
 
@@ -116,6 +120,7 @@ class OBJEKTLISTE {
   int32_t taktzaehler = 0;
   uint32_t leerungen = 0;           // counts Leere, so a step notices the world was cleared
   bool leerend = false;             // Leere is deleting the objects
+  static uint64_t umordnungen;
 };
 
 // The strict orders of the two per-layer lists.

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
-#include <utility>
+
+#include "core/aufwand.h"
 
 namespace {
 
@@ -93,21 +94,12 @@ void SORTIERLISTE::Leere() {
 }
 
 void SORTIERLISTE::OrdneNachListe(std::vector<BASISOBJEKT*>& objekte) const {
-  // In the ordered part the list runs by lage; within a run of equal lage the place in
-  // the run decides, counted from the run's head.
-  std::vector<std::pair<std::pair<int32_t, size_t>, BASISOBJEKT*>> rang;
-  rang.reserve(objekte.size());
-  for (BASISOBJEKT* o : objekte) {
-    const LISTENPLATZ& p = Platz(o);
-    size_t n = 0;
-    auto kopf = koepfe.find(p.lage);
-    if (kopf != koepfe.end())
-      for (auto it = Platz(kopf->second).eintrag; *it != o; ++it) ++n;
-    rang.push_back({{p.lage, n}, o});
-  }
-  std::sort(rang.begin(), rang.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (size_t i = 0; i < rang.size(); ++i) objekte[i] = rang[i].second;
+  // In the ordered part the list runs by lage, and within a run of equal lage by rank.
+  std::sort(objekte.begin(), objekte.end(), [this](BASISOBJEKT* a, BASISOBJEKT* b) {
+    const LISTENPLATZ& pa = Platz(a);
+    const LISTENPLATZ& pb = Platz(b);
+    return pa.lage != pb.lage ? pa.lage < pb.lage : pa.rang < pb.rang;
+  });
 }
 
 OBJEKTZEIGERLISTE::iterator SORTIERLISTE::Anfang(std::map<int32_t, BASISOBJEKT*>::iterator kopf) {
@@ -121,6 +113,8 @@ void SORTIERLISTE::Sortiere() {
   // in list order, then the appended entries in their order. Moved entries whose key is
   // their lage already stand where a stable sort leaves them.
   std::vector<BASISOBJEKT*> wandernde;
+  wandernde.reserve(bewegte.size() + angehaengt);
+  aufwand.listenschritte += bewegte.size() + angehaengt;
   for (BASISOBJEKT* o : bewegte) {
     LISTENPLATZ& p = Platz(o);
     p.bewegt = -1;
@@ -156,16 +150,22 @@ void SORTIERLISTE::Sortiere() {
   });
   // Each goes in front of the first remaining entry that must follow it; the remaining
   // entries are in order already and their run index is not touched until all are in.
+  // So each joins its run at the front (ranked below all given before, in the order they
+  // go in) or at the end (ranked above).
   std::vector<OBJEKTZEIGERLISTE::iterator> vor(folge.size());
+  int64_t vorn = vordersterRang;
   for (size_t i = 0; i < folge.size(); ++i) {
     int32_t k = Schluessel(wandernde[folge[i]]);
     vor[i] = Anfang(vorne[folge[i]] ? koepfe.lower_bound(k) : koepfe.upper_bound(k));
+    if (vorne[folge[i]]) --vorn;
   }
+  vordersterRang = vorn;
   for (size_t i = 0; i < folge.size(); ++i) {
     BASISOBJEKT* o = wandernde[folge[i]];
     LISTENPLATZ& p = Platz(o);
     liste.splice(vor[i], seite, p.eintrag);
     p.lage = Schluessel(o);
+    p.rang = vorne[folge[i]] ? vorn++ : ++hintersterRang;
     p.amEnde = false;
   }
   // New run heads: a wanderer heads its run when the entry before it has another lage.
@@ -191,12 +191,15 @@ void SORTIERLISTE::SammleImKasten(ORT unten, ORT oben, int32_t kmin, int32_t kma
   OrdneNachListe(davor);
   OrdneNachListe(dahinter);
   ergebnis.insert(ergebnis.end(), davor.begin(), davor.end());
+  aufwand.listenschritte += bewegte.size() + 2 * angehaengt;
   auto ende = std::prev(liste.end(), static_cast<std::ptrdiff_t>(angehaengt));
   auto kopf = koepfe.lower_bound(kmin);
   if (kopf != koepfe.end()) {
     for (auto it = OBJEKTZEIGERLISTE::const_iterator(Platz(kopf->second).eintrag);
-         it != ende && Platz(*it).lage <= kmax; ++it)
+         it != ende && Platz(*it).lage <= kmax; ++it) {
+      ++aufwand.listenschritte;
       if (ImKasten(*it, unten, oben)) ergebnis.push_back(*it);
+    }
   }
   ergebnis.insert(ergebnis.end(), dahinter.begin(), dahinter.end());
   for (auto it = ende; it != liste.end(); ++it)

@@ -8,7 +8,9 @@
 //
 // To do so the list remembers, for every object in its ordered part, the key it was put in
 // place by (its "lage"); the ordered part is sorted by lage, and runs of equal lage are
-// found through an index of run heads.
+// found through an index of run heads. Within a run the entries carry ranks that grow along
+// it, so that moved entries are put in list order without walking their runs: an entry only
+// ever joins a run at its front or at its end.
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -52,7 +54,7 @@ class SORTIERLISTE {
   void VergissBewegt(BASISOBJEKT* o);
   // Takes an entry of the ordered part out of the run index (the entry stays in the list).
   void LoeseKopf(BASISOBJEKT* o);
-  // Moved objects of the ordered part in list order.
+  // Moved objects of the ordered part in list order: by lage, within a run by rank.
   void OrdneNachListe(std::vector<BASISOBJEKT*>& objekte) const;
   // The entry of a run head, or the end of the ordered part for none.
   OBJEKTZEIGERLISTE::iterator Anfang(std::map<int32_t, BASISOBJEKT*>::iterator kopf);
@@ -63,4 +65,8 @@ class SORTIERLISTE {
   std::vector<BASISOBJEKT*> bewegte;    // objects whose key may differ from their lage
   std::map<int32_t, BASISOBJEKT*> koepfe;  // lage -> first entry of that run
   size_t angehaengt = 0;                // entries at the end, behind the ordered part
+  // The lowest and the highest rank given so far: an entry put at the front of a run is
+  // ranked below, one put at its end above, every rank given before.
+  int64_t vordersterRang = 0;
+  int64_t hintersterRang = 0;
 };

@@ -8,7 +8,12 @@
 
 namespace {
 
-int32_t suchnummer = 0;  // raised at the start of every search
+int32_t suchnummer = 0;  // raised at the start of every search and flood
+
+int32_t NeueSuchnummer() {
+  suchnummer = static_cast<int32_t>(static_cast<uint32_t>(suchnummer) + 1u);
+  return suchnummer;
+}
 
 bool Erlaubt(WEGREGEL regel, const FELD& f) {
   switch (regel) {
@@ -52,8 +57,7 @@ bool SindEbenenVerbunden(POSITION a, POSITION b) {
 }
 
 WEG FindeWeg(POSITION start, POSITION ziel, WEGREGEL regel, int32_t maxSchritte) {
-  suchnummer = static_cast<int32_t>(static_cast<uint32_t>(suchnummer) + 1u);
-  const int32_t n = suchnummer;
+  const int32_t n = NeueSuchnummer();
   const bool alles = regel == WEGREGEL::ALLES;
 
   static std::vector<KNOTEN> knoten;  // the frontiers of all rounds, one after the other
@@ -94,6 +98,43 @@ WEG FindeWeg(POSITION start, POSITION ziel, WEGREGEL regel, int32_t maxSchritte)
     ende = knoten.size();
   }
   return WEG();
+}
+
+WEGFLUT::WEGFLUT(POSITION start_, WEGREGEL regel_, int32_t maxSchritte_)
+    : start(start_), regel(regel_), maxSchritte(maxSchritte_) {}
+
+void WEGFLUT::Beginne() {
+  nummer = NeueSuchnummer();
+  runde = 0;
+  knoten.assign(1, start);  // not marked: FindeWeg sees its start only from a neighbour
+  anfang = 0;
+  ende = 1;
+}
+
+bool WEGFLUT::Erreicht(POSITION ziel) {
+  // Paths between layers are not a flood's: asked, it searches.
+  if (regel == WEGREGEL::ALLES) return !FindeWeg(start, ziel, regel, maxSchritte).empty();
+  if (!karte->IstGueltig(ziel)) return false;
+  if (nummer == 0 || nummer != suchnummer) Beginne();
+  const FELD& zielfeld = karte->GibFeld(ziel);
+  // The rounds of FindeWeg, without its goal test.
+  while (zielfeld.suchmarke != nummer && runde < maxSchritte && anfang < ende) {
+    aufwand.wegfelder += ende - anfang;
+    for (size_t i = anfang; i < ende; ++i) {
+      for (const POSITION& richtung : RICHTUNGEN) {
+        const POSITION m = knoten[i] + richtung;
+        if (!karte->IstGueltig(m)) continue;
+        FELD& f = karte->GibFeld(m);
+        if (f.suchmarke == nummer) continue;
+        f.suchmarke = nummer;
+        if (Erlaubt(regel, f)) knoten.push_back(m);
+      }
+    }
+    anfang = ende;
+    ende = knoten.size();
+    ++runde;
+  }
+  return zielfeld.suchmarke == nummer;
 }
 
 bool IstWegFrei(WEG& weg, WEGREGEL regel) {

@@ -3,6 +3,7 @@
 // north, east, south, west, under one of three rules (roads, free land, anything).
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 #include "core/position.h"
 
@@ -26,6 +27,34 @@ enum class WEGREGEL {
 // The shortest path of at most maxSchritte steps from start to ziel, or an empty one.
 // The goal is accepted whatever stands on it; the start is not tested.
 WEG FindeWeg(POSITION start, POSITION ziel, WEGREGEL regel, int32_t maxSchritte);
+
+// What FindeWeg from one start reaches under the road or land rule, for a loop
+// that would otherwise search once per candidate: the same search without a goal, grown
+// round by round only as far as a question needs, at most one whole search per flood.
+// A field is reached when the search would first see it as a neighbour of a field it
+// walks on; that is exactly when FindeWeg(start, field) finds a path, the start itself
+// only by way of a neighbour. Both rules test the fields between the ends only, so a path
+// leads from the field back to the start just as well: the flood also answers
+// FindeWeg(field, start). The marks are those of the path search: after any other search
+// the flood begins anew, and it knows nothing of changes to the map since it began (made
+// and asked within one step of one object, it needs to). Under ALLES each question is a
+// search of its own.
+class WEGFLUT {
+ public:
+  WEGFLUT(POSITION start, WEGREGEL regel, int32_t maxSchritte);
+  bool Erreicht(POSITION ziel);
+
+ private:
+  void Beginne();
+
+  const POSITION start;
+  const WEGREGEL regel;
+  const int32_t maxSchritte;
+  int32_t nummer = 0;  // the search whose marks are the flood's; 0 = not begun
+  int32_t runde = 0;   // rounds grown
+  std::vector<POSITION> knoten;  // the frontiers of all rounds grown, one after the other
+  size_t anfang = 0, ende = 0;   // the frontier of the next round
+};
 
 // Whether a stored path may still be walked. Untested while the island of its first
 // field is unchanged since the path was found or last confirmed; otherwise every field is

@@ -1,7 +1,9 @@
 #include "economy/bahnhof.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "core/aufwand.h"
 #include "core/feld.h"
 #include "core/globale.h"
 #include "core/karte.h"
@@ -19,6 +21,12 @@ namespace {
 constexpr int32_t GUETER = 18;  // goods 1 to 18 are traded
 constexpr int32_t HQ_GENUG = 10;  // import as needed: unload while the HQ holds at most this
 constexpr int32_t EXPORT_VORRAT = 9;  // export as needed: fetch while holding at most this
+constexpr int32_t ZUEGE_UNTERWEGS = 1;  // a station sends no train while one of its own is under way
+// A bridge leaves a station in each of the four directions at most: the bridge's first
+// field (or the station at its end) closes the direction, and the far end is always a new
+// station. So a station is linked with four others at most.
+constexpr int32_t BRUECKEN_MAX = 4;
+constexpr size_t KURZE_ZUGLISTE = 8;  // a train list struck at once up to this length
 
 }  // namespace
 
@@ -37,9 +45,12 @@ BAHNHOF::BAHNHOF() : BAHNHOF(TYP_BAHNHOF) {}
 BAHNHOF::BAHNHOF(int32_t klasse) : GEBAUDE(klasse), modi(WARENANZAHL, MODUS_IGNORIERT) {}
 
 BAHNHOF::~BAHNHOF() {
-  // While the whole world is cleared the map goes with it: only the lists are left.
-  const bool welt = objektliste != nullptr && !objektliste->WirdGeleert() && karte != nullptr;
+  // While the whole world is cleared the map and every partner go with it: nothing is left
+  // to tidy, and a partner's list walked for each link would cost links squared.
+  if (objektliste != nullptr && objektliste->WirdGeleert()) return;
+  const bool welt = objektliste != nullptr && karte != nullptr;
   for (const VERWEIS<BAHNHOF>& v : verbunden) {
+    ++aufwand.listenschritte;
     BAHNHOF* partner = v.Gib();
     if (partner == nullptr) continue;
     if (welt) RaeumeBruecke(*partner);
@@ -71,8 +82,10 @@ void BAHNHOF::Verbinde(BAHNHOF* bahnhof, BAHNHOF* partner, bool trennen) {
 
 std::vector<BAHNHOF*> BAHNHOF::GibVerbundene() const {
   std::vector<BAHNHOF*> lebende;
-  for (const VERWEIS<BAHNHOF>& v : verbunden)
+  for (const VERWEIS<BAHNHOF>& v : verbunden) {
+    ++aufwand.listenschritte;
     if (BAHNHOF* b = v.Gib()) lebende.push_back(b);
+  }
   return lebende;
 }
 
@@ -89,14 +102,24 @@ void BAHNHOF::SetzeModus(int32_t ware, int32_t modus, bool spiegeln) {
   if (partner.size() == 1) partner.front()->SetzeModus(ware, 4 - modi[ware], false);
 }
 
-// Counted in 64 bits: each of the counts may be near WARENGRENZE.
-int64_t BAHNHOF::GibBestand(int32_t ware) {
-  int64_t bestand = lager[ware];
-  if (HAUPTQ* hq = GibHauptquartier()) bestand += hq->lager[ware];
-  for (BAHNHOF* partner : GibVerbundene())
-    if (ZUG* zug = partner->SucheZug(this)) bestand += zug->ladung[ware];
+// Counted in 64 bits: each of the counts may be near WARENGRENZE. One walk over the links
+// counts every good.
+BESTAENDE BAHNHOF::ZaehleBestaende() {
+  BESTAENDE bestand{};
+  HAUPTQ* hq = GibHauptquartier();
+  for (int32_t w = 0; w < WARENANZAHL; ++w)
+    bestand[w] = int64_t{lager[w]} + (hq != nullptr ? hq->lager[w] : 0);
+  for (const VERWEIS<BAHNHOF>& v : verbunden) {
+    ++aufwand.listenschritte;
+    const BAHNHOF* partner = v.Gib();
+    const ZUG* zug = partner != nullptr ? partner->SucheZug(this) : nullptr;
+    if (zug == nullptr) continue;
+    for (int32_t w = 0; w < WARENANZAHL; ++w) bestand[w] += zug->ladung[w];
+  }
   return bestand;
 }
+
+int64_t BAHNHOF::GibBestand(int32_t ware) { return ZaehleBestaende()[ware]; }
 
 void BAHNHOF::GibAngebot(WARENMENGE& menge) const {
   for (int32_t w = 1; w <= GUETER; ++w) {
@@ -108,6 +131,7 @@ void BAHNHOF::GibAngebot(WARENMENGE& menge) const {
 
 ZUG* BAHNHOF::SucheZug(const BAHNHOF* ziel) const {
   for (const VERWEIS<ZUG>& v : zuege) {
+    ++aufwand.listenschritte;
     ZUG* zug = v.Gib();
     if (zug != nullptr && zug->ziel.GibAdresse() == ziel && zug->ziel.IstLebendig()) return zug;
   }
@@ -126,6 +150,10 @@ ZUG* BAHNHOF::SendeZug(BAHNHOF* ziel, const WARENMENGE& fracht) {
 }
 
 void BAHNHOF::StreicheZug(const ZUG* zug) { StreicheVerweis(zuege, zug); }
+
+void BAHNHOF::VergissZug(const ZUG* zug) {
+  if (zuege.size() <= KURZE_ZUGLISTE) StreicheZug(zug);
+}
 
 void BAHNHOF::Entlade(int32_t ware) {
   if (lager[ware] < 1) return;
@@ -167,13 +195,27 @@ void BAHNHOF::Tausche() {
 
 WARENMENGE BAHNHOF::Bedarf() {
   WARENMENGE wunsch;
+  // Counted once, when the first good imported as needed asks.
+  std::optional<BESTAENDE> bestand;
   for (int32_t w = 1; w <= GUETER; ++w) {
     const int32_t modus = GibModus(w);
+    if (modus == MODUS_BEDARF_IMPORT && !bestand) bestand = ZaehleBestaende();
     if (modus == MODUS_IMMER_IMPORT ||
-        (modus == MODUS_BEDARF_IMPORT && GibBestand(w) < ANFRAGEMENGE))
+        (modus == MODUS_BEDARF_IMPORT && (*bestand)[w] < ANFRAGEMENGE))
       wunsch[w] = ANFRAGEMENGE;
   }
   return wunsch;
+}
+
+std::vector<const BAHNHOF*> BAHNHOF::GibZiele() const {
+  std::vector<const BAHNHOF*> ziele;
+  for (const VERWEIS<ZUG>& v : zuege) {
+    ++aufwand.listenschritte;
+    const ZUG* zug = v.Gib();
+    if (zug != nullptr && zug->ziel.IstLebendig()) ziele.push_back(zug->ziel.GibAdresse());
+  }
+  std::sort(ziele.begin(), ziele.end());
+  return ziele;
 }
 
 void BAHNHOF::Disponiere() {
@@ -181,11 +223,16 @@ void BAHNHOF::Disponiere() {
   // but the draw belongs to the game's sequence of random numbers.
   Zufall();
   WARENMENGE wunsch = Bedarf();
+  // Nothing wanted: no partner is asked.
+  if (!IstEtwas(wunsch)) return;
+  // Where this station's own trains run; its list does not change while it asks.
+  const std::vector<const BAHNHOF*> ziele = GibZiele();
   for (BAHNHOF* partner : GibVerbundene()) {
     WARENMENGE angebot = wunsch;
     partner->GibAngebot(angebot);
     // One train at a time between two stations, in either direction.
-    if (IstEtwas(angebot) && partner->SucheZug(this) == nullptr && SucheZug(partner) == nullptr &&
+    if (IstEtwas(angebot) && !std::binary_search(ziele.begin(), ziele.end(), partner) &&
+        partner->SucheZug(this) == nullptr &&
         partner->lager >= angebot && partner->SendeZug(this, angebot) != nullptr) {
       partner->lager - angebot;
       wunsch - angebot;
@@ -202,11 +249,16 @@ bool BAHNHOF::NimmLadung(ZUG& fahrzeug) {
 
 void BAHNHOF::EmpfangeZug(ZUG* zug) {
   if (!NimmLadung(*zug)) return;  // at its destination it has turned home already
-  StreicheZug(zug);
+  VergissZug(zug);
   objektliste->Entferne(zug);
 }
 
 void BAHNHOF::Ticke() {
+  // Entries of trains gone that a long list kept (see VergissZug) leave it.
+  if (zuege.size() > KURZE_ZUGLISTE) {
+    aufwand.listenschritte += zuege.size();
+    zuege.remove_if([](const VERWEIS<ZUG>& v) { return !v.IstLebendig(); });
+  }
   Tausche();
   Disponiere();
 }
@@ -214,8 +266,8 @@ void BAHNHOF::Ticke() {
 const SATZTABELLE<BAHNHOF>& BahnhofSatz() {
   static const SATZTABELLE<BAHNHOF> tabelle(GebaeudeSatz(), {}, {}, {
       {&BAHNHOF::modi, "Modi", MODUS_IMMER_IMPORT, MODUS_IMMER_EXPORT},
-      {&BAHNHOF::zuege, "Z\xFCge", Typmaske({TYP_ZUG})},
-      {&BAHNHOF::verbunden, "verbundene Bahnh\xF6" "fe", Typmaske({TYP_BAHNHOF})},
+      Eigene(Hoechstens<BAHNHOF>(ZUEGE_UNTERWEGS, {&BAHNHOF::zuege, "Z\xFCge", Typmaske({TYP_ZUG})})),
+      Hoechstens<BAHNHOF>(BRUECKEN_MAX, {&BAHNHOF::verbunden, "verbundene Bahnh\xF6" "fe", Typmaske({TYP_BAHNHOF})}),
   });
   return tabelle;
 }

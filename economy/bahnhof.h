@@ -5,6 +5,7 @@
 // what it wants. A station that can supply sends a train, which unloads at the asking
 // station and comes back empty. The lift and the airship port build on the station and
 // replace its dispatcher.
+#include <array>
 #include <cstdint>
 #include <list>
 #include <vector>
@@ -30,6 +31,9 @@ int32_t GueltigerModus(int32_t modus);
 
 // One request: at most this much of each good travels per vehicle.
 constexpr int32_t ANFRAGEMENGE = 10;
+
+// What a station counts of each good, in 64 bits (see BAHNHOF::GibBestand).
+using BESTAENDE = std::array<int64_t, WARENANZAHL>;
 
 // Whether some entry of the amount is above 0.
 bool IstEtwas(const WARENMENGE& menge);
@@ -66,6 +70,8 @@ class BAHNHOF : public GEBAUDE {
   // What of the good the station counts as available or coming: its stock, its
   // headquarters' stock and the cargo of the trains of the linked stations heading here.
   int64_t GibBestand(int32_t ware);
+  // The same for every good at once, in one walk over the links.
+  BESTAENDE ZaehleBestaende();
   // Cuts wanted amounts down to what this station gives: its stock for the goods it
   // exports (nothing of a count below 0), else 0. Entry 0 stays as it is.
   void GibAngebot(WARENMENGE& menge) const;
@@ -81,6 +87,11 @@ class BAHNHOF : public GEBAUDE {
   void Tausche();
   // Takes a train out of the train list.
   void StreicheZug(const ZUG* zug);
+  // The same for a train about to be deleted, when the list is short (a station of the
+  // game's own lists at most one train); from a longer one, which only a saved game makes,
+  // its entry goes with the other dead ones at the station's next tick, so that many
+  // trains coming home together do not each walk the whole list.
+  void VergissZug(const ZUG* zug);
   // The linked stations that still exist, in the order of linking.
   std::vector<BAHNHOF*> GibVerbundene() const;
 
@@ -97,6 +108,9 @@ class BAHNHOF : public GEBAUDE {
   // Wanted amounts: a request for each good always imported, and for each good imported
   // as needed while less than a request is counted.
   WARENMENGE Bedarf();
+  // The stations this station's live trains run to (those still standing), sorted by
+  // address, one walk over its train list.
+  std::vector<const BAHNHOF*> GibZiele() const;
 
  private:
   // Clears the road of the bridge fields from here towards the partner.

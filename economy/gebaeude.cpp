@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/aufwand.h"
 #include "core/globale.h"
 #include "core/objektliste.h"
 #include "economy/hauptq.h"
@@ -68,6 +69,7 @@ void GEBAUDE::EntferneTraeger(ZALP* zalp) { Streiche(traegerUnterwegs, zalp); }
 
 bool GEBAUDE::HatTraegerNach(const GEBAUDE* ziel) const {
   for (const VERWEIS<ZALP>& v : traegerUnterwegs) {
+    ++aufwand.listenschritte;
     ZALP* traeger = v.Gib();
     if (traeger != nullptr && traeger->ziel.GibAdresse() == ziel && traeger->ziel.IstLebendig())
       return true;
@@ -82,10 +84,12 @@ ZALP* GEBAUDE::BeliefereEinmal(GEBAUDE* ziel, GEBAUDE* sender, int32_t ware, int
 }
 
 ZALP* GEBAUDE::BeliefereEinmalMitSuche(GEBAUDE* ziel, GEBAUDE* sender, int32_t ware,
-                                       int32_t menge) {
+                                       int32_t menge, WEGFLUT* vomZiel) {
   if (sender->HatTraegerNach(ziel)) return nullptr;
   // The sender would refuse anyway: no search for nothing.
   if (!sender->KannSenden(ware, menge)) return nullptr;
+  // A road path leads both ways: a sender the receiver's flood misses has none.
+  if (vomZiel != nullptr && !vomZiel->Erreicht(sender->GibFeld())) return nullptr;
   WEG weg = FindeWeg(sender->GibFeld(), ziel->GibFeld(), WEGREGEL::STRASSE, WEGGRENZE);
   if (weg.empty()) return nullptr;
   return sender->SendeWare(ziel, ware, menge, &weg);

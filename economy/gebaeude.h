@@ -74,11 +74,13 @@ class GEBAUDE : public TICKOBJ {
 
   // At most one delivery from a sender to a receiver on the road: none while one of the
   // sender's carriers is on its way to the target; else the sender's SendeWare along the
-  // given path (none for an empty one), or along a path searched now.
+  // given path (none for an empty one), or along a path searched now. The search is only
+  // made for a sender that could send and, when given the road flood from the receiver
+  // (WEGGRENZE rounds), that it reaches.
   static ZALP* BeliefereEinmal(GEBAUDE* ziel, GEBAUDE* sender, int32_t ware, int32_t menge,
                                const WEG& weg);
   static ZALP* BeliefereEinmalMitSuche(GEBAUDE* ziel, GEBAUDE* sender, int32_t ware,
-                                       int32_t menge);
+                                       int32_t menge, WEGFLUT* vomZiel = nullptr);
   // Whether one of the carriers under way is walking to this target.
   bool HatTraegerNach(const GEBAUDE* ziel) const;
 

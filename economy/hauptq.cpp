@@ -1,5 +1,6 @@
 #include "economy/hauptq.h"
 
+#include "core/aufwand.h"
 #include "core/globale.h"
 #include "core/karte.h"
 #include "core/objektliste.h"
@@ -71,15 +72,18 @@ void HAUPTQ::Ticke() {
     return;
   }
   const POSITION feld = GibFeld();
+  // Which stations have a road here (a road path leads both ways).
+  WEGFLUT flut(feld, WEGREGEL::STRASSE, WEGGRENZE);
   for (BASISOBJEKT* o = objektliste->FindeAufInsel(feld, TYP_BAHNHOF, KEIN_KASTEN, ORT(), nullptr);
        o != nullptr; o = objektliste->FindeAufInsel(feld, TYP_BAHNHOF, KEIN_KASTEN, ORT(), o)) {
+    ++aufwand.listenschritte;
     auto* bahnhof = dynamic_cast<GEBAUDE*>(o);
     if (bahnhof == nullptr) continue;
     // A station holding none of the owed goods is not worth a path search.
     bool hatEtwas = false;
     for (const auto& e : BAUMATERIAL)
       hatEtwas = hatEtwas || (lager[e.ware] < 0 && bahnhof->KannSenden(e.ware, 1));
-    if (!hatEtwas) continue;
+    if (!hatEtwas || !flut.Erreicht(bahnhof->GibFeld())) continue;
     WEG weg = FindeWeg(bahnhof->GibFeld(), feld, WEGREGEL::STRASSE, WEGGRENZE);
     if (!weg.empty()) FordereBaumaterial(bahnhof, weg);
   }

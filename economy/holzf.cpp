@@ -1,5 +1,6 @@
 #include "economy/holzf.h"
 
+#include "core/aufwand.h"
 #include "core/globale.h"
 #include "core/objektliste.h"
 #include "economy/zalp.h"
@@ -51,16 +52,18 @@ BASISOBJEKT* HOLZF::SucheZiel(int32_t typ, WEG& weg) {
   BASISOBJEKT* bestes = nullptr;
   int32_t besteWeite = WEITE_UNBEKANNT;
   const POSITION feld = GibFeld();
+  // Which targets a search from here would reach; the path is searched for the winner only.
+  WEGFLUT flut(feld, WEGREGEL::LAND, WEGGRENZE);
   for (BASISOBJEKT* o = objektliste->FindeAufInsel(feld, typ, KEIN_KASTEN, ORT(), nullptr);
        o != nullptr; o = objektliste->FindeAufInsel(feld, typ, KEIN_KASTEN, ORT(), o)) {
+    ++aufwand.listenschritte;
     const double dx = o->x - x, dy = o->y - y;
     const int32_t weite = static_cast<int32_t>(dx * dx + dy * dy);
-    if (weite >= besteWeite) continue;  // only a strictly nearer one is worth a search
-    WEG kandidat = FindeWeg(feld, o->GibFeld(), WEGREGEL::LAND, WEGGRENZE);
-    if (kandidat.empty()) continue;
+    if (weite >= besteWeite) continue;  // only a strictly nearer one is worth asking
+    if (!flut.Erreicht(o->GibFeld())) continue;
     bestes = o;
     besteWeite = weite;
-    weg = std::move(kandidat);
   }
+  if (bestes != nullptr) weg = FindeWeg(feld, bestes->GibFeld(), WEGREGEL::LAND, WEGGRENZE);
   return bestes;
 }

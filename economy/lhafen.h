@@ -9,9 +9,20 @@
 
 #include "economy/bahnhof.h"
 
+class LHAFEN;
 class LSCHIFF;
 template <class K>
 class SATZTABELLE;
+
+// One end of the link between two ports: the partner, and the entry of the partner's list
+// that links back here, so that either port leaves the other's list in one step.
+struct HAFENLINK {
+  LHAFEN* hafen = nullptr;  // follow it only while the link is known to be live
+  uint64_t nummer = 0;      // the partner's serial number
+  std::list<HAFENLINK>::iterator gegenstueck;
+
+  bool IstLebendig() const;
+};
 
 // The airship fuel of the whole game in percent: 100 at program start; saved with the game
 // after the game clock.
@@ -43,8 +54,6 @@ class LHAFEN : public BAHNHOF {
   void Lade(const OBJEKTSATZ& satz, LISTENLESER& liste) override;
   void Verknuepfe() override;
 
-  // Forgets the first link to the port.
-  void Trenne(const LHAFEN* hafen);
   // An airship has arrived: its cargo joins the stock; one come home is deleted.
   void EmpfangeLuftschiff(LSCHIFF* schiff);
   // Takes an airship out of the list of those under way.
@@ -57,8 +66,31 @@ class LHAFEN : public BAHNHOF {
   std::vector<LHAFEN*> GibPartner() const;
 
   std::list<VERWEIS<LSCHIFF>> luftschiffe;  // sent and not yet home
-  std::list<VERWEIS<LHAFEN>> partner;       // every other port
+  std::list<HAFENLINK> partner;             // every other port
   int32_t animation = 0;
+
+ private:
+  // Links the port with another, both ways, each at the end of its list.
+  void Verlinke(LHAFEN* anderer);
+  // Takes this port out of the lists of its live partners.
+  void LoeseLinks();
+  // True when no port was deleted since this one last dropped the dead from its list:
+  // then every link in it is live and needs no lookup.
+  bool IstSauber() const;
+  // Drops the links to ports that no longer exist.
+  void Bereinige();
+  // Fewer than three of its airships under way (counts no further than that). Entries of
+  // airships gone leave the list on the way: none is counted or saved, and a list that
+  // holds such entries (one read from a save that lists another port's airships) is not
+  // walked for them again.
+  bool KannSenden();
+  // The partners of a clean list in list order, kept as a plain array between changes of
+  // the list, so that the tick's walk over them does not chase the list's entries.
+  const std::vector<LHAFEN*>& GibFolge();
+
+  uint64_t bereinigt;  // the count of deleted ports when the list was last known clean
+  std::vector<LHAFEN*> folge;
+  bool folgeGilt = false;  // folge holds the list as it is
 };
 
 // The saved record of an airship port.

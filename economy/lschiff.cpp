@@ -57,7 +57,7 @@ void LSCHIFF::Austragen(BAHNHOF* station) {
 const SATZTABELLE<LSCHIFF>& LschiffSatz() {
   static const SATZTABELLE<LSCHIFF> tabelle(BewegtSatz(), {}, {
       // offset, member, name, the types a saved id may name
-      {100, &LSCHIFF::quelle, "Quelle", Typmaske({TYP_LHAFEN})},
+      Besitzer<LSCHIFF>({100, &LSCHIFF::quelle, "Quelle", Typmaske({TYP_LHAFEN})}),
       {104, &LSCHIFF::ziel, "Ziel", Typmaske({TYP_LHAFEN})},
       {108, SATZTYP::FLAG, &LSCHIFF::beladen, "beladen"},
   }, {

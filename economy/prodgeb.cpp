@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/aufwand.h"
 #include "core/globale.h"
 #include "core/objektliste.h"
 #include "economy/hauptq.h"
@@ -39,6 +40,7 @@ const std::vector<int32_t>& Lieferanten(int32_t ware) {
 }
 
 int32_t Lebende(const std::list<VERWEIS<ZALP>>& liste) {
+  aufwand.listenschritte += liste.size();
   int32_t n = 0;
   for (const VERWEIS<ZALP>& v : liste) n += v.IstLebendig() ? 1 : 0;
   return n;
@@ -146,8 +148,10 @@ void PRODGEB::EntferneTraeger(ZALP* zalp) {
 }
 
 void PRODGEB::BereinigeListen() {
-  for (auto* liste : {&traegerUnterwegs, &arbeiterWeg, &angefordert})
+  for (auto* liste : {&traegerUnterwegs, &arbeiterWeg, &angefordert}) {
+    aufwand.listenschritte += liste->size();
     liste->remove_if([](const VERWEIS<ZALP>& v) { return !v.IstLebendig(); });
+  }
 }
 
 void PRODGEB::FordereZalp(HAUPTQ* hq) {
@@ -183,11 +187,15 @@ void PRODGEB::LiefereAllesAb() {
 
 void PRODGEB::HoleWare(int32_t ware, int32_t gewollt) {
   if (angehalten || lager[ware] >= gewollt) return;
+  // Which suppliers have a road here: grown only once one of them could send.
+  WEGFLUT flut(GibFeld(), WEGREGEL::STRASSE, WEGGRENZE);
   for (int32_t typ : Lieferanten(ware)) {
     for (BASISOBJEKT* o = objektliste->FindeAufInsel(GibFeld(), typ, KEIN_KASTEN, ORT(), nullptr);
          o != nullptr; o = objektliste->FindeAufInsel(GibFeld(), typ, KEIN_KASTEN, ORT(), o)) {
+      ++aufwand.listenschritte;
       auto* lieferant = dynamic_cast<GEBAUDE*>(o);
-      if (lieferant != nullptr && BeliefereEinmalMitSuche(this, lieferant, ware, gewollt)) return;
+      if (lieferant != nullptr && BeliefereEinmalMitSuche(this, lieferant, ware, gewollt, &flut))
+        return;
     }
   }
   HAUPTQ* hq = GibHauptquartier();

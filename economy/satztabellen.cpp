@@ -23,7 +23,7 @@ constexpr TYPMASKE ZALPE = Typmaske({TYP_ZALP});
 const SATZTABELLE<GEBAUDE>& GebaeudeSatz() {
   static const SATZTABELLE<GEBAUDE> tabelle(BasisSatz(), {}, {}, {
       {&GEBAUDE::lager, "Lager"},
-      {&GEBAUDE::traegerUnterwegs, "Tr\xE4ger unterwegs", ZALPE},
+      Eigene<GEBAUDE>({&GEBAUDE::traegerUnterwegs, "Tr\xE4ger unterwegs", ZALPE}),
   });
   return tabelle;
 }
@@ -44,8 +44,8 @@ const SATZTABELLE<PRODGEB>& ProduktionSatz() {
       {52, SATZTYP::INT32, &P::traegerDaheim, "Tr\xE4ger daheim", GELADEN, 0.0, DAHEIM_MAX},
       {56, SATZTYP::INT32, &P::arbeiterDaheim, "Arbeiter daheim", GELADEN, 0.0, DAHEIM_MAX},
   }, {
-      {&P::arbeiterWeg, "Arbeiter unterwegs", ZALPE},
-      {&P::angefordert, "angefordert", ZALPE},
+      Eigene<P>({&P::arbeiterWeg, "Arbeiter unterwegs", ZALPE}),
+      Eigene<P>({&P::angefordert, "angefordert", ZALPE}),
   });
   return tabelle;
 }

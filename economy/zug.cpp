@@ -101,11 +101,12 @@ void ZUG::ErreicheZiel() {
 }
 
 // The wagon is saved with the train, so that a loaded train keeps following it instead
-// of making a second one.
+// of making a second one. A train stays in its station's list of trains from its sending
+// until it is deleted, so while its station lives the station's list names it.
 const SATZTABELLE<ZUG>& ZugSatz() {
   static const SATZTABELLE<ZUG> tabelle(BewegtSatz(), {}, {
       // offset, member, name, the types a saved id may name
-      {100, &ZUG::quelle, "Quelle", Typmaske({TYP_BAHNHOF})},
+      Besitzer<ZUG>({100, &ZUG::quelle, "Quelle", Typmaske({TYP_BAHNHOF})}),
       {104, &ZUG::ziel, "Ziel", Typmaske({TYP_BAHNHOF})},
       {108, SATZTYP::FLAG, &ZUG::beladen, "beladen"},
       {112, &ZUG::waggon, "Waggon", Typmaske({TYP_WAGGON})},
@@ -121,4 +122,4 @@ void ZUG::Verknuepfe() { ZugSatz().Verknuepfe(*this); }
 
 void ZUG::Uebergib(BAHNHOF* station) { station->EmpfangeZug(this); }
 
-void ZUG::Austragen(BAHNHOF* station) { station->StreicheZug(this); }
+void ZUG::Austragen(BAHNHOF* station) { station->VergissZug(this); }

@@ -53,7 +53,7 @@ class ZUG : public BEWEGTOBJ {
  protected:
   // The station takes the vehicle in (cargo, and deletion when it came home).
   virtual void Uebergib(BAHNHOF* station);
-  // The sending station forgets the vehicle.
+  // The sending station forgets the vehicle, which is deleted right after.
   virtual void Austragen(BAHNHOF* station);
 };
 

@@ -1,7 +1,8 @@
 #pragma once
-// The body of every fuzz target: runs one check in a scratch folder of its own (made at the
-// first input, so paths handed to the target must be absolute, and removed when the run
-// ends) and stops the run with the check's finding, so libFuzzer keeps the input.
+// The body of every fuzz target: runs one check in a scratch folder of its own (made under
+// the temporary folder, $TMPDIR where set, at the first input, so paths handed to the target
+// must be absolute, and removed when the run ends) and stops the run with the check's
+// finding, so libFuzzer keeps the input.
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,9 +14,10 @@
 #include "fuzz/pruefungen.h"
 
 inline int Fuzze(PRUEFUNG pruefe, const uint8_t* daten, std::size_t groesse) {
-  static char ordner[] = "/tmp/tb-fuzz-XXXXXX";
+  static std::string ordner =
+      (std::filesystem::temp_directory_path() / "tb-fuzz-XXXXXX").string();
   static bool bereit = [] {
-    if (!mkdtemp(ordner) || chdir(ordner) != 0) return false;
+    if (!mkdtemp(ordner.data()) || chdir(ordner.c_str()) != 0) return false;
     std::atexit([] {
       std::error_code fehler;
       std::filesystem::remove_all(ordner, fehler);

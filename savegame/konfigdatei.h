@@ -22,6 +22,10 @@ constexpr const char* ZAHLSCHLUESSEL[ZAHLEN] = {
 constexpr const char* SPIELNAME = "SpielName";
 constexpr const char* GRAFIKNAME = "GrafikName";
 
+// The enemy's speed: the launcher offers 5, 15 and 40; the game takes the range between.
+constexpr int PROV_GESCHW_MIN = 5;
+constexpr int PROV_GESCHW_MAX = 40;
+
 constexpr std::size_t SCHLUESSEL_MAX = 199;  // the longest key a reader takes
 constexpr std::size_t NAME_LAENGE = 29;      // the longest name a reader takes
 constexpr std::size_t ZEILE_MAX = 1024;      // a line is kept up to this length, the rest read past

@@ -1,5 +1,6 @@
 #include "savegame/objektsatz.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -117,7 +118,8 @@ bool SATZFORM::PruefeListe(const OBJEKTSATZ& satz, LISTENLESER& liste, const KAR
                            std::vector<SATZVERWEIS>& verweise, std::string& fehler) const {
   for (const SATZFELD& feld : felder)
     if (feld.ziele != MASKE_KEINE)
-      verweise.push_back({static_cast<uint32_t>(satz.LiesInt32(feld.offset)), feld.ziele, feld.name, true});
+      verweise.push_back({static_cast<uint32_t>(satz.LiesInt32(feld.offset)), feld.ziele, feld.name, true,
+                          false, feld.besitzer});
   for (const LISTENFELD& feld : listenfelder) {
     const std::string name = std::string(feld.name) + ": ";
     switch (feld.art) {
@@ -134,7 +136,16 @@ bool SATZFORM::PruefeListe(const OBJEKTSATZ& satz, LISTENLESER& liste, const KAR
       case LISTENART::IDS: {
         std::vector<uint32_t> ids;
         if (!liste.LiesIds(ids)) return fehler = name + liste.Fehler(), false;
-        for (uint32_t id : ids) verweise.push_back({id, feld.ziele, feld.name, false});
+        // The game lists an object once and drops the entries of objects gone.
+        if (feld.hoechstens >= 0 && ids.size() > static_cast<std::size_t>(feld.hoechstens))
+          return fehler = name + std::to_string(ids.size()) + " Eintr\xE4ge, h\xF6" "chstens " +
+                          std::to_string(feld.hoechstens),
+                 false;
+        std::vector<uint32_t> sortiert = ids;
+        std::sort(sortiert.begin(), sortiert.end());
+        const auto doppelt = std::adjacent_find(sortiert.begin(), sortiert.end());
+        if (doppelt != sortiert.end()) return fehler = name + std::to_string(*doppelt) + " doppelt", false;
+        for (uint32_t id : ids) verweise.push_back({id, feld.ziele, feld.name, false, feld.eigen, false});
         break;
       }
       case LISTENART::WEG: {

@@ -121,6 +121,7 @@ struct SATZFELD {
   double groesster;
   TYPMASKE ziele = MASKE_KEINE;  // a saved id: the types it may name (0 for none)
   KARTENACHSE achse = KARTENACHSE::KEINE;  // a place: below the map's size on that axis
+  bool besitzer = false;  // a saved id whose object keeps this one in a list of its own
 };
 
 // The kinds of list-file row: an amount of goods (19 int32), a list of ids (count, ids),
@@ -133,6 +134,10 @@ struct LISTENFELD {
   TYPMASKE ziele;  // IDS: the types the ids may name
   int32_t kleinster = -WARENGRENZE;  // WAREN: the range of each of the 19 numbers
   int32_t groesster = WARENGRENZE;
+  // IDS: the most entries the game ever saves in the list (-1: no such bound), and whether
+  // the objects in it belong to this object alone (each stands in no other such list).
+  int32_t hoechstens = -1;
+  bool eigen = false;
 };
 
 // A saved id met by the check, to be looked up once all records are read.
@@ -141,6 +146,8 @@ struct SATZVERWEIS {
   TYPMASKE ziele;
   const char* feld;
   bool imSatz;  // a record field, where 0 stands for none; else an entry of a list
+  bool eigen = false;     // an entry of a list of objects that belong to this one alone
+  bool besitzer = false;  // a record field naming the object that keeps this one so
 };
 
 // A field's value as a double (int32 and flags fit exactly), and the way back.
@@ -171,9 +178,10 @@ class SATZFORM {
   // no row names are not looked at.
   std::optional<SATZFEHLER> Pruefe(const OBJEKTSATZ& satz, const KARTENMASS* karte = nullptr) const;
   // Reads and checks the record's list-file data: every count against the bytes left,
-  // amounts of goods within +-WARENGRENZE, path cells on the map. The ids of the record and
-  // of its lists are added to `verweise` for the caller to look up. False with the reason
-  // in `fehler` at the first fault.
+  // amounts of goods within +-WARENGRENZE, path cells on the map, no id twice in one list
+  // and no list longer than its row allows. The ids of the record and of its lists are
+  // added to `verweise` for the caller to look up. False with the reason in `fehler` at
+  // the first fault.
   bool PruefeListe(const OBJEKTSATZ& satz, LISTENLESER& liste, const KARTENMASS& karte,
                    std::vector<SATZVERWEIS>& verweise, std::string& fehler) const;
 
@@ -300,6 +308,14 @@ SATZZEILE<K> AufKarte(KARTENACHSE achse, SATZZEILE<K> zeile) {
   return zeile;
 }
 
+// A reference whose object keeps this one in a list of objects of its own (a row made with
+// Eigene): the check takes a saved id there only when that object's list holds this one.
+template <class K>
+SATZZEILE<K> Besitzer(SATZZEILE<K> zeile) {
+  zeile.feld.besitzer = true;
+  return zeile;
+}
+
 // A row of the list file with its member: an amount of goods, a path (read back by
 // appending to the member), or a list of references (VERWEIS) saved as the ids of the
 // objects still alive.
@@ -380,6 +396,22 @@ struct LISTENZEILE {
   LESER lies;
   VERKNUEPFER verknuepfe;  // only for a list of references
 };
+
+// A list of references that the game never lets grow past `hoechstens` entries: the check
+// refuses a longer one.
+template <class K>
+LISTENZEILE<K> Hoechstens(int32_t hoechstens, LISTENZEILE<K> zeile) {
+  zeile.feld.hoechstens = hoechstens;
+  return zeile;
+}
+
+// A list of references to objects that belong to this one alone (the carriers it sent,
+// the trains under way): the check refuses an object that stands in two such lists.
+template <class K>
+LISTENZEILE<K> Eigene(LISTENZEILE<K> zeile) {
+  zeile.feld.eigen = true;
+  return zeile;
+}
 
 // The whole record of class K with its list-file data: the writer, the reader, the
 // relinking and the check in one table.

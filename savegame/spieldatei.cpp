@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <new>
 #include <set>
+#include <unordered_map>
 
 #include "core/basissatz.h"
 #include "core/globale.h"
@@ -14,9 +16,13 @@
 #include "core/objektliste.h"
 #include "core/objekttyp.h"
 #include "economy/baum.h"
+#include "economy/lhafen.h"
+#include "savegame/konfigdatei.h"
 #include "savegame/listendatei.h"
 #include "savegame/spielstand.h"
 #include "strategy/weltkarte.h"
+
+bool (*ladeStoerung)(std::size_t objekt) = nullptr;
 
 namespace {
 
@@ -173,6 +179,11 @@ class LESER {
   std::size_t stelle = 0;
 };
 
+// The reason a save with more airship ports than a game holds is refused, and not written.
+std::string ZuVieleHaefen(int32_t haefen) {
+  return std::to_string(haefen) + " Luftschiffh\xE4" "fen, h\xF6" "chstens " + std::to_string(LHAFEN_MAX);
+}
+
 // An island's reserves: each within what play holds them to.
 bool LiesVorrat(LISTENLESER& liste, LESER& satz, WARENMENGE& waren) {
   if (!liste.LiesWarenmenge(waren)) return satz.Listenfehler(liste.Fehler());
@@ -252,6 +263,11 @@ bool LiesObjekte(LESER& satz, LISTENLESER& liste, const std::vector<uint8_t>& li
   const KARTENMASS karte{d.breite, d.hoehe, d.ebenen};
   std::map<uint32_t, int32_t> typen;  // saved id -> type code
   std::vector<std::pair<uint32_t, std::vector<SATZVERWEIS>>> verweise;
+  // The objects in lists of objects that belong to one alone (carriers sent, trains and
+  // airships under way): saved id -> the id of the object whose list holds it. Play puts
+  // each such object in one list when it is made, so no save of the game has one in two.
+  std::unordered_map<uint32_t, uint32_t> besitzer;
+  int32_t haefen = 0;
   for (int32_t i = 0; i < anzahl; ++i) {
     OBJEKTSATZ& objekt = d.objekte[i];
     std::memcpy(objekt.bytes.data(), satz.Block(OBJEKTSATZ_GROESSE), OBJEKTSATZ_GROESSE);
@@ -266,11 +282,23 @@ bool LiesObjekte(LESER& satz, LISTENLESER& liste, const std::vector<uint8_t>& li
         kopf.ort.y >= d.hoehe || kopf.ort.z < 0.0 || kopf.ort.z >= d.ebenen)
       return satz.Fehler(name + " au\xDF" "erhalb der Karte");
     if (!typen.emplace(kopf.id, kopf.typ).second) return satz.Fehler(name + " doppelt");
+    if (kopf.typ == TYP_LHAFEN && ++haefen > LHAFEN_MAX)
+      return satz.Fehler(ZuVieleHaefen(haefen));
     const std::size_t anfang = liste.GibStelle();
     std::string fehler;
     verweise.emplace_back(kopf.id, std::vector<SATZVERWEIS>());
     if (!form.PruefeListe(objekt, liste, karte, verweise.back().second, fehler))
       return satz.Listenfehler(name + " (" + GibKlassenname(kopf.typ) + "), " + fehler);
+    for (const SATZVERWEIS& v : verweise.back().second) {
+      if (!v.eigen) continue;
+      const auto [eintrag, neu] = besitzer.emplace(v.id, kopf.id);
+      if (!neu)
+        return satz.Listenfehler(name + ": " + v.feld + " " + std::to_string(v.id) +
+                                 " steht schon in der Liste von Objekt " + std::to_string(eintrag->second));
+      // Each entry names another object: more than there are cannot all be there.
+      if (besitzer.size() > static_cast<std::size_t>(anzahl))
+        return satz.Listenfehler(name + ": " + v.feld + ": mehr Eintr\xE4ge als Objekte");
+    }
     d.objektlisten[i].assign(listen.begin() + static_cast<std::ptrdiff_t>(anfang),
                              listen.begin() + static_cast<std::ptrdiff_t>(liste.GibStelle()));
   }
@@ -285,6 +313,14 @@ bool LiesObjekte(LESER& satz, LISTENLESER& liste, const std::vector<uint8_t>& li
       else if (!PasstZu(v.ziele, ziel->second))
         grund = name + " ist ein " + GibKlassenname(ziel->second) + ", das passt nicht";
       if (!grund.empty()) return v.imSatz ? satz.Fehler(grund) : satz.Listenfehler(grund);
+      // A train with its station keeps its place in the station's list of trains until it
+      // is deleted (likewise an airship in its port's list).
+      if (v.besitzer && v.id != 0) {
+        const auto eintrag = besitzer.find(id);
+        if (eintrag == besitzer.end() || eintrag->second != v.id)
+          return satz.Fehler("Objekt " + std::to_string(id) + " fehlt in der Liste seiner " + v.feld + " " +
+                             std::to_string(v.id));
+      }
     }
   return true;
 }
@@ -298,6 +334,10 @@ bool LiesStrategie(LESER& satz, LISTENLESER& liste, SPIELDATEN& d) {
     return satz.Fehler("Vorrat ung\xFCltig");
   if (!InGrenzen(d.kopf.naechsteId, 0, TRUPPEN_ID_MAX))
     return satz.Fehler("naechsteId " + std::to_string(d.kopf.naechsteId) + " ung\xFCltig");
+  // The game plays with the enemy's speed of its settings, which are put into the
+  // launcher's range before the first world is made.
+  if (!InGrenzen(d.kopf.provGeschw, KONFIGDATEI::PROV_GESCHW_MIN, KONFIGDATEI::PROV_GESCHW_MAX))
+    return satz.Fehler("ProvGeschw " + std::to_string(d.kopf.provGeschw) + " ung\xFCltig");
   int32_t anzahl = 0;
   if (!satz.Anzahl(anzahl, TRUPPENSATZ_GROESSE)) return false;
   std::set<int32_t> truppen;
@@ -337,11 +377,15 @@ bool LiesStrategie(LESER& satz, LISTENLESER& liste, SPIELDATEN& d) {
     for (uint32_t n : nachbarn) provinz.nachbarn.push_back(static_cast<int32_t>(n));
     d.provinzen.push_back(std::move(provinz));
   }
-  for (const SPIELDATEN::PROVINZ& provinz : d.provinzen)
-    for (int32_t n : provinz.nachbarn)
-      if (!provinzen.count(n) || n == provinz.satz.id)
-        return satz.Fehler("Provinz " + std::to_string(provinz.satz.id) + ": Nachbar " +
-                           std::to_string(n) + " ung\xFCltig");
+  // The neighbours come from the map's fixed table: other provinces, each named once.
+  for (const SPIELDATEN::PROVINZ& provinz : d.provinzen) {
+    std::set<int32_t> gesehen;
+    for (int32_t n : provinz.nachbarn) {
+      const std::string name = "Provinz " + std::to_string(provinz.satz.id) + ": Nachbar " + std::to_string(n);
+      if (!provinzen.count(n) || n == provinz.satz.id) return satz.Fehler(name + " ung\xFCltig");
+      if (!gesehen.insert(n).second) return satz.Fehler(name + " doppelt");
+    }
+  }
   if (!satz.Anzahl(anzahl, SCHLACHTSATZ_GROESSE)) return false;
   // A province is fought over in one battle at a time, so there are at most as many
   // battles, and armies, as provinces. Its defenders are the province's own garrison, so
@@ -500,6 +544,15 @@ SPIELBILD SchreibeSpiel(FORTSCHRITT schritt, const ABFLUSS& abfluss) {
   return bild;
 }
 
+bool IstSpeicherbar(std::string& grund) {
+  int32_t haefen = 0;
+  for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
+    for (const BASISOBJEKT* objekt : objektliste->GibSortierteListe(z)) haefen += objekt->GibTyp() == TYP_LHAFEN;
+  if (haefen <= LHAFEN_MAX) return true;
+  grund = ZuVieleHaefen(haefen);
+  return false;
+}
+
 bool PruefeKartenkopf(const std::vector<uint8_t>& anfang, std::string& fehler) {
   if (anfang.size() < 12) return true;
   std::string grund;
@@ -561,6 +614,7 @@ void UebernimmSpiel(const SPIELDATEN& d, FORTSCHRITT schritt) {
     const OBJEKTSATZ& satz = d.objekte[n];
     const SATZKOPF kopf = LeseKopf(satz);
     const bool gebaeude = GibTypdaten(kopf.typ).groesse.x != 0;
+    if (ladeStoerung && ladeStoerung(n)) throw std::bad_alloc();
     BASISOBJEKT* objekt = objektliste->Erzeuge(kopf.typ, kopf.ort.x, kopf.ort.y, kopf.ort.z,
                                                gebaeude ? PLATZIERUNG::BAUEN : PLATZIERUNG::KEINE);
     if (!objekt) continue;  // logged by the factory

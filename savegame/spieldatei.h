@@ -119,6 +119,10 @@ using ABFLUSS = std::function<void(const uint8_t* daten, std::size_t laenge)>;
 // megabytes at once (fresh memory costs the first save of a run most of its time).
 SPIELBILD SchreibeSpiel(FORTSCHRITT schritt = nullptr, const ABFLUSS& abfluss = nullptr);
 
+// Whether the running world can be written as a save the loader takes: no more airship
+// ports than LHAFEN_MAX. False with the reason ("1001 Luftschiffhäfen, höchstens 1000").
+bool IstSpeicherbar(std::string& grund);
+
 // Checks the map size at the head of a record file as soon as its first 12 bytes are
 // there (true while fewer are), so that a file declaring a map no save holds is refused
 // before it is inflated; `fehler` says why. LiesSpiel checks the same.
@@ -134,5 +138,11 @@ bool LiesSpiel(const SPIELBILD& bild, SPIELDATEN& daten, std::string& fehler,
 
 // Replaces the running world, the strategy map and the game clock by a checked save. The
 // caller has closed the menus and set the loading flag. `schritt` (when given) hears of the
-// fields at 0.5, the objects at 0.7 and the strategy map at 0.9.
+// fields at 0.5, the objects at 0.7 and the strategy map at 0.9. Throws std::bad_alloc
+// when the memory runs out, with the old world already replaced by a part of the new.
 void UebernimmSpiel(const SPIELDATEN& daten, FORTSCHRITT schritt = nullptr);
+
+// Asked, when set, before UebernimmSpiel makes each object of the save (counted from 0);
+// true makes it throw std::bad_alloc there, as if the object could not be made (a test's
+// stand-in for a memory that runs out).
+extern bool (*ladeStoerung)(std::size_t objekt);

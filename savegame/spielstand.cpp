@@ -36,7 +36,7 @@ struct BEREICH {
 };
 const BEREICH BEREICHE[] = {
     {ALPHA, 0, 2, 2},         {KARTE_X, 50, 150, 100},   {KARTE_Y, 50, 150, 100},
-    {INSEL, 200, 600, 400},   {ROHSTOFFE, 50, 150, 100}, {PROV_GESCHW, 5, 40, 15},
+    {INSEL, 200, 600, 400},   {ROHSTOFFE, 50, 150, 100}, {PROV_GESCHW, PROV_GESCHW_MIN, PROV_GESCHW_MAX, 15},
     {HIMMEL, 0, 2, 2},
 };
 

@@ -68,7 +68,10 @@ class SPIELSTAND {
   // world and strategy map instead.
   void Lade();
   // The two halves under a name in "Spielstaende/"; false (one log line, ending in `sonst`:
-  // what happens instead) on failure.
+  // what happens instead) on failure. A world with more airship ports than a load takes
+  // is not saved. When the memory runs out while the checked save's world is built, the
+  // old world is gone already: what was built goes, the pair is moved aside and a new
+  // world begins (one log line), in play as at start-up.
   bool SpeichereNach(const std::string& name);
   bool LadeVon(const std::string& name, const char* sonst = "");
 
@@ -77,4 +80,12 @@ class SPIELSTAND {
   void SchliesseArchive();
   ARCHIV* paketarchiv = nullptr;       // owned; none while closed
   ARCHIV* allgemeinarchiv = nullptr;   // owned; none while closed
+
+ private:
+  // How a load ended: the game loaded; refused with the running game as it was; or the
+  // memory ran out while the world was built, and a new world replaced the lost one.
+  enum class LADUNG { GELADEN, ABGELEHNT, NEUE_WELT };
+  LADUNG LadeAus(const std::string& name, const char* sonst);
+  // A new world and strategy map of the settings in place of one not loaded.
+  void ErstelleNeueWelt();
 };

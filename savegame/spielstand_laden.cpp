@@ -7,6 +7,7 @@
 
 #include "core/globale.h"
 #include "core/karte.h"
+#include "core/kriegslager.h"
 #include "core/objektliste.h"
 #include "core/protokoll.h"
 #include "display/anzeige.h"
@@ -31,6 +32,12 @@ void Fortschritt(double anteil, const char* text) {
 
 bool SPIELSTAND::SpeichereNach(const std::string& name) {
   const std::string stamm = ORDNER + name;
+  // A world the loader would refuse is not written: the pair on the disk stays one it takes.
+  std::string grund;
+  if (!IstSpeicherbar(grund)) {
+    Protokolliere("Spielstand nicht gespeichert: " + stamm + ": " + grund);
+    return false;
+  }
   Fortschritt(0.1, "Speichere Inseln");
   // The record file is compressed as it is written, so the save never holds it whole.
   GZIPSTROM satz;
@@ -57,11 +64,15 @@ bool SPIELSTAND::Speichere(bool autosave) {
 }
 
 bool SPIELSTAND::LadeVon(const std::string& name, const char* sonst) {
+  return LadeAus(name, sonst) == LADUNG::GELADEN;
+}
+
+SPIELSTAND::LADUNG SPIELSTAND::LadeAus(const std::string& name, const char* sonst) {
   const std::string stamm = ORDNER + name;
   // A pair whose interrupted save cannot be finished may be one half of each save.
   if (!VollendePaar(stamm)) {
     Protokolliere("Spielstand " + stamm + " nicht geladen: abgebrochenes Speichern nicht zu vollenden" + sonst);
-    return false;
+    return LADUNG::ABGELEHNT;
   }
   SPIELBILD bild;
   SPIELDATEN daten;
@@ -83,19 +94,53 @@ bool SPIELSTAND::LadeVon(const std::string& name, const char* sonst) {
   }
   if (!gut) {
     Protokolliere("Spielstand " + stamm + datei + " nicht geladen: " + fehler + sonst);
-    return false;
+    return LADUNG::ABGELEHNT;
   }
   // Nothing may keep pointing into the old world: the menus close first.
   if (menueliste) menueliste->SchliesseAlle();
   wirdGeladen = true;
+  const int32_t provGeschw = ProvGeschw;
   Fortschritt(0.3, "Lade Inseln");
-  UebernimmSpiel(daten, Fortschritt);
+  try {
+    UebernimmSpiel(daten, Fortschritt);
+  } catch (const std::bad_alloc&) {
+    // The old world went as the new one was being built, so neither is left to play on,
+    // in play just as at start-up: what was built goes, the pair is moved aside whole
+    // (the next save under the name would replace it) and a new world of the settings
+    // begins.
+    bild = SPIELBILD();
+    daten = SPIELDATEN();
+    ladeids.Leere();
+    ladetabelle.clear();
+    objektliste->Leere();
+    weltkarte->Leere();
+    Protokolliere("Spielstand " + stamm + " nicht geladen: zu wenig Speicher beim Aufbau der Welt; neues Spiel");
+    LegeBeiseite(stamm + ".tsz");
+    LegeBeiseite(stamm + ".tlz");
+    ProvGeschw = provGeschw;
+    spielzeit = 0;
+    reserviert = 0;
+    depotlager = WARENMENGE();
+    geladenekatapulte = 0;
+    wirdGeladen = false;
+    ErstelleNeueWelt();
+    return LADUNG::NEUE_WELT;
+  }
   if (anzeige) {
     anzeige->ErzeugeMinikarten(daten.ebenen);
     for (int32_t ebene = 0; ebene < daten.ebenen; ++ebene) anzeige->ZeichneMinikarte(ebene);
   }
   wirdGeladen = false;
-  return true;
+  return LADUNG::GELADEN;
+}
+
+void SPIELSTAND::ErstelleNeueWelt() {
+  karte->Erstelle(KarteX, KarteY, karte->anzahlEbenen > 0 ? karte->anzahlEbenen : 3);
+  if (weltkarte->provinzen.empty()) weltkarte->BaueNeu();
+  if (anzeige) {
+    anzeige->ErzeugeMinikarten(karte->anzahlEbenen);
+    for (int32_t ebene = 0; ebene < karte->anzahlEbenen; ++ebene) anzeige->ZeichneMinikarte(ebene);
+  }
 }
 
 void SPIELSTAND::Lade() {
@@ -105,7 +150,8 @@ void SPIELSTAND::Lade() {
                          DateiExistiert(ORDNER + SpielName + ".tsz");
   if (vorhanden) {
     Fortschritt(0.1, "Dekomprimiere Spielstand");
-    if (LadeVon(SpielName, beimStart ? "; neues Spiel" : "")) return;
+    const LADUNG ladung = LadeAus(SpielName, beimStart ? "; neues Spiel" : "");
+    if (ladung != LADUNG::ABGELEHNT) return;
     // The new game saves under the same name; the refused pair goes where neither the
     // save nor the launcher's list reaches it, for the player to look at. Only at
     // start-up: a load asked for in play leaves every file as it is.
@@ -118,10 +164,5 @@ void SPIELSTAND::Lade() {
   if (!beimStart) return;
   // At start-up the world was left empty for the load; a save that is gone or failed its
   // check gets a new world in its place.
-  karte->Erstelle(KarteX, KarteY, karte->anzahlEbenen > 0 ? karte->anzahlEbenen : 3);
-  if (weltkarte->provinzen.empty()) weltkarte->BaueNeu();
-  if (anzeige) {
-    anzeige->ErzeugeMinikarten(karte->anzahlEbenen);
-    for (int32_t ebene = 0; ebene < karte->anzahlEbenen; ++ebene) anzeige->ZeichneMinikarte(ebene);
-  }
+  ErstelleNeueWelt();
 }

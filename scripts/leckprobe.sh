@@ -10,7 +10,7 @@ BAU=${2:-build-san}
 source scripts/xvfb.sh
 source scripts/sanitizer.sh
 fotowerkzeuge xdotool
-ORDNER=$(mktemp -d /tmp/tbleckprobe-XXXXXX)
+ORDNER=$(mktemp -d -t tbleckprobe-XXXXXX)
 fotoordner "$ORDNER" "$BAU"
 fotokonfig "$ORDNER"
 cp "$BAU/TB" "$ORDNER/TB"

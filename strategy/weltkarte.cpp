@@ -3,8 +3,11 @@
 #include "strategy/weltkarte.h"
 
 #include <algorithm>
+#include <array>
 #include <ctime>
+#include <optional>
 
+#include "core/aufwand.h"
 #include "core/basisobjekt.h"
 #include "core/globale.h"
 #include "core/kriegslager.h"
@@ -242,6 +245,7 @@ void WELTKARTE::TickeProvinz(PROVINZ& provinz) {
 
 int32_t WELTKARTE::GibSollstaerke(const PROVINZ& provinz) const {
   for (int32_t id : provinz.Nachbarn) {
+    ++aufwand.listenschritte;
     const PROVINZ* nachbar = GibProvinz(id);
     if (nachbar && nachbar->Besitzer != provinz.Besitzer) return 5000;
   }
@@ -250,6 +254,7 @@ int32_t WELTKARTE::GibSollstaerke(const PROVINZ& provinz) const {
 
 bool WELTKARTE::PruefeFront(const PROVINZ& provinz) const {
   for (int32_t id : provinz.Nachbarn) {
+    ++aufwand.listenschritte;
     const PROVINZ* nachbar = GibProvinz(id);
     if (nachbar && nachbar->Besitzer == 1) return true;
   }
@@ -268,12 +273,18 @@ int32_t Blickchance(const PROVINZ& provinz) {
 void WELTKARTE::Verstaerke(PROVINZ& provinz) {
   TRUPPEN& garnison = GarnisonVon(provinz);
   const int32_t chance = Blickchance(provinz);
+  // Whether a neighbour borders the player is asked once per neighbour: no owner changes
+  // here, and a neighbour listed again would walk its own list again.
+  std::map<int32_t, bool> front;
   for (int32_t id : provinz.Nachbarn) {
+    ++aufwand.listenschritte;
     if (Wuerfle(100) >= chance) continue;
     PROVINZ* nachbar = GibProvinz(id);
     if (!nachbar || nachbar->Besitzer != -1) continue;
     TRUPPEN& dort = GarnisonVon(*nachbar);
-    const GRENZFAKTOR faktor = PruefeFront(*nachbar) ? SECHS_ZEHNTEL : DREI_ZEHNTEL;
+    auto [eintrag, neu] = front.try_emplace(id, false);
+    if (neu) eintrag->second = PruefeFront(*nachbar);
+    const GRENZFAKTOR faktor = eintrag->second ? SECHS_ZEHNTEL : DREI_ZEHNTEL;
     if (dort.Staerke < Grenze(garnison.Staerke, faktor)) Verlege(garnison, dort, 1, 2, 3);
   }
 }
@@ -281,16 +292,21 @@ void WELTKARTE::Verstaerke(PROVINZ& provinz) {
 void WELTKARTE::GreifeAn(PROVINZ& provinz) {
   TRUPPEN& garnison = GarnisonVon(provinz);
   const int32_t chance = Blickchance(provinz);
+  // The units are counted once: the garrison stays as it is until an attack starts.
+  std::optional<std::array<int32_t, 3>> haelfte;
   for (int32_t id : provinz.Nachbarn) {
+    ++aufwand.listenschritte;
     if (Wuerfle(100) >= chance) continue;
     PROVINZ* nachbar = GibProvinz(id);
     if (!nachbar || nachbar->Besitzer == -1) continue;
     if (GarnisonVon(*nachbar).Staerke >= Grenze(garnison.Staerke, VIER_ZEHNTEL)) continue;
     if (Wuerfle(100) >= 50) continue;
     const EINHEITEN& e = garnison.Einheiten;
-    if (StarteAngriff(garnison, *nachbar, -1, Zaehle<ARTILLERIE>(e) / 2, Zaehle<PANZER>(e) / 2,
-                      Zaehle<INFANTERIE>(e) / 2))
-      return;
+    if (!haelfte)
+      haelfte = std::array<int32_t, 3>{Zaehle<ARTILLERIE>(e) / 2, Zaehle<PANZER>(e) / 2,
+                                       Zaehle<INFANTERIE>(e) / 2};
+    const std::array<int32_t, 3>& h = *haelfte;
+    if (StarteAngriff(garnison, *nachbar, -1, h[0], h[1], h[2])) return;
   }
 }
 

@@ -96,7 +96,10 @@ class Anzeige : public LeererOrdnerTest {
     EXPECT_TRUE(SchreibeTestschrift());
     return ErzeugeTestanzeige(modus);
   }
-  void TearDown() override { ZerstoereTestanzeige(); }
+  void TearDown() override {
+    ZerstoereTestanzeige();
+    LeererOrdnerTest::TearDown();
+  }
 };
 
 // The rims, the road centre and the road arms each set one pixel of their own in row 0:

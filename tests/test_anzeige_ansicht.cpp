@@ -20,6 +20,7 @@ class Ansicht : public LeererOrdnerTest {
     delete karte;
     karte = nullptr;
     ZerstoereTestanzeige();
+    LeererOrdnerTest::TearDown();
   }
   ANZEIGE* a = nullptr;
 };

@@ -12,7 +12,10 @@ class Dienste : public LeererOrdnerTest {
     ASSERT_TRUE(SchreibeTestschrift());
     a = ErzeugeTestanzeige();
   }
-  void TearDown() override { ZerstoereTestanzeige(); }
+  void TearDown() override {
+    ZerstoereTestanzeige();
+    LeererOrdnerTest::TearDown();
+  }
   // The screen's block at (x, y) equals the surface, where the surface is not magenta.
   void ErwarteAbbild(SDL_Surface* ziel, SDL_Surface* s, int x0, int y0) {
     for (int y = 0; y < s->h; ++y)

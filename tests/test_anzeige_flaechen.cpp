@@ -15,7 +15,10 @@ class Flaechen : public LeererOrdnerTest {
     ASSERT_NE(OeffneTestschirm(), nullptr);
     Weiss();
   }
-  void TearDown() override { SDL_Quit(); }
+  void TearDown() override {
+    SDL_Quit();
+    LeererOrdnerTest::TearDown();
+  }
   void Weiss() { SDL_FillRect(schirm, nullptr, SDL_MapRGB(schirm->format, 255, 255, 255)); }
   // Draws the surface at (0, 0) of a white screen.
   void ZeigeAufWeiss(SDL_Surface* s) {

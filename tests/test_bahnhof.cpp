@@ -1,13 +1,17 @@
 // Railway stations: the transport modes and their mirror at the far end, the exchange with
 // the headquarters, the dispatcher over the linked stations, a train's round trip, one
-// train per pair of stations, and the removal of either end of a bridge.
+// train per pair of stations, the removal of either end of a bridge, and the demand and
+// dispatcher step by step against the plain rules with what a station's tick costs.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
+#include "core/aufwand.h"
 #include "core/karte.h"
 #include "economy/waggon.h"
 #include "hilfe/transport.h"
+#include "platform/zufall.h"
 
 namespace {
 
@@ -446,4 +450,300 @@ TEST_F(BahnhofTest, SenkrechteBrueckeWirdVomFernenEndeGeraeumt) {
   EXPECT_TRUE(a->verbunden.empty());
   // A new bridge can be built again from the same station.
   EXPECT_NE(karte->SucheBrueckenziele(a->GibFeld()) & 4, 0);
+}
+
+// --- The demand and the dispatcher against the plain rules ---
+
+namespace {
+
+// The plain rules, kept as the model: each good imported as needed counts anew, walking
+// every link and each partner's train list.
+int64_t VorbildBestand(BAHNHOF* b, int32_t ware) {
+  int64_t bestand = b->lager[ware];
+  if (HAUPTQ* hq = b->GibHauptquartier()) bestand += hq->lager[ware];
+  for (BAHNHOF* partner : b->GibVerbundene())
+    if (ZUG* zug = partner->SucheZug(b)) bestand += zug->ladung[ware];
+  return bestand;
+}
+
+WARENMENGE VorbildBedarf(BAHNHOF* b) {
+  WARENMENGE wunsch;
+  for (int32_t w = 1; w <= 18; ++w) {
+    const int32_t modus = b->GibModus(w);
+    if (modus == MODUS_IMMER_IMPORT ||
+        (modus == MODUS_BEDARF_IMPORT && VorbildBestand(b, w) < ANFRAGEMENGE))
+      wunsch[w] = ANFRAGEMENGE;
+  }
+  return wunsch;
+}
+
+void VorbildDisponiere(BAHNHOF* b) {
+  Zufall();
+  WARENMENGE wunsch = VorbildBedarf(b);
+  for (BAHNHOF* partner : b->GibVerbundene()) {
+    WARENMENGE angebot = wunsch;
+    partner->GibAngebot(angebot);
+    if (IstEtwas(angebot) && partner->SucheZug(b) == nullptr && b->SucheZug(partner) == nullptr &&
+        partner->lager >= angebot && partner->SendeZug(b, angebot) != nullptr) {
+      partner->lager - angebot;
+      wunsch - angebot;
+    }
+    if (!IstEtwas(wunsch)) break;
+  }
+}
+
+// The station's own demand, which only the station and its kind may ask.
+struct BEDARFSZUGANG : BAHNHOF {
+  using BAHNHOF::Bedarf;
+};
+WARENMENGE SpielBedarf(BAHNHOF* b) { return (b->*(&BEDARFSZUGANG::Bedarf))(); }
+
+// Two islands with the same stations and headquarters: the game's rules work on the first,
+// the model on the second.
+const std::vector<std::string> ZWEI_NETZE = {
+    "##########......##########",
+    "##########......##########",
+};
+constexpr int32_t NETZ_VERSATZ = 16;
+constexpr int32_t NETZ_BAHNHOEFE = 6;
+
+struct NETZ {
+  HAUPTQ* hq = nullptr;
+  std::vector<BAHNHOF*> bahnhoefe;
+  int32_t Index(const BAHNHOF* b) const {
+    for (size_t i = 0; i < bahnhoefe.size(); ++i)
+      if (bahnhoefe[i] == b) return static_cast<int32_t>(i);
+    return -1;
+  }
+  // The live trains of each station in list order: target, cargo, direction.
+  std::vector<std::string> Zuege() const {
+    std::vector<std::string> zeilen;
+    for (size_t i = 0; i < bahnhoefe.size(); ++i)
+      for (const VERWEIS<ZUG>& v : bahnhoefe[i]->zuege)
+        if (const ZUG* zug = v.Gib()) {
+          std::string zeile = std::to_string(i) + "->" + std::to_string(Index(zug->ziel.Gib()));
+          for (int32_t w = 0; w < WARENANZAHL; ++w) zeile += " " + std::to_string(zug->ladung[w]);
+          zeilen.push_back(zeile + (zug->beladen ? " hin" : " heim"));
+        }
+    return zeilen;
+  }
+};
+
+class BahnhofVorbildTest : public WirtschaftTest {
+ protected:
+  void SetUp() override {
+    WirtschaftTest::SetUp();
+    Baue(ZWEI_NETZE);
+    for (int32_t n = 0; n < 2; ++n) {
+      NETZ& netz = netze[n];
+      netz.hq = dynamic_cast<HAUPTQ*>(Neu(TYP_HAUPTQ, n * NETZ_VERSATZ + 8, 0));
+      ASSERT_NE(netz.hq, nullptr);
+      netz.hq->lager = WARENMENGE();  // the second would be a site owing its costs
+      netz.hq->lager[KOHLE] = 6;
+      for (int32_t i = 0; i < NETZ_BAHNHOEFE; ++i) {
+        netz.bahnhoefe.push_back(dynamic_cast<BAHNHOF*>(Neu(TYP_BAHNHOF, n * NETZ_VERSATZ + 1 + i, 1)));
+        ASSERT_NE(netz.bahnhoefe.back(), nullptr);
+        ASSERT_EQ(netz.bahnhoefe.back()->GibHauptquartier(), netz.hq) << n << " " << i;
+      }
+    }
+  }
+  // The same change on both islands.
+  template <class F>
+  void Beide(F&& aenderung) {
+    for (NETZ& netz : netze) aenderung(netz);
+  }
+  NETZ netze[2];
+};
+
+}  // namespace
+
+// Step by step on random changes: modes (damaged ones too), stocks of stations and
+// headquarters, links added (one way or both, twice) and removed, dead link entries, trains
+// under way (several from one station, as a saved game may list them), trains that come
+// home (many together too) or vanish without a word, the dispatcher alone or the station's
+// whole tick; after each step the wanted amounts and counts of every station, every stock,
+// the trains of every station and the random draws agree.
+TEST_F(BahnhofVorbildTest, BedarfUndDisponierenWieDieEinfachenRegeln) {
+  std::mt19937 wahl(20261214);
+  auto Zahl = [&](int32_t n) { return static_cast<int32_t>(wahl() % static_cast<uint32_t>(n)); };
+  const int32_t gueter[] = {HOLZ, KOHLE, EISEN, BROT, GOLD};
+  auto Gut = [&] { return Zahl(8) == 0 ? 1 + Zahl(18) : gueter[Zahl(5)]; };
+  int32_t gesendet = 0;  // by the game's dispatcher
+  size_t laengste = 0;   // the longest train list met
+  for (int32_t schritt = 0; schritt < 1500; ++schritt) {
+    SCOPED_TRACE(testing::Message() << "Schritt " << schritt);
+    const int32_t i = Zahl(NETZ_BAHNHOEFE), j = Zahl(NETZ_BAHNHOEFE);
+    switch (Zahl(15)) {
+      case 0:
+      case 1: {
+        const int32_t ware = Gut(), modus = Zahl(11) == 0 ? 7 : Zahl(MODUS_ANZAHL);
+        Beide([&](NETZ& n) { n.bahnhoefe[i]->modi[ware] = modus; });
+        break;
+      }
+      case 2:
+      case 3: {
+        const int32_t ware = Gut(), menge = Zahl(30) - 4;
+        const bool hq = Zahl(4) == 0;
+        Beide([&](NETZ& n) { (hq ? n.hq->lager : n.bahnhoefe[i]->lager)[ware] = menge; });
+        break;
+      }
+      case 4: {
+        const bool beide = Zahl(3) != 0;
+        Beide([&](NETZ& n) {
+          BAHNHOF::Verbinde(n.bahnhoefe[i], n.bahnhoefe[j], false);
+          if (beide) BAHNHOF::Verbinde(n.bahnhoefe[j], n.bahnhoefe[i], false);
+        });
+        break;
+      }
+      case 5:
+        Beide([&](NETZ& n) { BAHNHOF::Verbinde(n.bahnhoefe[i], n.bahnhoefe[j], true); });
+        break;
+      case 6:
+        if (Zahl(4) == 0) Beide([&](NETZ& n) { n.bahnhoefe[i]->verbunden.emplace_front(); });
+        break;
+      case 7: {
+        if (Zahl(3) != 0) break;
+        // Further trains of j to i past the one-train rule, as a saved game may list them:
+        // now and then more than a short list holds.
+        const int32_t anzahl = Zahl(4) == 0 ? 10 : 1;
+        for (int32_t z = 0; z < anzahl; ++z) {
+          WARENMENGE fracht;
+          fracht[Gut()] = Zahl(12);
+          Beide([&](NETZ& n) {
+            auto* zug = dynamic_cast<ZUG*>(objektliste->Erzeuge(
+                TYP_ZUG, n.bahnhoefe[j]->x, n.bahnhoefe[j]->y, 0, PLATZIERUNG::KEINE));
+            ASSERT_NE(zug, nullptr);
+            zug->Sende(n.bahnhoefe[j], n.bahnhoefe[i], fracht);
+            n.bahnhoefe[j]->zuege.emplace_back(zug);
+          });
+        }
+        break;
+      }
+      case 8:
+      case 9: {
+        // The k-th live train of i, or all of them together, comes home (the game's
+        // arrival against the plain one: cargo into the stock, struck from the list,
+        // deleted) or vanishes.
+        const int32_t k = Zahl(3);
+        const bool alle = Zahl(4) == 0;
+        const bool heim = Zahl(3) != 0;
+        for (NETZ& n : netze) {
+          BAHNHOF* b = n.bahnhoefe[i];
+          std::vector<ZUG*> lebende;
+          for (const VERWEIS<ZUG>& v : b->zuege)
+            if (ZUG* zug = v.Gib()) lebende.push_back(zug);
+          int32_t m = 0;
+          for (ZUG* zug : lebende) {
+            if (!alle && m++ != k) continue;
+            if (!heim) {
+              objektliste->Entferne(zug);
+            } else if (&n == &netze[0]) {
+              b->EmpfangeZug(zug);
+            } else {
+              b->lager.Lege(zug->ladung);
+              zug->ladung = WARENMENGE();
+              if (zug->ziel.GibAdresse() != b) {
+                b->StreicheZug(zug);
+                objektliste->Entferne(zug);
+              }
+            }
+            if (!alle) break;
+          }
+        }
+        break;
+      }
+      default: {
+        // The dispatcher alone, or the station's whole tick with its exchange first.
+        const bool tick = Zahl(3) == 0;
+        const unsigned saat = wahl();
+        SetzeZufall(saat);
+        const WARENMENGE wunsch = SpielBedarf(netze[0].bahnhoefe[i]);
+        const size_t vorher = AlleZuege().size();
+        if (tick)
+          netze[0].bahnhoefe[i]->Ticke();
+        else
+          netze[0].bahnhoefe[i]->Disponiere();
+        gesendet += static_cast<int32_t>(AlleZuege().size() - vorher);
+        const int spiel = Zufall();
+        SetzeZufall(saat);
+        EXPECT_EQ(wunsch, VorbildBedarf(netze[1].bahnhoefe[i]));
+        if (tick) netze[1].bahnhoefe[i]->Tausche();
+        VorbildDisponiere(netze[1].bahnhoefe[i]);
+        EXPECT_EQ(spiel, Zufall()) << "Zufallszahlen";
+        break;
+      }
+    }
+    for (int32_t b = 0; b < NETZ_BAHNHOEFE; ++b) {
+      BAHNHOF* spiel = netze[0].bahnhoefe[b];
+      BAHNHOF* vorbild = netze[1].bahnhoefe[b];
+      ASSERT_EQ(spiel->lager, vorbild->lager) << "Bahnhof " << b;
+      laengste = std::max(laengste, spiel->zuege.size());
+      ASSERT_EQ(SpielBedarf(spiel), VorbildBedarf(vorbild)) << "Bahnhof " << b;
+      for (int32_t w : gueter) ASSERT_EQ(spiel->GibBestand(w), VorbildBestand(vorbild, w)) << b;
+    }
+    ASSERT_EQ(netze[0].hq->lager, netze[1].hq->lager);
+    ASSERT_EQ(netze[0].Zuege(), netze[1].Zuege());
+  }
+  // The dispatcher sent trains, not only the walk, and lists grew past a short one.
+  EXPECT_GE(gesendet, 8);
+  EXPECT_GT(laengste, 8u);
+}
+
+// A station's tick costs in proportion to its links: each linked station has a train
+// heading here and every good is imported as needed, so the plain rules walked all links
+// and their trains once per good (some 90 steps a link); the demand now walks them once.
+TEST_F(BahnhofVorbildTest, StationstickKostetLinearInDenVerbindungen) {
+  BAHNHOF* b = netze[0].bahnhoefe[0];
+  for (int32_t w = 1; w <= 18; ++w) b->SetzeModus(w, MODUS_BEDARF_IMPORT, false);
+  int32_t links = 0;
+  for (int32_t ziel : {20, 200}) {
+    SCOPED_TRACE(testing::Message() << ziel << " Verbindungen");
+    for (; links < ziel; ++links) {
+      auto* partner = dynamic_cast<BAHNHOF*>(Neu(TYP_BAHNHOF, 1 + links % 7, 0));
+      ASSERT_NE(partner, nullptr);
+      BAHNHOF::Verbinde(b, partner, false);
+      BAHNHOF::Verbinde(partner, b, false);
+      WARENMENGE fracht;
+      fracht[HOLZ] = 1;
+      ASSERT_NE(partner->SendeZug(b, fracht), nullptr);
+    }
+    aufwand = AUFWAND();
+    b->Disponiere();  // every good wanted, none offered: every link is asked
+    EXPECT_LE(aufwand.Summe(), 8u * static_cast<uint64_t>(links) + 40u);
+    EXPECT_GE(aufwand.Summe(), static_cast<uint64_t>(links));  // the work is counted at all
+  }
+}
+
+// Trains a saved game lists at one station, all coming home in the same frame: each is
+// taken in without walking the whole list again, and the station's next tick drops what
+// they left; a short list is struck at once, as before.
+TEST_F(BahnhofVorbildTest, VieleZuegeKommenZugleichHeim) {
+  BAHNHOF* heim = netze[0].bahnhoefe[0];
+  BAHNHOF* ziel = netze[0].bahnhoefe[1];
+  for (int32_t anzahl : {3, 2000}) {
+    SCOPED_TRACE(anzahl);
+    std::vector<ZUG*> zuege;
+    for (int32_t z = 0; z < anzahl; ++z) {
+      auto* zug = dynamic_cast<ZUG*>(objektliste->Erzeuge(TYP_ZUG, heim->x, heim->y, 0,
+                                                         PLATZIERUNG::KEINE));
+      ASSERT_NE(zug, nullptr);
+      WARENMENGE fracht;
+      fracht[HOLZ] = 1;
+      zug->Sende(heim, ziel, fracht);
+      heim->zuege.emplace_back(zug);
+      zuege.push_back(zug);
+    }
+    const int32_t vorher = ziel->lager[HOLZ];
+    aufwand = AUFWAND();
+    // Each turns at the far end, then comes home, the last listed first.
+    for (ZUG* zug : zuege) zug->ErreicheZiel();
+    for (auto it = zuege.rbegin(); it != zuege.rend(); ++it) (*it)->ErreicheZiel();
+    EXPECT_LE(aufwand.Summe(), 20u * static_cast<uint64_t>(anzahl));
+    EXPECT_EQ(ziel->lager[HOLZ], vorher + anzahl);
+    EXPECT_TRUE(AlleZuege().empty());
+    EXPECT_EQ(heim->SucheZug(ziel), nullptr);
+    if (anzahl <= 8) EXPECT_TRUE(heim->zuege.empty());
+    heim->Ticke();
+    EXPECT_TRUE(heim->zuege.empty());
+  }
 }

@@ -13,7 +13,10 @@ class Bild : public LeererOrdnerTest {
     ASSERT_NE(OeffneTestschirm(), nullptr);
     SDL_FillRect(schirm, nullptr, SDL_MapRGB(schirm->format, 255, 255, 255));
   }
-  void TearDown() override { SDL_Quit(); }
+  void TearDown() override {
+    SDL_Quit();
+    LeererOrdnerTest::TearDown();
+  }
 
   // A strip in the screen's format of n frames of w x h, frame k filled with farben[k];
   // keyed on magenta.

@@ -21,7 +21,10 @@ class Hinweis : public LeererOrdnerTest {
     a = ErzeugeTestanzeige(modus);
     hinweiszaehler = 30;
   }
-  void TearDown() override { ZerstoereTestanzeige(); }
+  void TearDown() override {
+    ZerstoereTestanzeige();
+    LeererOrdnerTest::TearDown();
+  }
   // One drawn frame of the tooltip with the pointer at (x, y) on a black screen; true when
   // the box's outer colour stands at (bx, by).
   bool Frame(int x, int y, int bx, int by) {

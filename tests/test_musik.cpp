@@ -60,6 +60,7 @@ class Musik : public LeererOrdnerTest {
   void TearDown() override {
     spielmusik.reset();
     ZerstoereTestspielstand();
+    LeererOrdnerTest::TearDown();
   }
   PROTOKOLL p;
   std::unique_ptr<MUSIK> spielmusik;
@@ -216,8 +217,9 @@ void SchreibeWav(const std::string& pfad, double sekunden) {
   SchreibeDatei(pfad, kopf + daten);
 }
 
-TEST(Tonschicht, SpieltEineDateiBisZumEnde) {
-  WechsleInLeerenOrdner();
+class Tonschicht : public LeererOrdnerTest {};
+
+TEST_F(Tonschicht, SpieltEineDateiBisZumEnde) {
   SchreibeWav("Ton/kurz.wav", 0.2);
   ASSERT_TRUE(OeffneTon(44100)) << TonFehler();
   EXPECT_EQ(OeffneTonstrom("Ton/fehlt.ogg"), nullptr);
@@ -236,8 +238,7 @@ TEST(Tonschicht, SpieltEineDateiBisZumEnde) {
   SDL_Quit();
 }
 
-TEST(Tonschicht, MusikSpieltStueckNachStueck) {
-  WechsleInLeerenOrdner();
+TEST_F(Tonschicht, MusikSpieltStueckNachStueck) {
   SchreibeWav("Ton/kurz.wav", 0.1);
   SchreibeDatei("Ton/Tag.txt", "kurz.wav");
   TestSpielstand()->GrafikName = "Tag";
@@ -264,8 +265,7 @@ TEST(Tonschicht, MusikSpieltStueckNachStueck) {
 // a file too short to tell its format, two text files, and the bare "Ton/" that a final line
 // break adds (a folder). However long this goes on, no file stays open and the heap does
 // not grow.
-TEST(Tonschicht, StueckeDieNichtSpielenKostenNichts) {
-  WechsleInLeerenOrdner();
+TEST_F(Tonschicht, StueckeDieNichtSpielenKostenNichts) {
   SchreibeDatei("Ton/kurz.ogg", "OggS");
   SchreibeDatei("Ton/notiz.txt", "Notiz\n");
   SchreibeDatei("Ton/brief.txt", "Das ist keine Musik, sondern ein langer Brief.\n");
@@ -294,8 +294,7 @@ TEST(Tonschicht, StueckeDieNichtSpielenKostenNichts) {
   SDL_Quit();
 }
 
-TEST(Tonschicht, OhneTongeraetEineProtokollzeile) {
-  WechsleInLeerenOrdner();
+TEST_F(Tonschicht, OhneTongeraetEineProtokollzeile) {
   setenv("SDL_AUDIODRIVER", "gibtsnicht", 1);
   SchreibeDatei("Ton/Tag.txt", "a.ogg");
   TestSpielstand()->GrafikName = "Tag";

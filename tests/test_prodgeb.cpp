@@ -3,6 +3,7 @@
 // that is removed.
 #include <gtest/gtest.h>
 
+#include "core/aufwand.h"
 #include "core/karte.h"
 #include "core/objektfabrik.h"
 #include "hilfe/wirtschaft.h"
@@ -233,6 +234,35 @@ TEST_F(ProdgebTest, AngeforderterDerKuendigtWirdGestrichen) {
   f.SetzeStrasse(true, true);
   f.MeldeAenderung();
   ASSERT_GE(TickeBis([&] { return p->arbeiterDaheim == 1; }), 0);
+}
+
+// Asking for settlers drops the entries of settlers gone from the three lists and counts the
+// rest: one walk of each list and a registry lookup per entry, however long the lists are.
+TEST_F(ProdgebTest, ZalpeFordernKostetLinearInDenListen) {
+  auto welt = Baue(STRASSENDORF);
+  ASSERT_NE(SetzeHQ(welt['h']), nullptr);
+  PROBEERZEUGER* p = SetzeProbe(TYP_FARM, welt['v']);
+  ASSERT_NE(p, nullptr);
+  p->fordern = false;
+  for (int32_t anzahl : {30, 300}) {
+    SCOPED_TRACE(anzahl);
+    for (auto* liste : {&p->traegerUnterwegs, &p->arbeiterWeg, &p->angefordert}) {
+      liste->clear();
+      for (int32_t i = 0; i < anzahl; ++i) {
+        ZALP* zalp = NeuerZalp(welt['v']);
+        liste->emplace_back(zalp);
+        if (i % 3 == 0) objektliste->Entferne(zalp);
+      }
+    }
+    p->traegerDaheim = 2;
+    p->arbeiterDaheim = 0;
+    aufwand = AUFWAND();
+    EXPECT_TRUE(p->FordereZalpe());  // the workers away count: complete
+    EXPECT_LE(aufwand.Summe(), 3u * 4u * static_cast<uint64_t>(anzahl) + 20u);
+    EXPECT_EQ(p->ZaehleTraeger(), 2 + anzahl * 2 / 3);
+    EXPECT_EQ(p->ZaehleArbeiter(), anzahl * 2 / 3);
+    EXPECT_EQ(p->angefordert.size(), static_cast<size_t>(anzahl * 2 / 3));
+  }
 }
 
 // The energy balance of a producer's island: demand and supply change by what it claims

@@ -23,6 +23,7 @@ class Schrift : public LeererOrdnerTest {
     schrift.reset();
     ZerstoereTestspielstand();
     SDL_Quit();
+    LeererOrdnerTest::TearDown();
   }
   std::unique_ptr<SCHRIFT> schrift;
 };

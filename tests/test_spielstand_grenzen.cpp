@@ -14,12 +14,18 @@
 #include <string>
 #include <vector>
 
+#include "core/basissatz.h"
 #include "core/globale.h"
 #include "core/karte.h"
 #include "core/objektliste.h"
+#include "core/start/hauptprogramm.h"
+#include "display/anzeige.h"
+#include "economy/lschiff.h"
 #include "hilfe/speicherbild.h"
 #include "hilfe/spiel.h"
+#include "hilfe/transport.h"
 #include "savegame/kompression.h"
+#include "savegame/objektsatz.h"
 #include "savegame/spieldatei.h"
 #include "savegame/spielstand.h"
 #include "strategy/einheit.h"
@@ -207,7 +213,46 @@ std::size_t OffeneDateien() {
   return anzahl;
 }
 
-class SpielstandGrenzen : public SpielTest {};
+// Whether the line holds the parts of the pattern between its '*' in that order.
+bool Passt(const std::string& zeile, const std::string& muster) {
+  std::size_t stelle = 0;
+  for (std::size_t anfang = 0; anfang <= muster.size();) {
+    const std::size_t stern = std::min(muster.find('*', anfang), muster.size());
+    stelle = zeile.find(muster.substr(anfang, stern - anfang), stelle);
+    if (stelle == std::string::npos) return false;
+    stelle += stern - anfang;
+    anfang = stern + 1;
+  }
+  return true;
+}
+
+class SpielstandGrenzen : public SpielTest {
+ protected:
+  // The program started anew with the pair of the case under the game's name: one log
+  // line with the reason (a pattern for Passt), the pair moved aside, a new world of the
+  // settings that plays on.
+  void PruefeNeuesSpielStatt(const std::string& fall, const std::string& grund) {
+    SCOPED_TRACE(fall);
+    StarteNeu();
+    const std::vector<std::string> zeilen = Ladefehlerzeilen();
+    ASSERT_EQ(zeilen.size(), 1u) << LiesDatei("Protokoll.log");
+    EXPECT_TRUE(Passt(zeilen[0], grund)) << zeilen[0];
+    EXPECT_NE(zeilen[0].find("neues Spiel"), std::string::npos) << zeilen[0];
+    for (const char* datei : {"Spielstaende/Probe.tsz", "Spielstaende/Probe.tlz"}) {
+      EXPECT_FALSE(std::filesystem::exists(datei)) << datei;
+      EXPECT_TRUE(std::filesystem::exists(std::string(datei) + ".kaputt")) << datei;
+    }
+    EXPECT_FALSE(spielstand->wirdGeladen);
+    EXPECT_EQ(karte->breite, 50);
+    EXPECT_EQ(karte->anzahlEbenen, 3);
+    EXPECT_EQ(weltkarte->provinzen.size(), 18u);
+    EXPECT_EQ(weltkarte->truppen.size(), 18u);
+    Laufe(10, 33);
+    EXPECT_FALSE(beenden);
+    for (const char* datei : {"Spielstaende/Probe.tsz.kaputt", "Spielstaende/Probe.tlz.kaputt"})
+      std::filesystem::remove(datei);
+  }
+};
 
 // "l" with the pair of the case written under its name, in a child process whose memory
 // the case bounds; what went wrong ("" when nothing did), a file the refusal left open
@@ -275,22 +320,7 @@ TEST_F(SpielstandGrenzen, BeimStartBeiseitegelegtUndNeuesSpiel) {
   for (const FALL& fall : Faelle()) {
     fall.schreibe(gut, "Spielstaende/Probe");
     ASSERT_FALSE(HasFatalFailure()) << fall.name;
-    StarteNeu();
-    const std::vector<std::string> zeilen = Ladefehlerzeilen();
-    ASSERT_EQ(zeilen.size(), 1u) << fall.name;
-    EXPECT_NE(zeilen[0].find(fall.grund), std::string::npos) << zeilen[0];
-    EXPECT_NE(zeilen[0].find("neues Spiel"), std::string::npos) << zeilen[0];
-    EXPECT_FALSE(std::filesystem::exists("Spielstaende/Probe.tsz")) << fall.name;
-    EXPECT_TRUE(std::filesystem::exists("Spielstaende/Probe.tsz.kaputt")) << fall.name;
-    EXPECT_FALSE(spielstand->wirdGeladen) << fall.name;
-    EXPECT_EQ(karte->breite, 50) << fall.name;
-    EXPECT_EQ(karte->anzahlEbenen, 3) << fall.name;
-    EXPECT_EQ(weltkarte->provinzen.size(), 18u) << fall.name;
-    EXPECT_EQ(weltkarte->truppen.size(), 18u) << fall.name;
-    Laufe(10, 33);
-    EXPECT_FALSE(beenden) << fall.name;
-    for (const char* datei : {"Spielstaende/Probe.tsz.kaputt", "Spielstaende/Probe.tlz.kaputt"})
-      std::filesystem::remove(datei);
+    PruefeNeuesSpielStatt(fall.name, fall.grund);
   }
 }
 
@@ -352,6 +382,366 @@ TEST_F(SpielstandGrenzen, EinSpielstandNachEinerSchlachtLaedt) {
   EXPECT_EQ(weltkarte->truppen.size(), 18u + laufend);
   EXPECT_EQ(weltkarte->schlachten.size(), laufend);
   EXPECT_EQ(weltkarte->provinzen.at(umkaempft)->Besitzer, 1);
+}
+
+// ---- what the game never writes ----
+
+// The record of the first object of the type (with `id`, that object's) in the record file.
+std::size_t FindeSatz(const SPIELBILD& bild, int32_t typ, int32_t id = 0) {
+  const ABSCHNITTE a = Vermiss(bild.saetze);
+  for (int32_t i = 0; i < a.objektzahl; ++i) {
+    const std::size_t satz = a.objekte + 4 + 216 * static_cast<std::size_t>(i);
+    if (HoleInt32(bild.saetze, satz + 32) == typ && (id == 0 || HoleInt32(bild.saetze, satz) == id)) return satz;
+  }
+  ADD_FAILURE() << "kein Objekt " << id << " des Typs " << typ;
+  return 0;
+}
+
+// Where the list of ids named `feld` of that object begins in the list file, and where it
+// ends.
+std::pair<std::size_t, std::size_t> FindeIdListe(const SPIELBILD& bild, int32_t typ, const char* feld,
+                                                 int32_t id = 0) {
+  const ABSCHNITTE a = Vermiss(bild.saetze);
+  const LISTENSTELLEN stellen = VermissListen(bild.saetze, bild.listen);
+  const std::size_t gesucht = FindeSatz(bild, typ, id);
+  for (int32_t i = 0; i < a.objektzahl; ++i) {
+    if (a.objekte + 4 + 216 * static_cast<std::size_t>(i) != gesucht) continue;
+    const std::size_t anfang = stellen.objekte[static_cast<std::size_t>(i)];
+    LISTENLESER liste(bild.listen.data() + anfang, bild.listen.size() - anfang);
+    for (const LISTENFELD& f : GibSatzform(typ).Listenfelder()) {
+      const std::size_t von = anfang + liste.GibStelle();
+      WARENMENGE waren;
+      std::vector<uint32_t> ids;
+      WEG weg;
+      if (f.art == LISTENART::WAREN) liste.LiesWarenmenge(waren);
+      if (f.art == LISTENART::IDS) liste.LiesIds(ids);
+      if (f.art == LISTENART::WEG) liste.LiesWeg(weg);
+      if (std::string(f.name) == feld) return {von, anfang + liste.GibStelle()};
+    }
+  }
+  ADD_FAILURE() << "keine Liste " << feld << " zu Typ " << typ;
+  return {0, 0};
+}
+
+// The list of ids of the first object of the type (with `id`, that object's) replaced by
+// these ids.
+std::function<void(SPIELBILD&)> ErsetzeIds(int32_t typ, const char* feld, std::vector<int32_t> ids, int32_t id = 0) {
+  return [=](SPIELBILD& bild) {
+    const auto [von, bis] = FindeIdListe(bild, typ, feld, id);
+    BYTES neu;
+    Haenge(neu, {static_cast<int32_t>(ids.size())});
+    for (int32_t id : ids) Haenge(neu, {id});
+    bild.listen.erase(bild.listen.begin() + static_cast<std::ptrdiff_t>(von),
+                      bild.listen.begin() + static_cast<std::ptrdiff_t>(bis));
+    bild.listen.insert(bild.listen.begin() + static_cast<std::ptrdiff_t>(von), neu.begin(), neu.end());
+  };
+}
+
+// `anzahl` more objects of the type after the save's objects, each a copy of the save's
+// first one with a new id and its lists empty; the first new id.
+int32_t FuegeKopienEin(SPIELBILD& bild, int32_t typ, int32_t anzahl) {
+  const ABSCHNITTE a = Vermiss(bild.saetze);
+  const std::size_t nachbarn = VermissListen(bild.saetze, bild.listen).nachbarn;
+  BYTES vorlage;
+  int32_t hoechsteId = 0;
+  for (int32_t i = 0; i < a.objektzahl; ++i) {
+    const std::size_t satz = a.objekte + 4 + 216 * static_cast<std::size_t>(i);
+    hoechsteId = std::max(hoechsteId, HoleInt32(bild.saetze, satz));
+    if (vorlage.empty() && HoleInt32(bild.saetze, satz + 32) == typ)
+      vorlage.assign(bild.saetze.begin() + static_cast<std::ptrdiff_t>(satz),
+                     bild.saetze.begin() + static_cast<std::ptrdiff_t>(satz + 216));
+  }
+  EXPECT_FALSE(vorlage.empty()) << "kein Objekt des Typs " << typ;
+  if (vorlage.empty()) return 0;
+  BYTES leer;  // the list rows: amounts of 19 zeros, lists of no id
+  for (const LISTENFELD& f : GibSatzform(typ).Listenfelder())
+    leer.resize(leer.size() + (f.art == LISTENART::WAREN ? 76 : 4), 0);
+  BYTES saetze, listen;
+  for (int32_t i = 0; i < anzahl; ++i) {
+    SetzeInt32(vorlage, 0, hoechsteId + 1 + i);
+    saetze.insert(saetze.end(), vorlage.begin(), vorlage.end());
+    listen.insert(listen.end(), leer.begin(), leer.end());
+  }
+  bild.listen.insert(bild.listen.begin() + static_cast<std::ptrdiff_t>(nachbarn), listen.begin(), listen.end());
+  bild.saetze.insert(bild.saetze.begin() + static_cast<std::ptrdiff_t>(a.strategie), saetze.begin(), saetze.end());
+  SetzeInt32(bild.saetze, a.objekte, a.objektzahl + anzahl);
+  return hoechsteId + 1;
+}
+
+int32_t ZaehleHaefen(const SPIELBILD& bild) {
+  const ABSCHNITTE a = Vermiss(bild.saetze);
+  int32_t haefen = 0;
+  for (int32_t i = 0; i < a.objektzahl; ++i)
+    haefen += HoleInt32(bild.saetze, a.objekte + 4 + 216 * static_cast<std::size_t>(i) + 32) == TYP_LHAFEN;
+  return haefen;
+}
+
+// A world with its transport under way: two islands joined by a bridge with a station at
+// each end and an airship port by each headquarters; a loaded train out of station a, a
+// loaded airship out of port A, and carriers walking between the headquarters and the
+// stations.
+class Ablehnungen : public SpielstandGrenzen {
+ protected:
+  void SetUp() override {
+    SPIELEINSTELLUNGEN e;
+    e.saat = 4711;
+    Starte(e);
+    Treibstoff = 95.0;
+    paar = BaueInselpaar(true);
+    ASSERT_NE(paar.strecke.a, nullptr);
+    ASSERT_NE(paar.hafenA, nullptr);
+    paar.strecke.b->SetzeModus(HOLZ, MODUS_IMMER_IMPORT, true);
+    paar.hafenB->SetzeModus(KOHLE, MODUS_IMMER_IMPORT, true);
+    paar.strecke.a->lager[HOLZ] = 10;
+    paar.hafenA->lager[KOHLE] = 10;
+    for (int bild = 0; bild < 4000 && (!zug || !schiff || !traeger); ++bild) {
+      Laufe(1, 20);
+      zug = schiff = nullptr;
+      for (ZUG* z : AlleZuege())
+        if (z->beladen && z->GibTyp() == TYP_ZUG) zug = z;
+        else if (z->beladen) schiff = dynamic_cast<LSCHIFF*>(z);
+      traeger = nullptr;
+      for (GEBAUDE* g : AlleVon<GEBAUDE>())
+        for (const VERWEIS<ZALP>& v : g->traegerUnterwegs)
+          if (v.Gib()) traeger = g;
+    }
+    ASSERT_NE(zug, nullptr);
+    ASSERT_NE(schiff, nullptr);
+    ASSERT_NE(traeger, nullptr);
+    ASSERT_EQ(zug->quelle.Gib(), paar.strecke.a);
+    ASSERT_EQ(schiff->quelle.Gib(), paar.hafenA);
+  }
+
+  // The save of the world as it is after `aendere`, which gives back what undoes it.
+  static SPIELBILD SpeichereVeraendert(const std::function<std::function<void()>()>& aendere) {
+    const std::function<void()> zurueck = aendere();
+    SPIELBILD bild = SchreibeSpiel();
+    zurueck();
+    return bild;
+  }
+
+  // An object appended to a list of references, for one save.
+  template <class T>
+  static std::function<void(SPIELBILD&)> MitEintrag(std::list<VERWEIS<T>>& liste, T* objekt) {
+    return [&liste, objekt](SPIELBILD& bild) {
+      bild = SpeichereVeraendert([&] {
+        liste.emplace_back(objekt);
+        return [&liste] { liste.pop_back(); };
+      });
+    };
+  }
+
+  // A list of references emptied, for one save.
+  template <class T>
+  static std::function<void(SPIELBILD&)> OhneEintraege(std::list<VERWEIS<T>>& liste) {
+    return [&liste](SPIELBILD& bild) {
+      bild = SpeichereVeraendert([&] {
+        std::list<VERWEIS<T>> vorher;
+        vorher.swap(liste);
+        return [&liste, vorher]() mutable { liste.swap(vorher); };
+      });
+    };
+  }
+
+  // The enemy's speed set to `tempo` for one save.
+  static std::function<void(SPIELBILD&)> MitProvGeschw(int32_t tempo) {
+    return [tempo](SPIELBILD& bild) {
+      bild = SpeichereVeraendert([tempo] {
+        const int32_t vorher = spielstand->ProvGeschw;
+        spielstand->ProvGeschw = tempo;
+        return [vorher] { spielstand->ProvGeschw = vorher; };
+      });
+    };
+  }
+
+  INSELPAAR paar;
+  ZUG* zug = nullptr;
+  LSCHIFF* schiff = nullptr;
+  GEBAUDE* traeger = nullptr;  // a building with a carrier under way
+};
+
+// One save the game never writes: how it is made from the game's own save (given), and
+// the reason the refusal gives (a pattern for Passt).
+struct ABLEHNUNG {
+  const char* name;
+  std::function<void(SPIELBILD&)> mache;
+  const char* grund;
+};
+
+// Every such save refused: in play ("l") with one log line giving the reason and the
+// running game unchanged, at start-up with the pair moved aside whole and a new world. The
+// game's own save of that world loads.
+TEST_F(Ablehnungen, WasDasSpielNieSchreibtWirdAbgelehnt) {
+  BAHNHOF* a = paar.strecke.a;
+  BAHNHOF* b = paar.strecke.b;
+  ZALP* z = nullptr;
+  for (const VERWEIS<ZALP>& v : traeger->traegerUnterwegs)
+    if (v.Gib()) z = v.Gib();
+  std::vector<int32_t>& nachbarn = weltkarte->provinzen.begin()->second->Nachbarn;
+  const std::vector<ABLEHNUNG> faelle = {
+      {"Traeger doppelt", MitEintrag(traeger->traegerUnterwegs, z), "Tr\xE4ger unterwegs: * doppelt"},
+      {"Traeger in zwei Listen", MitEintrag(traeger == a ? b->traegerUnterwegs : a->traegerUnterwegs, z),
+       "Tr\xE4ger unterwegs * steht schon in der Liste von Objekt"},
+      {"Zug in zwei Listen", MitEintrag(b->zuege, zug), "Z\xFCge * steht schon in der Liste von Objekt"},
+      {"Verbindung doppelt", MitEintrag(a->verbunden, b), "verbundene Bahnh\xF6" "fe: * doppelt"},
+      {"fuenf Verbindungen", ErsetzeIds(TYP_BAHNHOF, "verbundene Bahnh\xF6" "fe", {1, 2, 3, 4, 5}),
+       "verbundene Bahnh\xF6" "fe: 5 Eintr\xE4ge, h\xF6" "chstens 4"},
+      {"zwei Zuege", ErsetzeIds(TYP_BAHNHOF, "Z\xFCge", {1, 2}), "Z\xFCge: 2 Eintr\xE4ge, h\xF6" "chstens 1"},
+      {"vier Luftschiffe", ErsetzeIds(TYP_LHAFEN, "Luftschiffe", {1, 2, 3, 4}),
+       "Luftschiffe: 4 Eintr\xE4ge, h\xF6" "chstens 3"},
+      {"Zug nicht in der Liste seines Bahnhofs", OhneEintraege(a->zuege), "fehlt in der Liste seiner Quelle"},
+      {"Luftschiff nicht in der Liste seines Hafens", OhneEintraege(paar.hafenA->luftschiffe),
+       "fehlt in der Liste seiner Quelle"},
+      {"Nachbar doppelt",
+       [&nachbarn](SPIELBILD& bild) {
+         bild = SpeichereVeraendert([&] {
+           nachbarn.push_back(nachbarn.front());
+           return [&] { nachbarn.pop_back(); };
+         });
+       },
+       "Strategiekarte: Provinz *: Nachbar * doppelt"},
+      {"ProvGeschw 4", MitProvGeschw(4), "Strategiekarte: ProvGeschw 4 ung\xFCltig"},
+      {"ProvGeschw 41", MitProvGeschw(41), "ProvGeschw 41 ung\xFCltig"},
+      {"ProvGeschw 4000", MitProvGeschw(4000), "ProvGeschw 4000 ung\xFCltig"},
+      {"1001 Luftschiffhaefen", [](SPIELBILD& bild) { FuegeKopienEin(bild, TYP_LHAFEN, LHAFEN_MAX + 1 - ZaehleHaefen(bild)); },
+       "Objekte: 1001 Luftschiffh\xE4" "fen, h\xF6" "chstens 1000"},
+  };
+  const SPIELBILD gut = SchreibeSpiel();
+  std::vector<SPIELBILD> bilder;
+  for (const ABLEHNUNG& fall : faelle) {
+    bilder.push_back(gut);
+    fall.mache(bilder.back());
+    ASSERT_FALSE(HasFatalFailure()) << fall.name;
+    const SPIELBILD danach = SchreibeSpiel();
+    ASSERT_TRUE(danach.saetze == gut.saetze && danach.listen == gut.listen) << fall.name;
+  }
+  for (std::size_t i = 0; i < faelle.size(); ++i) {
+    SCOPED_TRACE(faelle[i].name);
+    ASSERT_TRUE(SchreibeBildAlsPaar(bilder[i], "Spielstaende/Probe"));
+    EntferneProtokoll();
+    spielstand->Lade();
+    const std::vector<std::string> zeilen = Ladefehlerzeilen();
+    EXPECT_EQ(zeilen.size(), 1u) << LiesDatei("Protokoll.log");
+    EXPECT_TRUE(zeilen.size() == 1 && Passt(zeilen[0], faelle[i].grund)) << LiesDatei("Protokoll.log");
+    const SPIELBILD jetzt = SchreibeSpiel();
+    EXPECT_TRUE(jetzt.saetze == gut.saetze && jetzt.listen == gut.listen) << "Spiel ver\xE4ndert";
+    EXPECT_TRUE(std::filesystem::exists("Spielstaende/Probe.tsz"));
+  }
+  ASSERT_TRUE(SchreibeBildAlsPaar(gut, "Spielstaende/Probe"));
+  ASSERT_TRUE(spielstand->LadeVon("Probe")) << LiesDatei("Protokoll.log");
+  Laufe(10, 33);
+  for (std::size_t i = 0; i < faelle.size(); ++i) {
+    ASSERT_TRUE(SchreibeBildAlsPaar(bilder[i], "Spielstaende/Probe"));
+    PruefeNeuesSpielStatt(faelle[i].name, faelle[i].grund);
+  }
+}
+
+// The bounds are the game's own: a station with its four bridges, a port with three
+// airships under way, the enemy's speeds the launcher offers and a world of 1000 ports
+// pass the check.
+TEST_F(Ablehnungen, WasDasSpielSchreibtGehtDurch) {
+  const SPIELBILD gut = SchreibeSpiel();
+  const std::vector<std::pair<const char*, std::function<void(SPIELBILD&)>>> faelle = {
+      {"vier Verbindungen",
+       [](SPIELBILD& bild) {
+         const int32_t id = FuegeKopienEin(bild, TYP_BAHNHOF, 4);
+         ErsetzeIds(TYP_BAHNHOF, "verbundene Bahnh\xF6" "fe", {id, id + 1, id + 2, id + 3})(bild);
+       }},
+      {"drei Luftschiffe",
+       [](SPIELBILD& bild) {
+         const std::size_t schiff = FindeSatz(bild, TYP_LSCHIFF);
+         const int32_t erstes = HoleInt32(bild.saetze, schiff);
+         const int32_t hafen = HoleInt32(bild.saetze, schiff + 100);
+         const int32_t id = FuegeKopienEin(bild, TYP_LSCHIFF, 2);
+         ErsetzeIds(TYP_LHAFEN, "Luftschiffe", {erstes, id, id + 1}, hafen)(bild);
+       }},
+      {"ProvGeschw 5", MitProvGeschw(5)},
+      {"ProvGeschw 40", MitProvGeschw(40)},
+      {"1000 Luftschiffhaefen", [](SPIELBILD& bild) { FuegeKopienEin(bild, TYP_LHAFEN, LHAFEN_MAX - ZaehleHaefen(bild)); }},
+  };
+  for (const auto& [name, mache] : faelle) {
+    SPIELBILD bild = gut;
+    mache(bild);
+    SPIELDATEN daten;
+    std::string fehler;
+    EXPECT_TRUE(LiesSpiel(bild, daten, fehler)) << name << ": " << fehler;
+  }
+}
+
+// A world with more airship ports than a load takes (a player could build them) is not
+// saved: one log line, the pair on the disk as it was, the sign shown. With one port
+// fewer it saves.
+TEST_F(SpielstandGrenzen, ZuVieleLuftschiffhaefenWerdenNichtGespeichert) {
+  ASSERT_TRUE(spielstand->SpeichereNach("Probe"));
+  const BYTES satz = LiesRoh("Spielstaende/Probe.tsz");
+  const BYTES liste = LiesRoh("Spielstaende/Probe.tlz");
+  const POSITION ort(5, 5, 0);
+  std::vector<LHAFEN*> haefen;
+  for (int32_t i = 0; i <= LHAFEN_MAX; ++i)
+    haefen.push_back(dynamic_cast<LHAFEN*>(objektliste->Erzeuge(TYP_LHAFEN, ort.x, ort.y, ort.z, PLATZIERUNG::KEINE)));
+  ASSERT_EQ(AlleVon<LHAFEN>().size(), static_cast<std::size_t>(LHAFEN_MAX + 1));
+  EntferneProtokoll();
+  DrueckeTaste(SDLK_s);
+  Laufe(1);
+  std::vector<std::string> zeilen;
+  for (const std::string& z : ProtokollZeilen())
+    if (z.find("Spielstand") != std::string::npos) zeilen.push_back(z);
+  ASSERT_EQ(zeilen.size(), 1u) << LiesDatei("Protokoll.log");
+  EXPECT_EQ(zeilen[0], "Spielstand nicht gespeichert: Spielstaende/Probe: 1001 Luftschiffh\xE4" "fen, h\xF6" "chstens 1000");
+  EXPECT_TRUE(LiesRoh("Spielstaende/Probe.tsz") == satz);
+  EXPECT_TRUE(LiesRoh("Spielstaende/Probe.tlz") == liste);
+  SpieleBild();
+  EXPECT_NE(anzeige->GibZeichenstand().speicherschild.w, 0);
+  // Each port's partners go with it, so that the ports are removed without a walk of
+  // every pair.
+  for (LHAFEN* hafen : haefen) hafen->partner.clear();
+  objektliste->Entferne(haefen.back());
+  haefen.pop_back();
+  EXPECT_TRUE(spielstand->SpeichereNach("Probe"));
+  for (LHAFEN* hafen : haefen) objektliste->Entferne(hafen);
+}
+
+// The memory runs out while the checked save's world is built (here: at its hundredth
+// object), when the running world is replaced already. In play as at start-up: one log
+// line, the pair moved aside whole, and a new world of the settings that plays on and
+// saves.
+TEST_F(SpielstandGrenzen, ZuWenigSpeicherBeimAufbauGibtEinNeuesSpiel) {
+  Laufe(10, 33);
+  ASSERT_GT(Vermiss(SchreibeSpiel().saetze).objektzahl, 100);
+  for (const bool beimStart : {false, true}) {
+    SCOPED_TRACE(beimStart ? "beim Start" : "im Spiel");
+    ASSERT_TRUE(spielstand->SpeichereNach("Probe"));
+    spielstand->spielzeit = 5000;
+    ladeStoerung = [](std::size_t objekt) { return objekt == 100; };
+    const char* grund = "Spielstand Spielstaende/Probe nicht geladen: zu wenig Speicher beim Aufbau der Welt; neues Spiel";
+    if (beimStart) {
+      PruefeNeuesSpielStatt("beim Start", grund);
+    } else {
+      EntferneProtokoll();
+      spielstand->Lade();
+      const std::vector<std::string> zeilen = Ladefehlerzeilen();
+      ASSERT_EQ(zeilen.size(), 1u) << LiesDatei("Protokoll.log");
+      EXPECT_EQ(zeilen[0], grund);
+      EXPECT_FALSE(std::filesystem::exists("Spielstaende/Probe.tsz"));
+      EXPECT_TRUE(std::filesystem::exists("Spielstaende/Probe.tsz.kaputt"));
+      EXPECT_TRUE(std::filesystem::exists("Spielstaende/Probe.tlz.kaputt"));
+      EXPECT_FALSE(spielstand->wirdGeladen);
+      EXPECT_EQ(spielstand->spielzeit, 0);
+      EXPECT_EQ(karte->breite, 50);
+      EXPECT_EQ(weltkarte->provinzen.size(), 18u);
+      EXPECT_EQ(weltkarte->truppen.size(), 18u);
+      EXPECT_TRUE(ladeids.IstLeer());
+      EXPECT_TRUE(ladetabelle.empty());
+      Laufe(10, 33);
+      EXPECT_FALSE(beenden);
+      for (const char* datei : {"Spielstaende/Probe.tsz.kaputt", "Spielstaende/Probe.tlz.kaputt"})
+        std::filesystem::remove(datei);
+    }
+    ladeStoerung = nullptr;
+    EXPECT_GT(objektliste->GibAnzahl(), 0u);
+    ASSERT_TRUE(spielstand->SpeichereNach("Neu"));
+    EXPECT_TRUE(spielstand->LadeVon("Neu")) << LiesDatei("Protokoll.log");
+  }
 }
 
 }  // namespace

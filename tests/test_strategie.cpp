@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 
+#include "core/aufwand.h"
 #include "core/globale.h"
 #include "hilfe/wurf.h"
 #include "savegame/spielstand.h"
@@ -366,6 +367,20 @@ TEST_F(KartenTest, GegnerVerstaerktUndGreiftNachDenGrenzenAn) {
   EXPECT_EQ(armee.panzer, 1);
   EXPECT_EQ(armee.infanterie, 2);
   EXPECT_TRUE(skript.Leer());
+}
+
+// A neighbour listed many times is asked once whether it borders the player: the enemy's
+// look over its neighbours costs in proportion to the lists, not their product.
+TEST_F(KartenTest, VerstaerkenKostetLinearInDenNachbarlisten) {
+  Raeume(G(15));              // strength 0: no neighbour is below its limit, nothing moves
+  P(15).Nachbarn.assign(100, 14);
+  P(14).Nachbarn.assign(2000, 13);  // 13 is neutral: 14's whole list is walked
+  WURFSKRIPT skript;
+  skript.Wuerfe(100, 0, 100);  // chance 1 in 100, and every look falls on it
+  aufwand = AUFWAND();
+  karte->Verstaerke(P(15));
+  EXPECT_TRUE(skript.Leer());
+  EXPECT_LE(aufwand.listenschritte, 100u + 2000u);
 }
 
 TEST_F(KartenTest, ProvinzOhneNachbarnTeiltNichtDurchNull) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "core/aufwand.h"
 #include "core/karte.h"
 #include "core/wegsuche.h"
 #include "hilfe/welt.h"
@@ -348,4 +349,68 @@ TEST_F(WegsucheTest, GleichtDerSucheMitKopiertenWegen) {
         << "Runde " << runde;
   }
   EXPECT_GT(gefunden, 100);  // the comparison covers found paths, not only failures
+}
+
+// The flood answers what FindeWeg answers, from the start and (road and land) back to it:
+// on random maps with every field asked, in random order, once without a search between
+// the questions (the flood grows round by round) and once with one (it begins anew), and
+// fields outside the map. Goals on buildings, the start itself and limits from 0 on are
+// among them; under ALLES the flood searches.
+TEST_F(WegsucheTest, FlutGleichtDerSucheVonBeidenEnden) {
+  SetzeZufall(57);
+  const char zeichen[] = "..##==oO";
+  int erreicht = 0, verfehlt = 0, startErreicht = 0;
+  for (int runde = 0; runde < 200; ++runde) {
+    const int breite = 3 + Zufall() % 12, hoehe = 3 + Zufall() % 12;
+    std::vector<std::string> zeilen(hoehe, std::string(breite, '.'));
+    for (auto& z : zeilen)
+      for (char& c : z) c = zeichen[Zufall() % 8];
+    BaueTestwelt(zeilen);
+    const POSITION start(Zufall() % breite, Zufall() % hoehe, 0);
+    const WEGREGEL regel = runde % 10 == 9 ? WEGREGEL::ALLES
+                           : Zufall() % 2    ? WEGREGEL::STRASSE
+                                             : WEGREGEL::LAND;
+    const int32_t max = Zufall() % 4 == 0 ? Zufall() % 3 : Zufall() % 25;
+    std::vector<POSITION> ziele{POSITION(-1, 0, 0), POSITION(breite, hoehe - 1, 0),
+                                POSITION(0, 0, 1)};
+    for (int y = 0; y < hoehe; ++y)
+      for (int x = 0; x < breite; ++x) ziele.push_back(POSITION(x, y, 0));
+    for (size_t i = ziele.size(); i > 1; --i) std::swap(ziele[i - 1], ziele[Zufall() % i]);
+
+    WEGFLUT ungestoert(start, regel, max), gestoert(start, regel, max);
+    std::vector<bool> antworten;
+    for (const POSITION& ziel : ziele) antworten.push_back(ungestoert.Erreicht(ziel));
+    for (size_t i = 0; i < ziele.size(); ++i) {
+      const POSITION ziel = ziele[i];
+      SCOPED_TRACE(::testing::Message() << "Runde " << runde << " Ziel " << ziel.x << "," << ziel.y
+                                        << "," << ziel.z);
+      const bool hin = !FindeWeg(start, ziel, regel, max).empty();
+      EXPECT_EQ(antworten[i], hin);
+      EXPECT_EQ(gestoert.Erreicht(ziel), hin);  // a search ran since its last question
+      if (regel != WEGREGEL::ALLES && karte->IstGueltig(ziel)) {
+        EXPECT_EQ(!FindeWeg(ziel, start, regel, max).empty(), hin);
+      }
+      (hin ? erreicht : verfehlt) += 1;
+      startErreicht += hin && ziel == start;
+    }
+  }
+  // Both answers are common, and the start is reached through a neighbour now and then.
+  EXPECT_GT(erreicht, 2000);
+  EXPECT_GT(verfehlt, 2000);
+  EXPECT_GT(startErreicht, 10);
+}
+
+// A flood grows only as far as its questions need and never past one whole search: asking
+// every field costs what one search for an unreachable goal costs. The start (a building)
+// is reached from its neighbour.
+TEST_F(WegsucheTest, FlutWaechstNurSoWeitWieGefragt) {
+  BaueTestwelt({"O" + std::string(59, '=')});
+  const uint64_t vorher = aufwand.wegfelder;
+  WEGFLUT flut(POSITION(0, 0, 0), WEGREGEL::STRASSE, 40);
+  EXPECT_TRUE(flut.Erreicht(POSITION(3, 0, 0)));
+  EXPECT_EQ(aufwand.wegfelder - vorher, 3u);  // three rounds of one field each
+  for (int32_t x = 0; x < 60; ++x) EXPECT_EQ(flut.Erreicht(POSITION(x, 0, 0)), x <= 40) << x;
+  const uint64_t flutfelder = aufwand.wegfelder - vorher;
+  EXPECT_TRUE(FindeWeg(POSITION(0, 0, 0), POSITION(41, 0, 0), WEGREGEL::STRASSE, 40).empty());
+  EXPECT_EQ(flutfelder, aufwand.wegfelder - vorher - flutfelder);
 }

@@ -32,6 +32,7 @@ class GeneratorTest : public LeererOrdnerTest {
     karte = nullptr;
     delete spielstand;
     spielstand = nullptr;
+    LeererOrdnerTest::TearDown();
   }
   void Erzeuge(int breite, int hoehe, int insel, int rohstoffe, unsigned saat) {
     spielstand->Insel = insel;

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,7 +13,14 @@
 #include "core/protokoll.h"
 
 std::string WechsleInLeerenOrdner() {
-  std::string muster = (std::filesystem::temp_directory_path() / "tbtest-XXXXXX").string();
+  // Named after the running test, so that a folder left behind tells who made it.
+  std::string test;
+  if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info())
+    test = (std::string(info->test_suite_name()) + "." + info->name()).substr(0, 120) + "-";
+  for (char& c : test)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-') c = '_';
+  std::string muster =
+      (std::filesystem::temp_directory_path() / ("tbtest-" + test + "XXXXXX")).string();
   char* name = mkdtemp(muster.data());
   if (!name) std::abort();
   if (chdir(name) != 0) std::abort();
@@ -121,4 +129,13 @@ void LeererOrdnerTest::TearDown() {
   if (chdir("/") != 0) return;
   std::error_code fehler;
   std::filesystem::remove_all(ordner, fehler);
+}
+
+LeererOrdnerTest::~LeererOrdnerTest() {
+  std::error_code fehler;
+  if (ordner.empty() || !std::filesystem::exists(ordner, fehler)) return;
+  ADD_FAILURE() << "Der Ordner des Tests bleibt liegen (ruft TearDown das von "
+                   "LeererOrdnerTest auf?): "
+                << ordner;
+  LeererOrdnerTest::TearDown();
 }

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
-// Creates a fresh folder under the system's temporary folder and changes into it.
+// Creates a fresh folder under the system's temporary folder ($TMPDIR where set), named
+// after the running test, and changes into it. LeererOrdnerTest removes it when the test
+// ends.
 std::string WechsleInLeerenOrdner();
 
 // Writes a file (folders are made as needed).
@@ -21,6 +23,9 @@ class LeererOrdnerTest : public ::testing::Test {
  protected:
   void SetUp() override { ordner = WechsleInLeerenOrdner(); }
   void TearDown() override;  // leaves the folder and removes it
+  // Fails the test when its folder is still there (a TearDown that did not call this
+  // one's), and removes it.
+  ~LeererOrdnerTest() override;
   std::string ordner;
 };
 

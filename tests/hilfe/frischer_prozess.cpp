@@ -23,6 +23,7 @@
 #include "platform/video.h"
 #include "platform/zufall.h"
 #include "savegame/objektsatz.h"
+#include "savegame/spieldatei.h"
 #include "savegame/spielpaar.h"
 #include "strategy/schlacht.h"
 #include "strategy/weltkarte.h"
@@ -72,6 +73,7 @@ void MerkeFrischenProzess() {
   Merke(STRATMOD::WELTKARTE::wurfquelle);
   Merke(paarSchritt);
   Merke(paarStoerung);
+  Merke(ladeStoerung);
   // The launcher's flags and its hand-over.
   Merke(Starter::beenden);
   Merke(Starter::zeigerX);

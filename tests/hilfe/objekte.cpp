@@ -45,6 +45,7 @@ void WeltobjektTest::TearDown() {
   delete karte;
   karte = nullptr;
   EXPECT_EQ(ZaehleLebendige(), 0u) << "Objekte ueberleben die Objektliste";
+  LeererOrdnerTest::TearDown();
 }
 
 TESTWELT WeltobjektTest::BaueEbenen(const std::vector<std::vector<std::string>>& ebenen) {

@@ -81,4 +81,5 @@ void WeltTest::TearDown() {
   objektliste = nullptr;
   delete karte;
   karte = nullptr;
+  LeererOrdnerTest::TearDown();
 }

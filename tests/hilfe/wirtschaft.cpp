@@ -24,6 +24,7 @@ void WirtschaftTest::TearDown() {
   delete karte;
   karte = nullptr;
   EXPECT_EQ(ZaehleLebendige(), 0u) << "Objekte ueberleben die Objektliste";
+  LeererOrdnerTest::TearDown();
 }
 
 TESTWELT WirtschaftTest::Baue(const std::vector<std::string>& zeilen) {

@@ -1,0 +1,373 @@
+// The target searches of the economy's loops: the woodcutter's and stonemason's nearest
+// reachable tree or rock, the supplier a consumer fetches from, the stations a building
+// site asks for material. Each asks a flood which candidates a path search would reach and
+// searches the path for the chosen ones alone; here they are compared with the plain rules
+// (one search per candidate, kept below as the model), step by step in a running world,
+// and their work is bounded.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/aufwand.h"
+#include "core/karte.h"
+#include "core/objektfabrik.h"
+#include "economy/baum.h"
+#include "hilfe/wirtschaft.h"
+#include "platform/zufall.h"
+
+namespace {
+
+const ORT KEIN_KASTEN(-1.0, 0.0, 0.0);
+
+// The model of the woodcutter's choice: a path search for every candidate strictly nearer
+// than the best found so far.
+BASISOBJEKT* VorbildSucheZiel(HOLZF* h, int32_t typ, WEG& weg) {
+  BASISOBJEKT* bestes = nullptr;
+  int32_t besteWeite = 1000000000;
+  const POSITION feld = h->GibFeld();
+  for (BASISOBJEKT* o = objektliste->FindeAufInsel(feld, typ, KEIN_KASTEN, ORT(), nullptr);
+       o != nullptr; o = objektliste->FindeAufInsel(feld, typ, KEIN_KASTEN, ORT(), o)) {
+    const double dx = o->x - h->x, dy = o->y - h->y;
+    const int32_t weite = static_cast<int32_t>(dx * dx + dy * dy);
+    if (weite >= besteWeite) continue;
+    WEG kandidat = FindeWeg(feld, o->GibFeld(), WEGREGEL::LAND, WEGGRENZE);
+    if (kandidat.empty()) continue;
+    bestes = o;
+    besteWeite = weite;
+    weg = std::move(kandidat);
+  }
+  return bestes;
+}
+
+// Who the model of HoleWare sends from, and along which path: the first supplier of the
+// types in list order without a carrier on its way here that could send and has a road
+// path here; else the headquarters along its cached path. No sender: none.
+struct WAHL {
+  GEBAUDE* sender = nullptr;
+  WEG weg;
+};
+WAHL VorbildHoleWare(PRODGEB* v, const std::vector<int32_t>& typen, int32_t ware,
+                     int32_t gewollt) {
+  if (v->angehalten || v->lager[ware] >= gewollt) return {};
+  for (int32_t typ : typen) {
+    for (BASISOBJEKT* o = objektliste->FindeAufInsel(v->GibFeld(), typ, KEIN_KASTEN, ORT(), nullptr);
+         o != nullptr; o = objektliste->FindeAufInsel(v->GibFeld(), typ, KEIN_KASTEN, ORT(), o)) {
+      auto* l = dynamic_cast<GEBAUDE*>(o);
+      if (l == nullptr || l->HatTraegerNach(v) || !l->KannSenden(ware, gewollt)) continue;
+      WEG weg = FindeWeg(l->GibFeld(), v->GibFeld(), WEGREGEL::STRASSE, WEGGRENZE);
+      if (!weg.empty()) return {l, weg};
+    }
+  }
+  HAUPTQ* hq = v->GibHauptquartier();
+  if (hq == nullptr || !hq->KannSenden(ware, 1) || hq->HatTraegerNach(v)) return {};
+  WEG weg = v->GibWegVomHauptquartier();
+  if (weg.empty()) return {};
+  return {hq, weg};
+}
+
+// The whole path a settler was just given: its waypoint and the rest.
+std::deque<POSITION> NeuerWeg(const ZALP* zalp) {
+  std::deque<POSITION> weg(zalp->weg.begin(), zalp->weg.end());
+  weg.push_front(zalp->wegpunkt);
+  return weg;
+}
+
+// A consumer that only fetches when the test asks it to.
+class VERBRAUCHER : public PRODGEB {
+ public:
+  VERBRAUCHER() : PRODGEB(TYP_GEOFORSCH) {}
+  void Ticke() override {}
+};
+
+class ZielsucheTest : public WirtschaftTest {
+ protected:
+  VERBRAUCHER* SetzeVerbraucher(POSITION feld) {
+    ::SetzeErzeuger(TYP_GEOFORSCH, ::Neu<VERBRAUCHER>);
+    return dynamic_cast<VERBRAUCHER*>(Setze(TYP_GEOFORSCH, feld));
+  }
+  // Buildings of the type in list order.
+  static std::vector<BASISOBJEKT*> Alle(POSITION insel, int32_t typ) {
+    std::vector<BASISOBJEKT*> alle;
+    for (BASISOBJEKT* o = objektliste->FindeAufInsel(insel, typ, KEIN_KASTEN, ORT(), nullptr);
+         o != nullptr; o = objektliste->FindeAufInsel(insel, typ, KEIN_KASTEN, ORT(), o))
+      alle.push_back(o);
+    return alle;
+  }
+};
+
+// A net of roads that come and go, land and buildings between them, a pocket fenced by
+// buildings; the headquarters 'h', consumers 'a' to 'c', woodcutters 'w' and 'x'.
+const std::vector<std::string> DORF = {
+    "=======================",
+    "#h##a###=##oooo##=##c##",
+    "########=##o##o##=#####",
+    "#w######=##oooo##=##x##",
+    "=======================",
+    "###o####=####b###=#####",
+    "########=########=#####",
+};
+
+}  // namespace
+
+// Step by step the woodcutters and stonemasons choose the target and path the model
+// chooses and send their workers along it; the consumers of Holz fetch from the sender the
+// model names, along its path. Between the steps the world runs and changes: trees and
+// rocks come and go, woodcutters are set down and removed, roads are laid and taken up,
+// stocks and carriers at home change.
+TEST_F(ZielsucheTest, WahlGleichtDemVorbildImLaufendenSpiel) {
+  SetzeZufall(4242);
+  auto welt = Baue(DORF);
+  const int32_t breite = static_cast<int32_t>(DORF[0].size());
+  const int32_t hoehe = static_cast<int32_t>(DORF.size());
+  const POSITION insel(0, 0, 0);
+  ASSERT_NE(SetzeHQ(welt['h']), nullptr);
+  auto zufallsfeld = [&] { return POSITION(Zufall() % breite, Zufall() % hoehe, 0); };
+  auto setzeFrei = [&](int32_t typ) {
+    for (int versuch = 0; versuch < 20; ++versuch) {
+      const POSITION p = zufallsfeld();
+      if (IstBauplatz(p, GibTypdaten(typ).groesse)) return Setze(typ, p);
+    }
+    return static_cast<BASISOBJEKT*>(nullptr);
+  };
+  ASSERT_NE(Setze(TYP_HOLZF, welt['w']), nullptr);
+  ASSERT_NE(Setze(TYP_HOLZF, welt['x']), nullptr);
+  setzeFrei(TYP_HOLZF);
+  setzeFrei(TYP_STEINMTZ);
+  setzeFrei(TYP_STEINMTZ);
+  std::vector<VERBRAUCHER*> verbraucher;
+  for (char c : {'a', 'b', 'c'}) {
+    verbraucher.push_back(SetzeVerbraucher(welt[c]));
+    ASSERT_NE(verbraucher.back(), nullptr);
+  }
+
+  std::vector<POSITION> strassen;
+  for (int32_t y = 0; y < hoehe; ++y)
+    for (int32_t x = 0; x < breite; ++x)
+      if (DORF[y][x] == '=') strassen.push_back(POSITION(x, y, 0));
+  std::vector<POSITION> aufgenommen;
+  int ziele = 0, ohneZiel = 0, vonErzeugern = 0, vomHQ = 0, niemand = 0;
+  for (int schritt = 0; schritt < 250; ++schritt) {
+    SCOPED_TRACE(schritt);
+    // The world changes.
+    for (int32_t typ : {TYP_BAUM, TYP_FELS}) {
+      if (Zufall() % 2) {
+        const POSITION p = zufallsfeld();
+        BASISOBJEKT* neu = Neu(typ, p.x + 0.5, p.y + 0.5);
+        if (typ == TYP_BAUM) static_cast<BAUM*>(neu)->holz = 2.0;  // felled soon
+      }
+      std::vector<BASISOBJEKT*> alle = Alle(insel, typ);
+      if (alle.size() > 6 || (!alle.empty() && Zufall() % 2))
+        objektliste->Entferne(alle[Zufall() % alle.size()]);
+    }
+    // A few roads of the drawing are taken up and laid again later, now and then one is
+    // laid elsewhere.
+    auto kehreUm = [](POSITION p) {
+      FELD& f = karte->GibFeld(p);
+      if (!f.IstLand() || f.IstBelegt()) return false;
+      f.MeldeAenderung();
+      f.SetzeStrasse(!f.IstStrasse(), true);
+      return true;
+    };
+    if (Zufall() % 3 == 0) {
+      const POSITION p = strassen[Zufall() % strassen.size()];
+      if (karte->GibFeld(p).IstStrasse() && kehreUm(p)) aufgenommen.push_back(p);
+    }
+    if (!aufgenommen.empty() && Zufall() % 3 == 0) {
+      kehreUm(aufgenommen.front());
+      aufgenommen.erase(aufgenommen.begin());
+    }
+    if (Zufall() % 8 == 0) kehreUm(zufallsfeld());
+    if (schritt % 25 == 0) {
+      std::vector<BASISOBJEKT*> holzf = Alle(insel, TYP_HOLZF);
+      if (holzf.size() > 3) objektliste->Entferne(holzf[Zufall() % holzf.size()]);
+      setzeFrei(Zufall() % 2 ? TYP_HOLZF : TYP_STEINMTZ);
+    }
+    for (BASISOBJEKT* o : Alle(insel, TYP_HOLZF)) {
+      auto* h = static_cast<PRODGEB*>(o);
+      h->lager[HOLZ] = Zufall() % 4;
+      h->traegerDaheim = Zufall() % 3;
+    }
+
+    // The producers' choices.
+    for (int32_t typ : {TYP_HOLZF, TYP_STEINMTZ}) {
+      const int32_t zieltyp = typ == TYP_HOLZF ? TYP_BAUM : TYP_FELS;
+      for (BASISOBJEKT* o : Alle(insel, typ)) {
+        auto* h = static_cast<HOLZF*>(o);
+        WEG vorbildWeg, weg;
+        BASISOBJEKT* vorbild = VorbildSucheZiel(h, zieltyp, vorbildWeg);
+        BASISOBJEKT* ziel = h->SucheZiel(zieltyp, weg);
+        ASSERT_EQ(ziel, vorbild);
+        ASSERT_EQ(static_cast<std::deque<POSITION>&>(weg), static_cast<std::deque<POSITION>&>(vorbildWeg));
+        (vorbild ? ziele : ohneZiel) += 1;
+        h->arbeiterDaheim = 1;
+        h->SendeArbeiter();
+        if (vorbild == nullptr) {
+          EXPECT_EQ(h->arbeiterDaheim, 1);
+          continue;
+        }
+        ASSERT_EQ(h->arbeiterDaheim, 0);
+        ZALP* arbeiter = h->arbeiterWeg.back().Gib();
+        ASSERT_NE(arbeiter, nullptr);
+        EXPECT_EQ(arbeiter->ziel.Gib(), vorbild);
+        EXPECT_EQ(NeuerWeg(arbeiter), static_cast<std::deque<POSITION>&>(vorbildWeg));
+      }
+    }
+
+    // The consumers' choices.
+    std::vector<GEBAUDE*> sender;
+    for (BASISOBJEKT* o : Alle(insel, TYP_HOLZF)) sender.push_back(static_cast<GEBAUDE*>(o));
+    sender.push_back(static_cast<GEBAUDE*>(Alle(insel, TYP_HAUPTQ).front()));
+    for (VERBRAUCHER* v : verbraucher) {
+      v->lager[HOLZ] = 0;
+      const int32_t gewollt = 1 + Zufall() % 2;
+      const WAHL vorbild = VorbildHoleWare(v, {TYP_HOLZF}, HOLZ, gewollt);
+      std::vector<size_t> vorher;
+      for (GEBAUDE* g : sender) vorher.push_back(g->traegerUnterwegs.size());
+      v->HoleWare(HOLZ, gewollt);
+      GEBAUDE* gesendet = nullptr;
+      for (size_t i = 0; i < sender.size(); ++i) {
+        if (sender[i]->traegerUnterwegs.size() == vorher[i]) continue;
+        ASSERT_EQ(gesendet, nullptr) << "zwei Sender";
+        gesendet = sender[i];
+      }
+      ASSERT_EQ(gesendet, vorbild.sender);
+      if (gesendet == nullptr) {
+        ++niemand;
+        continue;
+      }
+      (gesendet == sender.back() ? vomHQ : vonErzeugern) += 1;
+      ZALP* traeger = gesendet->traegerUnterwegs.back().Gib();
+      ASSERT_NE(traeger, nullptr);
+      EXPECT_EQ(traeger->ziel.Gib(), v);
+      EXPECT_EQ(NeuerWeg(traeger), static_cast<const std::deque<POSITION>&>(vorbild.weg));
+    }
+
+    Ticke(40);
+  }
+  // Every kind of answer came up often.
+  EXPECT_GT(ziele, 300);
+  EXPECT_GT(ohneZiel, 100);
+  EXPECT_GT(vonErzeugern, 100);
+  EXPECT_GT(vomHQ, 50);
+  EXPECT_GT(niemand, 100);
+}
+
+// A woodcutter or stonemason fenced off from the trees or rocks of its island by a row of
+// buildings: its search walks the candidates and floods its own side once. One path search
+// per candidate would walk that side again for each of them.
+TEST_F(ZielsucheTest, ZielsucheLinearInDenKandidaten) {
+  const std::vector<std::string> zeilen(10, std::string(12, '#') + "o" + std::string(12, '#'));
+  const int32_t felder = 25 * 10, kandidaten = 120;
+  for (int32_t typ : {TYP_HOLZF, TYP_STEINMTZ}) {
+    SCOPED_TRACE(GibKlassenname(typ));
+    objektliste->Leere();
+    Baue(zeilen);
+    ASSERT_NE(SetzeHQ(POSITION(0, 8, 0)), nullptr);
+    auto* h = dynamic_cast<HOLZF*>(Setze(typ, POSITION(2, 2, 0)));
+    ASSERT_NE(h, nullptr);
+    const int32_t zieltyp = typ == TYP_HOLZF ? TYP_BAUM : TYP_FELS;
+    for (int32_t i = 0; i < kandidaten; ++i) Neu(zieltyp, 13.5 + i % 12, 0.5 + i % 10);
+    const uint64_t vorher = aufwand.Summe();
+    WEG weg;
+    EXPECT_EQ(h->SucheZiel(zieltyp, weg), nullptr);
+    EXPECT_LE(aufwand.Summe() - vorher, static_cast<uint64_t>(2 * kandidaten + felder));
+    // Within reach it is found again.
+    BASISOBJEKT* nah = Neu(zieltyp, 5.5, 5.5);
+    EXPECT_EQ(h->SucheZiel(zieltyp, weg), nah);
+    EXPECT_EQ(weg.back(), POSITION(5, 5, 0));
+  }
+}
+
+// A consumer whose suppliers all could send, on a road area apart from its own: its fetch
+// walks the suppliers and floods its own road once. One path search per supplier would
+// walk the suppliers' roads again for each of them.
+TEST_F(ZielsucheTest, LieferantensucheLinearInDenKandidaten) {
+  auto welt = Baue({
+      "==#==============================",
+      "#v#s#s#s#s#s#s#s#s#s#s#s#s#s#s#==",
+      "###==============================",
+      "###s#s#s#s#s#s#s#s#s#s#s#s#s#s#==",
+      "###==============================",
+  });
+  const int32_t felder = 33 * 5;
+  HAUPTQ* hq = SetzeHQ(POSITION(0, 3, 0));  // with nothing to send
+  ASSERT_NE(hq, nullptr);
+  hq->lager[HOLZ] = 0;
+  VERBRAUCHER* v = SetzeVerbraucher(welt['v']);
+  ASSERT_NE(v, nullptr);
+  int32_t lieferanten = 0;
+  for (int32_t y : {1, 3}) {
+    for (int32_t x = 3; x <= 29; x += 2) {
+      auto* l = dynamic_cast<HOLZF*>(Setze(TYP_HOLZF, POSITION(x, y, 0)));
+      ASSERT_NE(l, nullptr);
+      l->traegerDaheim = 1;
+      l->lager[HOLZ] = 5;
+      ++lieferanten;
+    }
+  }
+  const int n = ZaehleZalpe();
+  const uint64_t vorher = aufwand.Summe();
+  v->HoleWare(HOLZ, 1);
+  EXPECT_LE(aufwand.Summe() - vorher, static_cast<uint64_t>(2 * lieferanten + felder));
+  EXPECT_EQ(ZaehleZalpe(), n);
+  // A road joins the two areas: a supplier sends.
+  FELD& f = karte->GibFeld(2, 0, 0);
+  f.MeldeAenderung();
+  f.SetzeStrasse(true, true);
+  v->HoleWare(HOLZ, 1);
+  EXPECT_EQ(ZaehleZalpe(), n + 1);
+}
+
+// A headquarters being built asks every station of its island that holds owed material and
+// has a road to it: the reachable ones each send one carrier along the path the search
+// from the station finds, the others none, and the unreachable ones cost one step each and
+// one flood of the site's road, not a search each.
+TEST_F(ZielsucheTest, BaustelleFragtNurErreichbareBahnhoefe) {
+  auto welt = Baue({
+      "##.==========#==========",
+      "##.=h#=======#==========",
+      "...=##=======#==========",
+  });
+  const int32_t felder = 24 * 3, fern = 100;  // fields of the map, stations out of reach
+  ASSERT_NE(SetzeHQ(POSITION(0, 0, 0)), nullptr);  // the first one, on the islet
+  HAUPTQ* baustelle = SetzeHQ(welt['h']);
+  ASSERT_NE(baustelle, nullptr);
+  ASSERT_FALSE(baustelle->fertig);
+  struct ORTBAHNHOF {
+    POSITION feld;
+    int32_t ware;  // what it holds; -1 nothing
+    bool erwartet;  // sends
+  };
+  std::vector<ORTBAHNHOF> orte = {
+      {{8, 0, 0}, STEIN, true},  {{15, 1, 0}, HOLZ, false}, {{9, 2, 0}, -1, false},
+      {{3, 2, 0}, HOLZ, true},   {{12, 1, 0}, BRETT, true},
+  };
+  for (int32_t i = 0; i < fern; ++i) orte.push_back({{14 + i % 10, i % 3, 0}, MUENZE, false});
+  std::vector<GEBAUDE*> bahnhoefe;
+  for (const ORTBAHNHOF& o : orte) {
+    auto* b = static_cast<GEBAUDE*>(Neu(TYP_BAHNHOF, o.feld.x, o.feld.y));
+    if (o.ware >= 0) b->lager[o.ware] = 1;
+    bahnhoefe.push_back(b);
+  }
+  std::vector<WEG> vorbild;
+  for (GEBAUDE* b : bahnhoefe)
+    vorbild.push_back(FindeWeg(b->GibFeld(), baustelle->GibFeld(), WEGREGEL::STRASSE, WEGGRENZE));
+  const uint64_t vorher = aufwand.wegfelder;
+  baustelle->Ticke();
+  int32_t sender = 0;
+  for (size_t i = 0; i < orte.size(); ++i) {
+    SCOPED_TRACE(i);
+    GEBAUDE* b = bahnhoefe[i];
+    ASSERT_EQ(b->traegerUnterwegs.size(), orte[i].erwartet ? 1u : 0u);
+    if (!orte[i].erwartet) continue;
+    ++sender;
+    ZALP* traeger = b->traegerUnterwegs.front().Gib();
+    EXPECT_EQ(traeger->ladung[orte[i].ware], 1);
+    EXPECT_EQ(NeuerWeg(traeger), static_cast<std::deque<POSITION>&>(vorbild[i]));
+  }
+  // A search for each sender and a flood after each (a search spoils the flood's marks),
+  // none for the stations out of reach.
+  EXPECT_LE(aufwand.wegfelder - vorher, static_cast<uint64_t>((2 * sender + 1) * felder));
+}
