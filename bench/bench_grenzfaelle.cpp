@@ -6,8 +6,8 @@
 // tb_grenzstand starts it (an 800 x 600 window on SDL's dummy driver); each case writes its
 // pair there and loads it (Laden_ms), then steps the world as the main loop does, without
 // drawing: the objects (the shown layer that of the view) and the strategy map. It steps
-// for twice the longest tick interval of the kinds the world holds, at least 100 frames
-// (Bilder), so that every object has ticked twice. Each step is paired with a bare fill and
+// for twice the longest tick interval of the kinds the world holds, at least 1000 frames
+// (Bilder): every object has ticked twice, and the settlers a save sends out have arrived. Each step is paired with a bare fill and
 // flip of the game's screen, each timed on its own: Schritt_us and LeererSchirm_us are the
 // means, Verhaeltnis the first over the second, Schlechtester_ms the worst step. Then the
 // world is torn down as at the end of a game (Abbau_ms). The other counters say what the
@@ -43,7 +43,8 @@
 
 namespace {
 
-constexpr int32_t MINDESTENS_BILDER = 100;
+// Half a minute of play: settlers sent out by the save arrive within it.
+constexpr int32_t MINDESTENS_BILDER = 1000;
 
 std::string ordner = "/tmp/bench_grenzfaelle_XXXXXX";
 

@@ -64,7 +64,7 @@ bilder() { wc -l <"$BILDZEIT" 2>/dev/null || echo 0; }
 # Lines of the log that hold $1 (0 while there is no log).
 im_protokoll() {
   local n
-  n=$(grep -c "$1" "$ORDNER/Protokoll.log" 2>/dev/null || true)
+  n=$(grep -ac "$1" "$ORDNER/Protokoll.log" 2>/dev/null || true)
   echo "${n:-0}"
 }
 ladeschritte() { im_protokoll "Lade Strategiekarte"; }
@@ -254,7 +254,9 @@ for fall in "${FAELLE[@]}"; do
   case "$ZUSTAND" in abgelehnt | geladen) [ "$ZUSTAND" = "$erwartet" ] || verfehlt+=("$ZUSTAND statt $erwartet") ;; esac
   case "$ZUSTAND" in
     abgelehnt)
-      grund=$(grep -m1 "nicht geladen" "$ORDNER/Protokoll.log" | sed 's/.*nicht geladen: //')
+      # The log is Latin-1, as the game writes its texts.
+      grund=$(grep -a -m1 "nicht geladen" "$ORDNER/Protokoll.log" | sed 's/.*nicht geladen: //' |
+        iconv -f latin1 -t utf-8)
       ergebnis="abgelehnt nach $laden s ($grund)"
       sleep 0.5  # the second file is moved a moment after the first
       for endung in tsz tlz; do
