@@ -6,8 +6,10 @@
 // tb_grenzstand starts it (an 800 x 600 window on SDL's dummy driver); each case writes its
 // pair there and loads it (Laden_ms), then steps the world as the main loop does, without
 // drawing: the objects (the shown layer that of the view) and the strategy map. It steps
-// for twice the longest tick interval of the kinds the world holds, at least 1000 frames
-// (Bilder): every object has ticked twice, and the settlers a save sends out have arrived. Each step is paired with a bare fill and
+// for twice the longest tick interval of the kinds the world holds, at least 100 frames
+// (Bilder), so that every object has ticked twice; the settlers on one field step on until
+// none of them walks (at most HEIMWEG_BILDER frames), so that the frame in which they come
+// home together is measured. Each step is paired with a bare fill and
 // flip of the game's screen, each timed on its own: Schritt_us and LeererSchirm_us are the
 // means, Verhaeltnis the first over the second, Schlechtester_ms the worst step. Then the
 // world is torn down as at the end of a game (Abbau_ms). The other counters say what the
@@ -43,8 +45,8 @@
 
 namespace {
 
-// Half a minute of play: settlers sent out by the save arrive within it.
-constexpr int32_t MINDESTENS_BILDER = 1000;
+constexpr int32_t MINDESTENS_BILDER = 100;
+constexpr int32_t HEIMWEG_BILDER = 5000;  // the most frames a shape's settlers are waited for
 
 std::string ordner = "/tmp/bench_grenzfaelle_XXXXXX";
 
@@ -98,6 +100,14 @@ int32_t Bilder() {
   return std::max(MINDESTENS_BILDER, 2 * takt);
 }
 
+// Whether a settler of the world is on its way.
+bool ZalpLaeuft() {
+  for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
+    for (BASISOBJEKT* o : objektliste->GibSortierteListe(z))
+      if (o->GibTyp() == TYP_ZALP && static_cast<BEWEGTOBJ*>(o)->HatWegpunkt()) return true;
+  return false;
+}
+
 void Zaehler(benchmark::State& state) {
   int32_t laufend = 0;
   for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
@@ -128,10 +138,15 @@ void BM_Grenzfall(benchmark::State& state, GRENZFALL fall, int32_t n) {
   if (!spielstand->LadeVon(name)) return state.SkipWithError("nicht geladen");
   const MS laden = UHR::now() - vorher;
   SDL_Surface* schirm = SDL_GetVideoSurface();
-  const int32_t bilder = Bilder();
+  const bool bisDaheim = fall == GRENZFALL::SIEDLER_AUF_EINEM_FELD;
+  int32_t bilder = Bilder();
   PAARMESSUNG messung;
-  for (auto _ : state)
-    for (int32_t bild = 0; bild < bilder; ++bild) messung.Miss(Schritt, schirm);
+  for (auto _ : state) {
+    int32_t bild = 0;
+    for (; bild < bilder || (bisDaheim && bild < HEIMWEG_BILDER && ZalpLaeuft()); ++bild)
+      messung.Miss(Schritt, schirm);
+    bilder = bild;
+  }
   PAARMESSUNG je;  // the pair per step, not per iteration
   const double schritte = static_cast<double>(bilder);
   je.zeit = messung.zeit / schritte;

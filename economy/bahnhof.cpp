@@ -26,7 +26,6 @@ constexpr int32_t ZUEGE_UNTERWEGS = 1;  // a station sends no train while one of
 // field (or the station at its end) closes the direction, and the far end is always a new
 // station. So a station is linked with four others at most.
 constexpr int32_t BRUECKEN_MAX = 4;
-constexpr size_t KURZE_ZUGLISTE = 8;  // a train list struck at once up to this length
 
 }  // namespace
 
@@ -152,7 +151,7 @@ ZUG* BAHNHOF::SendeZug(BAHNHOF* ziel, const WARENMENGE& fracht) {
 void BAHNHOF::StreicheZug(const ZUG* zug) { StreicheVerweis(zuege, zug); }
 
 void BAHNHOF::VergissZug(const ZUG* zug) {
-  if (zuege.size() <= KURZE_ZUGLISTE) StreicheZug(zug);
+  if (zuege.size() <= KURZE_VERWEISLISTE) StreicheZug(zug);
 }
 
 void BAHNHOF::Entlade(int32_t ware) {
@@ -255,7 +254,7 @@ void BAHNHOF::EmpfangeZug(ZUG* zug) {
 
 void BAHNHOF::Ticke() {
   // Entries of trains gone that a long list kept (see VergissZug) leave it.
-  if (zuege.size() > KURZE_ZUGLISTE) {
+  if (zuege.size() > KURZE_VERWEISLISTE) {
     aufwand.listenschritte += zuege.size();
     zuege.remove_if([](const VERWEIS<ZUG>& v) { return !v.IstLebendig(); });
   }

@@ -32,7 +32,7 @@ void GEBAUDE::NimmAuf(ZALP* zalp, bool behalten) {
   lager.Lege(zalp->ladung);
   zalp->ladung = WARENMENGE();
   if (behalten) return;
-  Streiche(traegerUnterwegs, zalp);
+  VergissVerweis(traegerUnterwegs, zalp, traegerLiegen);
   if (zalp->auftrag == AUFTRAG_KEINER) lager.Lege(ZALP_WARE, 1);
   objektliste->Entferne(zalp);
 }

@@ -4,6 +4,7 @@
 // path each way, and lists the carriers it has sent out. Goods move between buildings only
 // by carriers: a settler made at the sender walks the road to the receiver, hands its cargo
 // over there and walks home.
+#include <cstddef>
 #include <cstdint>
 #include <list>
 #include <string>
@@ -30,6 +31,26 @@ void StreicheVerweis(std::list<VERWEIS<T>>& liste, const T* objekt) {
       ++it;
     }
   }
+}
+
+// A list of references from which an object about to be deleted is struck at once up to
+// this length (see VergissVerweis).
+constexpr std::size_t KURZE_VERWEISLISTE = 8;
+
+// For an object about to be deleted: a short list strikes its entry at once, and the dead
+// ones with it (StreicheVerweis). A longer one, which only a saved game makes, keeps the
+// entry, which dies with the object, and counts it in `liegen`; the object that would make
+// them more than half the list strikes them all instead. So many objects leaving one long
+// list in the same frame cost a constant amount each, not a walk of the list; every reader
+// of such a list skips the entries of objects gone.
+template <class T>
+void VergissVerweis(std::list<VERWEIS<T>>& liste, const T* objekt, std::size_t& liegen) {
+  if (liste.size() > KURZE_VERWEISLISTE && 2 * (liegen + 1) <= liste.size()) {
+    ++liegen;
+    return;
+  }
+  StreicheVerweis(liste, objekt);
+  liegen = 0;
 }
 
 // The road paths of the buildings: over road fields, at most this many rounds of search.
@@ -100,6 +121,7 @@ class GEBAUDE : public TICKOBJ {
   WEG wegVomHauptquartier;              // not saved
   WARENMENGE lager;                     // negative: owed (a headquarters being built)
   std::list<VERWEIS<ZALP>> traegerUnterwegs;  // saved as ids
+  std::size_t traegerLiegen = 0;  // dead entries VergissVerweis left there; not saved
 
  protected:
   // Removes the first entry of the settler from a list; dead entries go as well.

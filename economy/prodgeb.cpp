@@ -98,6 +98,20 @@ int32_t PRODGEB::ZaehleArbeiter() const { return arbeiterDaheim + Lebende(arbeit
 
 int32_t PRODGEB::ZaehleTraeger() const { return traegerDaheim + Lebende(traegerUnterwegs); }
 
+bool PRODGEB::FehlenArbeiter() {
+  int32_t fehlen = GibArbeiterbedarf() - arbeiterDaheim;
+  for (auto it = arbeiterWeg.begin(); fehlen > 0 && it != arbeiterWeg.end();) {
+    ++aufwand.listenschritte;
+    if (it->IstLebendig()) {
+      --fehlen;
+      ++it;
+    } else {
+      it = arbeiterWeg.erase(it);
+    }
+  }
+  return fehlen > 0;
+}
+
 bool PRODGEB::KannSenden(int32_t ware, int32_t menge) const {
   return traegerDaheim >= 1 && GEBAUDE::KannSenden(ware, menge);
 }
@@ -118,17 +132,18 @@ void PRODGEB::NimmAuf(ZALP* zalp, bool behalten) {
     case AUFTRAG_KEINER:
     case AUFTRAG_TRAGEN:
       heim(traegerDaheim);
-      Streiche(traegerUnterwegs, zalp);
+      VergissVerweis(traegerUnterwegs, zalp, traegerLiegen);
       break;
     case AUFTRAG_ARBEITEN:
-      Streiche(angefordert, zalp);
-      heim(ZaehleArbeiter() < GibArbeiterbedarf() ? arbeiterDaheim : traegerDaheim);
+      VergissVerweis(angefordert, zalp, angefordertLiegen);
+      heim(FehlenArbeiter() ? arbeiterDaheim : traegerDaheim);
       break;
     default:
       heim(arbeiterDaheim);
-      Streiche(arbeiterWeg, zalp);
+      VergissVerweis(arbeiterWeg, zalp, arbeiterLiegen);
       break;
   }
+  // The entries the lists kept die here.
   objektliste->Entferne(zalp);
 }
 
@@ -152,6 +167,7 @@ void PRODGEB::BereinigeListen() {
     aufwand.listenschritte += liste->size();
     liste->remove_if([](const VERWEIS<ZALP>& v) { return !v.IstLebendig(); });
   }
+  traegerLiegen = arbeiterLiegen = angefordertLiegen = 0;
 }
 
 void PRODGEB::FordereZalp(HAUPTQ* hq) {

@@ -3,6 +3,7 @@
 // switch, a working cycle with its progress, the building's own workers and carriers
 // (settlers that live in it as counts), and the common rules by which a producer asks the
 // headquarters for settlers, fetches its inputs and delivers its output.
+#include <cstddef>
 #include <cstdint>
 #include <list>
 
@@ -72,10 +73,16 @@ class PRODGEB : public GEBAUDE {
   int32_t arbeiterDaheim = 0;
   std::list<VERWEIS<ZALP>> arbeiterWeg;   // saved as ids
   std::list<VERWEIS<ZALP>> angefordert;   // saved as ids
+  // Dead entries VergissVerweis left in the two lists; not saved.
+  std::size_t arbeiterLiegen = 0;
+  std::size_t angefordertLiegen = 0;
 
  protected:
   // Drops entries of settlers that no longer exist from the three lists.
   void BereinigeListen();
+  // Whether fewer workers than wanted are counted (ZaehleArbeiter): the workers away are
+  // walked only until enough live ones are found, and dead entries passed are dropped.
+  bool FehlenArbeiter();
   // A cycle starts: the working flag is set and the building's demand (a power plant: its
   // supply) booked on the island. Nothing is booked twice.
   void Beginne();

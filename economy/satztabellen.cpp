@@ -16,6 +16,9 @@
 namespace {
 constexpr double LETZTE_WARE = WARENANZAHL - 1;
 constexpr TYPMASKE ZALPE = Typmaske({TYP_ZALP});
+// A producer asks for a settler only while none it asked for is on its way
+// (PRODGEB::FordereZalpe).
+constexpr int32_t ANGEFORDERT_MAX = 1;
 }  // namespace
 
 // offset, type, member, name, taken back, smallest, largest
@@ -45,7 +48,7 @@ const SATZTABELLE<PRODGEB>& ProduktionSatz() {
       {56, SATZTYP::INT32, &P::arbeiterDaheim, "Arbeiter daheim", GELADEN, 0.0, DAHEIM_MAX},
   }, {
       Eigene<P>({&P::arbeiterWeg, "Arbeiter unterwegs", ZALPE}),
-      Eigene<P>({&P::angefordert, "angefordert", ZALPE}),
+      Eigene(Hoechstens<P>(ANGEFORDERT_MAX, {&P::angefordert, "angefordert", ZALPE})),
   });
   return tabelle;
 }

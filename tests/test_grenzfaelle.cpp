@@ -31,6 +31,8 @@ namespace {
 // way) and the strategy map's step, and so much for each object of the save.
 constexpr uint64_t GRUNDAUFWAND = 40000;
 constexpr uint64_t AUFWAND_JE_OBJEKT = 40;
+// Frames enough for a train to leave its station and make its wagon.
+constexpr int32_t MINDESTBILDER = 30;
 
 struct FALL {
   GRENZFALL fall;
@@ -62,14 +64,18 @@ std::set<int32_t> Typen() {
   return typen;
 }
 
-// A written pair read back with the loader's check, without loading it.
+int32_t ZaehleTyp(int32_t typ) {
+  int32_t anzahl = 0;
+  for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
+    for (BASISOBJEKT* o : objektliste->GibSortierteListe(z)) anzahl += o->GibTyp() == typ ? 1 : 0;
+  return anzahl;
+}
+
+// A written pair read back as the builder wrote it, without the loader's check.
 SPIELDATEN LiesPaar(const std::string& name) {
-  SPIELBILD bild;
   SPIELDATEN daten;
   std::string fehler;
-  EXPECT_TRUE(LiesKomprimiert("Spielstaende/" + name + ".tsz", bild.saetze, fehler)) << fehler;
-  EXPECT_TRUE(LiesKomprimiert("Spielstaende/" + name + ".tlz", bild.listen, fehler)) << fehler;
-  EXPECT_TRUE(LiesSpiel(bild, daten, fehler)) << name << ": " << fehler;
+  EXPECT_TRUE(LiesGrenzfall(".", name, daten, fehler)) << name << ": " << fehler;
   return daten;
 }
 
@@ -95,7 +101,8 @@ const char* const VERBUNDENE = "verbundene Bahnh\xF6" "fe";
 const char* const TRAEGERLISTE = "Tr\xE4ger unterwegs";
 
 // Each shape holds what it names: the objects, their lists and the places that make the
-// fault, as the loader's check reads them.
+// fault, as the builder reads them back, whether the loader takes the shape or not; where
+// it takes it, the loader's check reads the same objects and lists.
 TEST_F(Grenzfaelle, JedeFormHaeltWasSieNennt) {
   const struct {
     FALL f;
@@ -146,10 +153,33 @@ TEST_F(Grenzfaelle, JedeFormHaeltWasSieNennt) {
          std::size_t gelistet = 0;
          for (std::size_t b : Alle(d, TYP_BAHNHOF)) {
            const std::vector<uint32_t> ids = Ids(d, b, "Z\xFC" "ge");
-           if (!ids.empty()) EXPECT_EQ(std::set<uint32_t>(ids.begin(), ids.end()), zuege);
+           if (!ids.empty()) {
+             EXPECT_EQ(std::set<uint32_t>(ids.begin(), ids.end()), zuege);
+           }
            gelistet += ids.size();
          }
          EXPECT_EQ(gelistet, 3u);
+       }},
+      {{GRENZFALL::ZUEGE_OHNE_WAGGON_JE_BAHNHOF, 5},
+       [](const SPIELDATEN& d) {
+         const std::vector<std::size_t> bahnhoefe = Alle(d, TYP_BAHNHOF), zuege = Alle(d, TYP_ZUG);
+         ASSERT_EQ(bahnhoefe.size(), 5u);
+         ASSERT_EQ(zuege.size(), 5u);
+         for (std::size_t zug : zuege) {
+           EXPECT_EQ(LiesSatzfeld(d.objekte[zug], "beladen"), 1.0);
+           EXPECT_EQ(LiesSatzfeld(d.objekte[zug], "Waggon"), 0.0);
+         }
+         for (std::size_t b : bahnhoefe) {  // each lists its own train, sent to a station it links
+           const std::vector<uint32_t> ids = Ids(d, b, "Z\xFC" "ge");
+           ASSERT_EQ(ids.size(), 1u);
+           const auto zug = std::find_if(zuege.begin(), zuege.end(), [&](std::size_t z) { return IdVon(d, z) == ids[0]; });
+           ASSERT_NE(zug, zuege.end());
+           EXPECT_EQ(LiesSatzfeld(d.objekte[*zug], "Quelle"), IdVon(d, b));
+           const std::vector<uint32_t> links = Ids(d, b, VERBUNDENE);
+           EXPECT_EQ(std::count(links.begin(), links.end(), static_cast<uint32_t>(LiesSatzfeld(d.objekte[*zug], "Ziel"))), 1);
+           EXPECT_EQ(d.objekte[*zug].LiesDouble(satzkopf::X), d.objekte[b].LiesDouble(satzkopf::X));
+           EXPECT_EQ(d.objekte[*zug].LiesDouble(satzkopf::Y), d.objekte[b].LiesDouble(satzkopf::Y));
+         }
        }},
       {{GRENZFALL::SIEDLER_AUF_EINEM_FELD, 10},
        [](const SPIELDATEN& d) {
@@ -180,11 +210,27 @@ TEST_F(Grenzfaelle, JedeFormHaeltWasSieNennt) {
     SCOPED_TRACE(Name(fall.f));
     std::string fehler;
     ASSERT_TRUE(SchreibeGrenzfall(".", "Form", fall.f.fall, fall.f.n, fehler)) << fehler;
-    fall.pruefe(LiesPaar("Form"));
+    const SPIELDATEN d = LiesPaar("Form");
+    fall.pruefe(d);
+    if (WirdAbgelehnt(fall.f.fall, fall.f.n)) continue;
+    SPIELBILD bild;
+    SPIELDATEN geprueft;
+    ASSERT_TRUE(LiesKomprimiert("Spielstaende/Form.tsz", bild.saetze, fehler)) << fehler;
+    ASSERT_TRUE(LiesKomprimiert("Spielstaende/Form.tlz", bild.listen, fehler)) << fehler;
+    ASSERT_TRUE(LiesSpiel(bild, geprueft, fehler)) << fehler;
+    ASSERT_EQ(geprueft.objekte.size(), d.objekte.size());
+    for (std::size_t i = 0; i < d.objekte.size(); ++i) {
+      EXPECT_TRUE(geprueft.objekte[i].bytes == d.objekte[i].bytes) << i;
+      EXPECT_TRUE(geprueft.objektlisten[i] == d.objektlisten[i]) << i;
+    }
+    EXPECT_EQ(geprueft.kopf.provGeschw, d.kopf.provGeschw);
+    ASSERT_EQ(geprueft.provinzen.size(), d.provinzen.size());
+    for (std::size_t i = 0; i < d.provinzen.size(); ++i) EXPECT_EQ(geprueft.provinzen[i].nachbarn, d.provinzen[i].nachbarn);
   }
   std::string fehler;
   EXPECT_FALSE(SchreibeGrenzfall(".", "Form", GRENZFALL::HAEFEN, 0, fehler));
   EXPECT_FALSE(SchreibeGrenzfall(".", "Form", GRENZFALL::HAEFEN, 30000, fehler));  // no room on the map
+  EXPECT_FALSE(SchreibeGrenzfall(".", "Form", GRENZFALL::ZUEGE_OHNE_WAGGON_JE_BAHNHOF, 1, fehler));
 }
 
 TEST_F(Grenzfaelle, WasDasSpielNieSchreibtWirdAbgelehntUndBeiseiteGelegt) {
@@ -221,22 +267,36 @@ TEST_F(Grenzfaelle, WasDasSpielNieSchreibtWirdAbgelehntUndBeiseiteGelegt) {
   }
 }
 
-// The ports, the trees, the suppliers and the settlers at a size where the plain loops of
-// the fault do ten times the work the bound allows, or more; beside them the most stations
-// each linked to all others the loader takes, the stations as play links them, a train
+// Each shape the loader takes, at a size where the old loops of the fault did ten times the
+// work the bound allows in one frame, or more, counted by the counter of that work: the
+// ports, the trees and the suppliers; the stations as play links them, trains leaving their
+// stations together and settlers on one spot, whose old loops were linear or uncounted;
+// beside them the most stations each linked to all others the loader takes, one train
 // leaving its station and the fastest provinces.
 TEST_F(Grenzfaelle, WasDerLaderNimmtTraegtDasSpielMitBegrenzterArbeitJeBild) {
-  const FALL faelle[] = {
-      {GRENZFALL::HAEFEN, 600},
-      {GRENZFALL::BAEUME, 600},
-      {GRENZFALL::LIEFERANTEN, 200},
-      {GRENZFALL::BAHNHOEFE, GibGrenzfall(GRENZFALL::BAHNHOEFE).geladenBis},
-      {GRENZFALL::BAHNHOEFE_BAUBAR, 400},
-      {GRENZFALL::ZUEGE_OHNE_WAGGON, 1},
-      {GRENZFALL::SIEDLER_AUF_EINEM_FELD, 1000},
-      {GRENZFALL::PROVGESCHW, 40},
+  const struct {
+    FALL f;
+    uint64_t AUFWAND::*zaehler;  // the work bounded; none: all of it
+  } faelle[] = {
+      // Each port walks all its partners at its tick (P^2 list steps every 59 frames, over
+      // a plain array); the old tick looked each partner up in the registry twice (2 P^2).
+      {{GRENZFALL::HAEFEN, 600}, &AUFWAND::verweisproben},
+      // The old woodcutter searched a path to each tree at its tick.
+      {{GRENZFALL::BAEUME, 600}, &AUFWAND::wegfelder},
+      // The old bakeries searched a path to each farm at their tick.
+      {{GRENZFALL::LIEFERANTEN, 200}, &AUFWAND::wegfelder},
+      {{GRENZFALL::BAHNHOEFE, GibGrenzfall(GRENZFALL::BAHNHOEFE).geladenBis}, nullptr},
+      // The demand walks the links and their trains once for all goods, not once a good.
+      {{GRENZFALL::BAHNHOEFE_BAUBAR, 400}, nullptr},
+      {{GRENZFALL::ZUEGE_OHNE_WAGGON, 1}, nullptr},
+      // Rows of 149 wagons made in one step and 1000 carriers on one field, each row
+      // sharing its place in the drawing order: a re-sort that walked the run for each
+      // moved object would take K^2 list steps.
+      {{GRENZFALL::ZUEGE_OHNE_WAGGON_JE_BAHNHOF, 447}, &AUFWAND::listenschritte},
+      {{GRENZFALL::SIEDLER_AUF_EINEM_FELD, 1000}, &AUFWAND::listenschritte},
+      {{GRENZFALL::PROVGESCHW, 40}, nullptr},
   };
-  for (const FALL& f : faelle) {
+  for (const auto& [f, zaehler] : faelle) {
     ASSERT_FALSE(WirdAbgelehnt(f.fall, f.n)) << Name(f);
     SchreibeUndStarte(f);
     if (!Ladefehlerzeilen().empty()) {
@@ -248,16 +308,22 @@ TEST_F(Grenzfaelle, WasDerLaderNimmtTraegtDasSpielMitBegrenzterArbeitJeBild) {
     int32_t takt = 1;  // every object has ticked once after its type's interval
     for (int32_t typ : Typen()) takt = std::max(takt, GibTypdaten(typ).takt);
     const uint64_t grenze = GRUNDAUFWAND + AUFWAND_JE_OBJEKT * objekte;
+    const auto Stand = [zaehler = zaehler] { return zaehler ? aufwand.*zaehler : aufwand.Summe(); };
     uint64_t hoechster = 0;
+    int32_t waggons = 0;
     const int32_t anfang = objektliste->GibTaktzaehler();
-    for (int32_t durchlauf = 0; objektliste->GibTaktzaehler() - anfang <= takt; ++durchlauf) {
+    for (int32_t durchlauf = 0; objektliste->GibTaktzaehler() - anfang <= std::max(takt, MINDESTBILDER); ++durchlauf) {
       ASSERT_FALSE(beenden) << Name(f);
-      ASSERT_LT(durchlauf, 4 * takt) << Name(f) << ": die Welt steht";
-      const uint64_t vorher = aufwand.Summe();
+      ASSERT_LT(durchlauf, 4 * std::max(takt, MINDESTBILDER)) << Name(f) << ": die Welt steht";
+      const uint64_t vorher = Stand();
       Laufe(1, 33);
-      hoechster = std::max(hoechster, aufwand.Summe() - vorher);
+      hoechster = std::max(hoechster, Stand() - vorher);
+      waggons = std::max(waggons, ZaehleTyp(TYP_WAGGON));
     }
     EXPECT_LE(hoechster, grenze) << Name(f) << ": " << objekte << " Objekte, " << takt << " Bilder";
+    if (f.fall == GRENZFALL::ZUEGE_OHNE_WAGGON_JE_BAHNHOF) {  // all the wagons were under way at once
+      EXPECT_EQ(waggons, f.n) << Name(f);
+    }
   }
 }
 

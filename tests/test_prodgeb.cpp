@@ -3,6 +3,9 @@
 // that is removed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "core/aufwand.h"
 #include "core/karte.h"
 #include "core/objektfabrik.h"
@@ -41,6 +44,79 @@ const std::vector<std::string> STRASSENDORF = {
 };
 
 }  // namespace
+
+// The plain rules of the lists of a building as the game had them, for the settlers coming
+// home and quitting: every arrival walks the whole list, striking the settler's first
+// entry and every dead one, and counts all the workers away.
+struct LISTENVORBILD {
+  using LISTE = std::list<VERWEIS<ZALP>>;
+  LISTE traeger, arbeiter, angefordert;
+  int32_t traegerDaheim = 0, arbeiterDaheim = 0;
+  WARENMENGE lager;
+
+  static void Streiche(LISTE& liste, const ZALP* zalp) {
+    bool gestrichen = false;
+    for (auto it = liste.begin(); it != liste.end();) {
+      const bool treffer = !gestrichen && it->GibAdresse() == zalp && it->IstLebendig();
+      if (treffer || !it->IstLebendig()) {
+        gestrichen = gestrichen || treffer;
+        it = liste.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  static int32_t Lebende(const LISTE& liste) {
+    int32_t n = 0;
+    for (const VERWEIS<ZALP>& v : liste) n += v.IstLebendig() ? 1 : 0;
+    return n;
+  }
+  void BereinigeListen() {
+    for (LISTE* liste : {&traeger, &arbeiter, &angefordert})
+      liste->remove_if([](const VERWEIS<ZALP>& v) { return !v.IstLebendig(); });
+  }
+  // GEBAUDE::NimmAuf of a settler entering the building (the game deletes it after).
+  void NimmAufGebaeude(const ZALP* zalp) {
+    lager.Lege(zalp->ladung);
+    Streiche(traeger, zalp);
+    if (zalp->auftrag == AUFTRAG_KEINER) lager.Lege(ZALP_WARE, 1);
+  }
+  // PRODGEB::NimmAuf of a settler entering the building.
+  void NimmAufProduktion(const ZALP* zalp, int32_t arbeiterbedarf) {
+    lager.Lege(zalp->ladung);
+    auto heim = [](int32_t& daheim) { daheim = std::min(daheim + 1, DAHEIM_MAX); };
+    switch (zalp->auftrag) {
+      case AUFTRAG_KEINER:
+      case AUFTRAG_TRAGEN:
+        heim(traegerDaheim);
+        Streiche(traeger, zalp);
+        break;
+      case AUFTRAG_ARBEITEN:
+        Streiche(angefordert, zalp);
+        heim(arbeiterDaheim + Lebende(arbeiter) < arbeiterbedarf ? arbeiterDaheim : traegerDaheim);
+        break;
+      default:
+        heim(arbeiterDaheim);
+        Streiche(arbeiter, zalp);
+        break;
+    }
+  }
+  void EntferneTraegerProduktion(const ZALP* zalp) {
+    switch (zalp->auftrag) {
+      case AUFTRAG_TRAGEN: Streiche(traeger, zalp); break;
+      case AUFTRAG_ARBEITEN: Streiche(angefordert, zalp); break;
+      default: Streiche(arbeiter, zalp); break;
+    }
+  }
+};
+
+// The live entries of a list, in order.
+std::vector<const ZALP*> Lebende(const std::list<VERWEIS<ZALP>>& liste) {
+  std::vector<const ZALP*> lebende;
+  for (const VERWEIS<ZALP>& v : liste)
+    if (const ZALP* z = v.Gib()) lebende.push_back(z);
+  return lebende;
+}
 
 // A new producer asks for one settler at a time; each arriving one becomes a worker until
 // the workers are complete, then a carrier.
@@ -279,4 +355,164 @@ TEST_F(ProdgebTest, EnergiebilanzDerInselUnterDemGebaeude) {
   for (const SCHRITT& s : schritte) EXPECT_EQ(p->BilanziereEnergie(s.bedarf, s.angebot), s.gedeckt);
   EXPECT_EQ(insel->energieBedarf, 0);
   EXPECT_EQ(insel->energieAngebot, 0);
+}
+
+// Settlers coming home and quitting, singly and many in one frame, in and out of list
+// order, at a farm and at the headquarters, with the farm switched on and off and settlers
+// vanishing elsewhere: after every step the game's counts, stocks, settlers and the live
+// contents of its lists are those of the plain rules (long lists among them, which keep the
+// entries of settlers gone for a while).
+TEST_F(ProdgebTest, HeimkehrNachDenSchlichtenRegeln) {
+  auto welt = Baue(STRASSENDORF);
+  HAUPTQ* hq = SetzeHQ(welt['h']);
+  ASSERT_NE(hq, nullptr);
+  hq->lager = WARENMENGE();  // it sends no settler when the farm asks
+  PROBEERZEUGER* p = SetzeProbe(TYP_FARM, welt['v']);
+  ASSERT_NE(p, nullptr);
+  p->fordern = false;
+  const int32_t bedarf = p->GibArbeiterbedarf();
+  ASSERT_GT(bedarf, 1);
+  LISTENVORBILD farm, zentrale;
+  farm.lager = p->lager;
+  zentrale.lager = hq->lager;
+  // Per list of the game: the model's list and the settlers under way in it, in sending order.
+  struct UNTERWEGS {
+    GEBAUDE* gebaeude;
+    std::list<VERWEIS<ZALP>>* liste;
+    LISTENVORBILD* vorbild;
+    std::list<VERWEIS<ZALP>>* vorbildliste;
+    std::vector<int32_t> auftraege;
+    std::vector<ZALP*> zalpe;
+  };
+  std::vector<UNTERWEGS> listen = {
+      {p, &p->traegerUnterwegs, &farm, &farm.traeger, {AUFTRAG_TRAGEN, AUFTRAG_KEINER}, {}},
+      {p, &p->arbeiterWeg, &farm, &farm.arbeiter, {AUFTRAG_FAELLEN, AUFTRAG_STEINHAUEN}, {}},
+      {p, &p->angefordert, &farm, &farm.angefordert, {AUFTRAG_ARBEITEN}, {}},
+      {hq, &hq->traegerUnterwegs, &zentrale, &zentrale.traeger, {AUFTRAG_TRAGEN, AUFTRAG_KEINER}, {}},
+  };
+  int32_t frei = 0;  // settlers that quit and live on
+  bool langBehalten = false;  // a long list of the game kept entries of settlers gone
+  std::mt19937 zufall(4711);
+  auto wuerfel = [&zufall](int32_t n) { return static_cast<int32_t>(zufall() % static_cast<uint32_t>(n)); };
+  auto vergleiche = [&](int32_t schritt) {
+    SCOPED_TRACE(schritt);
+    EXPECT_EQ(p->traegerDaheim, farm.traegerDaheim);
+    EXPECT_EQ(p->arbeiterDaheim, farm.arbeiterDaheim);
+    EXPECT_EQ(p->ZaehleTraeger(), farm.traegerDaheim + LISTENVORBILD::Lebende(farm.traeger));
+    EXPECT_EQ(p->ZaehleArbeiter(), farm.arbeiterDaheim + LISTENVORBILD::Lebende(farm.arbeiter));
+    EXPECT_TRUE(p->lager == farm.lager);
+    EXPECT_TRUE(hq->lager == zentrale.lager);
+    int32_t unterwegs = 0;
+    for (const UNTERWEGS& u : listen) {
+      EXPECT_EQ(Lebende(*u.liste), Lebende(*u.vorbildliste));
+      langBehalten = langBehalten || (u.liste->size() > KURZE_VERWEISLISTE &&
+                                      Lebende(*u.liste).size() < u.liste->size());
+      unterwegs += static_cast<int32_t>(u.zalpe.size());
+    }
+    EXPECT_EQ(ZaehleZalpe(), unterwegs + frei);
+  };
+  for (int32_t schritt = 0; schritt < 600 && !HasFailure(); ++schritt) {
+    UNTERWEGS& u = listen[static_cast<size_t>(wuerfel(static_cast<int32_t>(listen.size())))];
+    const int32_t wurf = wuerfel(100);
+    if (wurf < 35) {  // sent: up to 40 at once
+      for (int32_t n = 1 + wuerfel(40); n > 0; --n) {
+        ZALP* z = NeuerZalp(u.gebaeude->GibFeld());
+        z->heim = u.gebaeude;
+        z->auftrag = u.auftraege[static_cast<size_t>(wuerfel(static_cast<int32_t>(u.auftraege.size())))];
+        z->ladung[1 + wuerfel(4)] = 1 + wuerfel(3);
+        u.liste->emplace_back(z);
+        u.vorbildliste->emplace_back(z);
+        u.zalpe.push_back(z);
+      }
+    } else if (wurf < 75 && !u.zalpe.empty()) {  // home in one frame: first, last or any
+      const int32_t ordnung = wuerfel(3);
+      if (ordnung == 1) std::reverse(u.zalpe.begin(), u.zalpe.end());
+      if (ordnung == 2) std::shuffle(u.zalpe.begin(), u.zalpe.end(), zufall);
+      const int32_t n = 1 + wuerfel(static_cast<int32_t>(u.zalpe.size()));
+      for (int32_t i = 0; i < n; ++i) {
+        ZALP* z = u.zalpe.front();
+        u.zalpe.erase(u.zalpe.begin());
+        if (u.gebaeude == hq)
+          zentrale.NimmAufGebaeude(z);
+        else
+          farm.NimmAufProduktion(z, bedarf);
+        u.gebaeude->NimmAuf(z, false);
+      }
+      if (ordnung == 1) std::reverse(u.zalpe.begin(), u.zalpe.end());
+    } else if (wurf < 85 && !u.zalpe.empty()) {  // one quits, or vanishes without a word
+      const size_t i = static_cast<size_t>(wuerfel(static_cast<int32_t>(u.zalpe.size())));
+      ZALP* z = u.zalpe[i];
+      u.zalpe.erase(u.zalpe.begin() + static_cast<std::ptrdiff_t>(i));
+      if (wuerfel(3) == 0) {
+        objektliste->Entferne(z);
+      } else {
+        if (u.gebaeude == hq)
+          LISTENVORBILD::Streiche(zentrale.traeger, z);
+        else
+          farm.EntferneTraegerProduktion(z);
+        u.gebaeude->EntferneTraeger(z);
+        ++frei;
+      }
+    } else if (wurf < 90) {
+      p->angehalten = !p->angehalten;
+    } else if (wurf < 96) {  // the farm's step asks for settlers (the headquarters has none)
+      bool komplett = false;
+      if (!p->angehalten) {
+        farm.BereinigeListen();
+        komplett = farm.arbeiterDaheim + LISTENVORBILD::Lebende(farm.arbeiter) >= bedarf;
+      }
+      EXPECT_EQ(p->FordereZalpe(), komplett) << schritt;
+    } else {  // workers at home change
+      farm.arbeiterDaheim = p->arbeiterDaheim = wuerfel(bedarf + 2);
+    }
+    vergleiche(schritt);
+  }
+  EXPECT_TRUE(langBehalten);
+}
+
+// Many settlers entering one building in the same frame cost each a constant amount,
+// whatever the order, however long the lists are: carriers, workers and requested settlers
+// at a farm, carriers at the headquarters.
+TEST_F(ProdgebTest, VieleKommenInEinemBildHeimUndKostenLinear) {
+  auto welt = Baue(STRASSENDORF);
+  HAUPTQ* hq = SetzeHQ(welt['h']);
+  ASSERT_NE(hq, nullptr);
+  PROBEERZEUGER* p = SetzeProbe(TYP_FARM, welt['v']);
+  ASSERT_NE(p, nullptr);
+  p->fordern = false;
+  constexpr int32_t ANZAHL = 1500;
+  struct FALL {
+    const char* name;
+    GEBAUDE* gebaeude;
+    std::list<VERWEIS<ZALP>>* liste;
+    int32_t auftrag;
+    bool rueckwaerts;
+  } faelle[] = {
+      {"Traeger der Farm", p, &p->traegerUnterwegs, AUFTRAG_TRAGEN, false},
+      {"Traeger der Farm rueckwaerts", p, &p->traegerUnterwegs, AUFTRAG_TRAGEN, true},
+      {"Arbeiter der Farm", p, &p->arbeiterWeg, AUFTRAG_FAELLEN, true},
+      {"angeforderte der Farm", p, &p->angefordert, AUFTRAG_ARBEITEN, false},
+      {"Traeger des Hauptquartiers", hq, &hq->traegerUnterwegs, AUFTRAG_TRAGEN, true},
+  };
+  for (const FALL& f : faelle) {
+    SCOPED_TRACE(f.name);
+    // The workers away are as many again and stay: each requested one asks how many work.
+    p->arbeiterWeg.clear();
+    std::vector<ZALP*> zalpe;
+    for (int32_t i = 0; i < 2 * ANZAHL; ++i) {
+      ZALP* z = NeuerZalp(f.gebaeude->GibFeld());
+      z->heim = f.gebaeude;
+      z->auftrag = i < ANZAHL ? f.auftrag : AUFTRAG_FAELLEN;
+      (i < ANZAHL ? *f.liste : p->arbeiterWeg).emplace_back(z);
+      if (i < ANZAHL) zalpe.push_back(z);
+    }
+    if (f.rueckwaerts) std::reverse(zalpe.begin(), zalpe.end());
+    p->arbeiterDaheim = 0;
+    aufwand = AUFWAND();
+    for (ZALP* z : zalpe) f.gebaeude->NimmAuf(z, false);
+    EXPECT_LE(aufwand.Summe(), 12u * static_cast<uint64_t>(ANZAHL));
+    EXPECT_EQ(Lebende(*f.liste).size(), f.liste == &p->arbeiterWeg ? static_cast<size_t>(ANZAHL) : 0u);
+    for (const VERWEIS<ZALP>& v : p->arbeiterWeg) objektliste->Entferne(v.Gib());
+    f.liste->clear();
+  }
 }

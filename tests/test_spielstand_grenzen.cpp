@@ -587,6 +587,15 @@ TEST_F(Ablehnungen, WasDasSpielNieSchreibtWirdAbgelehnt) {
       {"fuenf Verbindungen", ErsetzeIds(TYP_BAHNHOF, "verbundene Bahnh\xF6" "fe", {1, 2, 3, 4, 5}),
        "verbundene Bahnh\xF6" "fe: 5 Eintr\xE4ge, h\xF6" "chstens 4"},
       {"zwei Zuege", ErsetzeIds(TYP_BAHNHOF, "Z\xFCge", {1, 2}), "Z\xFCge: 2 Eintr\xE4ge, h\xF6" "chstens 1"},
+      {"zwei angeforderte Siedler",
+       [a](SPIELBILD& bild) {
+         bild = SpeichereVeraendert([a] {
+           BASISOBJEKT* farm = objektliste->Erzeuge(TYP_FARM, a->x, a->y, a->z, PLATZIERUNG::KEINE);
+           return [farm] { objektliste->Entferne(farm); };
+         });
+         ErsetzeIds(TYP_FARM, "angefordert", {1, 2})(bild);
+       },
+       "angefordert: 2 Eintr\xE4ge, h\xF6" "chstens 1"},
       {"vier Luftschiffe", ErsetzeIds(TYP_LHAFEN, "Luftschiffe", {1, 2, 3, 4}),
        "Luftschiffe: 4 Eintr\xE4ge, h\xF6" "chstens 3"},
       {"Zug nicht in der Liste seines Bahnhofs", OhneEintraege(a->zuege), "fehlt in der Liste seiner Quelle"},

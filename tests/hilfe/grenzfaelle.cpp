@@ -9,6 +9,7 @@
 #include "core/basissatz.h"
 #include "core/globale.h"
 #include "core/karte.h"
+#include "core/objektfabrik.h"
 #include "core/objektliste.h"
 #include "core/wegsuche.h"
 #include "economy/bahnhof.h"
@@ -33,6 +34,8 @@ constexpr int32_t SEITE = KARTENSEITE_MAX;
 constexpr int32_t BAUMABSTAND = WEGGRENZE + 5;
 
 constexpr int32_t GROESSTE = std::numeric_limits<int32_t>::max();
+// The places of a grid two fields apart from (1, 1) on the largest map.
+constexpr int32_t RASTERPLAETZE = ((SEITE - 1) / 2) * ((SEITE - 1) / 2);
 
 // A station links to at most one other in each of the four directions of its bridges.
 constexpr int32_t BRUECKEN_JE_BAHNHOF = 4;
@@ -49,7 +52,10 @@ const std::vector<GRENZFALLDATEN> FAELLE = {
      "verbundene Bahnh\xF6" "fe"},
     {GRENZFALL::BAHNHOEFE_BAUBAR, "bahnhoefe_baubar", "Bahnh\xF6" "fe", 4000, 1, GROESSTE, ""},
     // One train at a time leaves a station, and it has no wagon in its first steps.
-    {GRENZFALL::ZUEGE_OHNE_WAGGON, "zuege_ohne_waggon", "Z\xFCge", 32000, 1, 1, "Waggon|Z\xFC" "ge"},
+    {GRENZFALL::ZUEGE_OHNE_WAGGON, "zuege_ohne_waggon", "Z\xFCge", 32000, 1, 1, "Z\xFC" "ge"},
+    // Not in the report: measured at the most stations the map holds two fields apart.
+    {GRENZFALL::ZUEGE_OHNE_WAGGON_JE_BAHNHOF, "zuege_ohne_waggon_je_bahnhof", "Bahnh\xF6" "fe mit je einem Zug",
+     RASTERPLAETZE, 2, RASTERPLAETZE, ""},
     {GRENZFALL::SIEDLER_AUF_EINEM_FELD, "siedler_auf_einem_feld", "Tr\xE4ger", 16000, 1, GROESSTE, ""},
     {GRENZFALL::NACHBARN, "nachbarn", "Wiederholungen des Nachbarn", 16000000, 0, 0, "Nachbar"},
     {GRENZFALL::PROVGESCHW, "provgeschw", "ProvGeschw", 4000, 5, 40, "ProvGeschw"},
@@ -93,6 +99,16 @@ T* Baue(int32_t typ, int32_t x, int32_t y) {
 struct RASTER {
   int32_t schritt, rand, spalten, zeilen;
   POSITION Ort(int32_t i) const { return POSITION(rand + (i % spalten) * schritt, rand + (i / spalten) * schritt, 0); }
+  // The places next to place i of n: west, east, north, south.
+  std::vector<int32_t> Nachbarn(int32_t i, int32_t n) const {
+    std::vector<int32_t> nachbarn;
+    const int32_t s = i % spalten;
+    if (s > 0) nachbarn.push_back(i - 1);
+    if (s + 1 < spalten && i + 1 < n) nachbarn.push_back(i + 1);
+    if (i >= spalten) nachbarn.push_back(i - spalten);
+    if (i + spalten < n) nachbarn.push_back(i + spalten);
+    return nachbarn;
+  }
 };
 RASTER Raster(int32_t n, int32_t schritt, int32_t rand) {
   RASTER r{schritt, rand, 1, 1};
@@ -171,11 +187,10 @@ uint32_t Vervielfaeltige(SPIELTEILE& t, std::size_t i, double dx, double dy) {
   return id;
 }
 
-// Finds the list row of that name in an object's list data: its first byte and the byte
-// after it.
-bool SucheListe(const OBJEKTSATZ& satz, const std::vector<uint8_t>& daten, const std::string& name,
-                std::size_t& anfang, std::size_t& ende, std::string& fehler) {
-  LISTENLESER liste(daten);
+// Walks an object's list rows from the reader's place: up to the end of the row of that
+// name, its first byte in `anfang`, or with no name to the end of the last. False when the
+// data end before, or the class has no row of that name.
+bool GeheListen(const OBJEKTSATZ& satz, LISTENLESER& liste, const char* name, std::size_t& anfang) {
   for (const LISTENFELD& feld : GibSatzform(TypVon(satz)).Listenfelder()) {
     anfang = liste.GibStelle();
     bool gut = true;
@@ -196,13 +211,27 @@ bool SucheListe(const OBJEKTSATZ& satz, const std::vector<uint8_t>& daten, const
         break;
       }
     }
-    if (!gut) break;
+    if (!gut) return false;
+    if (name && std::string(name) == feld.name) return true;
+  }
+  return !name;
+}
+
+// Finds the list row of that name in an object's list data: its first byte and the byte
+// after it.
+bool SucheListe(const OBJEKTSATZ& satz, const std::vector<uint8_t>& daten, const std::string& name,
+                std::size_t& anfang, std::size_t& ende, std::string& fehler) {
+  LISTENLESER liste(daten);
+  if (GeheListen(satz, liste, name.c_str(), anfang)) {
     ende = liste.GibStelle();
-    if (name == feld.name) return true;
+    return true;
   }
   fehler = GibKlassenname(TypVon(satz)) + std::string(": keine Liste ") + name;
   return false;
 }
+
+// The place of the strategy head's ProvGeschw in the records after the objects.
+constexpr std::size_t PROVGESCHW_STELLE = 12;
 
 }  // namespace
 
@@ -221,7 +250,58 @@ double LiesSatzfeld(const OBJEKTSATZ& satz, const std::string& name) {
   return std::numeric_limits<double>::quiet_NaN();
 }
 
+bool LiesGrenzfall(const std::string& ordner, const std::string& name, SPIELDATEN& d, std::string& fehler) {
+  const std::string stamm = ordner + "/Spielstaende/" + name;
+  std::vector<uint8_t> saetze, listen;
+  if (!LiesKomprimiert(stamm + ".tsz", saetze, fehler) || !LiesKomprimiert(stamm + ".tlz", listen, fehler))
+    return false;
+  // The cuts of Zerlege: the map and its fields, the objects, the strategy records.
+  LISTENLESER satz(saetze);
+  int32_t inseln = 0, objekte = 0;
+  if (!satz.LiesInt32(d.breite) || !satz.LiesInt32(d.hoehe) || !satz.LiesInt32(d.ebenen) || !satz.LiesInt32(inseln))
+    return fehler = stamm + ".tsz: " + satz.Fehler(), false;
+  const std::size_t felder = static_cast<std::size_t>(d.breite) * d.hoehe * d.ebenen;
+  const std::size_t vor = 16 + static_cast<std::size_t>(inseln) * INSELSATZ_GROESSE + felder * FELDSATZ_GROESSE;
+  LISTENLESER anzahl(saetze.data() + std::min(vor, saetze.size()), saetze.size() - std::min(vor, saetze.size()));
+  if (!anzahl.LiesAnzahl(objekte, OBJEKTSATZ_GROESSE)) return fehler = stamm + ".tsz: " + anzahl.Fehler(), false;
+  const std::size_t nach = vor + 4 + static_cast<std::size_t>(objekte) * OBJEKTSATZ_GROESSE;
+  LISTENLESER kopf(saetze.data() + nach, saetze.size() - nach);
+  for (std::size_t i = 0; i <= PROVGESCHW_STELLE / 4; ++i)
+    if (!kopf.LiesInt32(d.kopf.provGeschw)) return fehler = stamm + ".tsz: " + kopf.Fehler(), false;
+  const std::size_t listenVor = static_cast<std::size_t>(inseln) * 6 * LISTE_WARENANZAHL * 4;
+  if (listen.size() < listenVor) return fehler = stamm + ".tlz: zu kurz", false;
+  LISTENLESER liste(listen.data() + listenVor, listen.size() - listenVor);
+  d.objekte.resize(static_cast<std::size_t>(objekte));
+  d.objektlisten.resize(static_cast<std::size_t>(objekte));
+  for (int32_t i = 0; i < objekte; ++i) {
+    OBJEKTSATZ& objekt = d.objekte[i];
+    std::copy_n(saetze.begin() + static_cast<std::ptrdiff_t>(vor + 4 + i * OBJEKTSATZ_GROESSE), OBJEKTSATZ_GROESSE,
+                objekt.bytes.begin());
+    const std::size_t anfang = liste.GibStelle();
+    std::size_t letzte = 0;
+    if (!GibErzeuger(TypVon(objekt)) || !GeheListen(objekt, liste, nullptr, letzte))
+      return fehler = stamm + ": Objekt " + std::to_string(IdVon(objekt)) + " nicht lesbar", false;
+    const auto daten = listen.begin() + static_cast<std::ptrdiff_t>(listenVor);
+    d.objektlisten[i].assign(daten + static_cast<std::ptrdiff_t>(anfang),
+                             daten + static_cast<std::ptrdiff_t>(liste.GibStelle()));
+  }
+  // After the objects' lists the provinces' neighbours, one list each.
+  while (liste.GibRest() > 0) {
+    std::vector<uint32_t> nachbarn;
+    if (!liste.LiesIds(nachbarn)) return fehler = stamm + ".tlz: " + liste.Fehler(), false;
+    d.provinzen.emplace_back();
+    d.provinzen.back().nachbarn.assign(nachbarn.begin(), nachbarn.end());
+  }
+  return true;
+}
+
 namespace {
+
+// The bytes from anfang to ende of list data replaced by those written.
+void Ersetze(std::vector<uint8_t>& daten, std::size_t anfang, std::size_t ende, const LISTENSCHREIBER& neu) {
+  daten.erase(daten.begin() + static_cast<std::ptrdiff_t>(anfang), daten.begin() + static_cast<std::ptrdiff_t>(ende));
+  daten.insert(daten.begin() + static_cast<std::ptrdiff_t>(anfang), neu.GibDaten().begin(), neu.GibDaten().end());
+}
 
 // Puts the ids in place of the list row of that name in object i's list data.
 bool SetzeIds(SPIELTEILE& t, std::size_t i, const std::string& name, const std::vector<uint32_t>& ids,
@@ -231,8 +311,7 @@ bool SetzeIds(SPIELTEILE& t, std::size_t i, const std::string& name, const std::
   if (!SucheListe(t.daten.objekte[i], daten, name, anfang, ende, fehler)) return false;
   LISTENSCHREIBER neu;
   neu.SchreibeIds(ids);
-  daten.erase(daten.begin() + static_cast<std::ptrdiff_t>(anfang), daten.begin() + static_cast<std::ptrdiff_t>(ende));
-  daten.insert(daten.begin() + static_cast<std::ptrdiff_t>(anfang), neu.GibDaten().begin(), neu.GibDaten().end());
+  Ersetze(daten, anfang, ende, neu);
   return true;
 }
 
@@ -391,11 +470,7 @@ bool Bahnhoefe(SPIELTEILE& t, int32_t n, bool alle, std::string& fehler) {
       for (int32_t j = 0; j < n; ++j)
         if (j != i) partner.push_back(ids[j]);
     } else {
-      const int32_t s = i % r.spalten;
-      if (s > 0) partner.push_back(ids[i - 1]);
-      if (s + 1 < r.spalten && i + 1 < n) partner.push_back(ids[i + 1]);
-      if (i >= r.spalten) partner.push_back(ids[i - r.spalten]);
-      if (i + r.spalten < n) partner.push_back(ids[i + r.spalten]);
+      for (int32_t j : r.Nachbarn(i, n)) partner.push_back(ids[j]);
     }
     const std::size_t index = i == 0 ? static_cast<std::size_t>(vorlage) : t.daten.objekte.size() - (n - i);
     if (!SetzeIds(t, index, VERBUNDENE, partner, fehler)) return false;
@@ -403,17 +478,24 @@ bool Bahnhoefe(SPIELTEILE& t, int32_t n, bool alle, std::string& fehler) {
   return true;
 }
 
+// A loaded train sent from one station to the other, linked both ways first when asked.
+bool SendeBeladen(BAHNHOF* von, BAHNHOF* nach, bool verbinden, std::string& fehler) {
+  if (!von || !nach) return fehler = "keine Bahnh\xF6" "fe", false;
+  if (verbinden) {
+    BAHNHOF::Verbinde(von, nach, false);
+    BAHNHOF::Verbinde(nach, von, false);
+  }
+  WARENMENGE fracht;
+  fracht[HOLZ] = 5;
+  if (!von->SendeZug(nach, fracht)) return fehler = "kein Zug", false;
+  return true;
+}
+
 bool ZuegeOhneWaggon(SPIELTEILE& t, int32_t n, std::string& fehler) {
   if (!BaueWelt(Land(12, 3), fehler)) return false;
   BAHNHOF* a = Baue<BAHNHOF>(TYP_BAHNHOF, 1, 1);
   BAHNHOF* b = Baue<BAHNHOF>(TYP_BAHNHOF, 10, 1);
-  if (!a || !b) return fehler = "keine Bahnh\xF6" "fe", false;
-  BAHNHOF::Verbinde(a, b, false);
-  BAHNHOF::Verbinde(b, a, false);
-  WARENMENGE fracht;
-  fracht[HOLZ] = 5;
-  if (!a->SendeZug(b, fracht)) return fehler = "kein Zug", false;
-  if (!Zerlege(t, fehler)) return false;
+  if (!SendeBeladen(a, b, true, fehler) || !Zerlege(t, fehler)) return false;
   const int32_t zug = Finde(t.daten, TYP_ZUG);
   std::size_t quelle = 0;
   const uint32_t quellId = static_cast<uint32_t>(LiesSatzfeld(t.daten.objekte[zug], "Quelle"));
@@ -421,6 +503,95 @@ bool ZuegeOhneWaggon(SPIELTEILE& t, int32_t n, std::string& fehler) {
   std::vector<uint32_t> zuege{IdVon(t.daten.objekte[zug])};
   for (int32_t i = 1; i < n; ++i) zuege.push_back(Vervielfaeltige(t, zug, 0, 0));
   return SetzeIds(t, quelle, ZUGLISTE, zuege, fehler);
+}
+
+// The record's field of that name set to `wert`.
+void SetzeSatzfeld(OBJEKTSATZ& satz, const char* name, double wert) {
+  for (const SATZFELD& feld : GibSatzform(TypVon(satz)).Felder())
+    if (std::string(name) == feld.name) SchreibeFeld(satz, feld, wert);
+}
+
+// Appends a copy of the mover i with a new id moved by (dx, dy), its waypoint and the
+// rest of its path with it; its new id.
+bool VervielfaeltigeFahrend(SPIELTEILE& t, std::size_t i, int32_t dx, int32_t dy, uint32_t& id, std::string& fehler) {
+  id = Vervielfaeltige(t, i, dx, dy);
+  OBJEKTSATZ& satz = t.daten.objekte.back();
+  if (LiesSatzfeld(satz, "Wegpunkt x") >= 0) {  // -1: none
+    SetzeSatzfeld(satz, "Wegpunkt x", LiesSatzfeld(satz, "Wegpunkt x") + dx);
+    SetzeSatzfeld(satz, "Wegpunkt y", LiesSatzfeld(satz, "Wegpunkt y") + dy);
+  }
+  std::vector<uint8_t>& daten = t.daten.objektlisten.back();
+  std::size_t anfang = 0, ende = 0;
+  if (!SucheListe(satz, daten, "Weg", anfang, ende, fehler)) return false;
+  WEG weg;
+  LISTENLESER leser(daten.data() + anfang, ende - anfang);
+  if (!leser.LiesWeg(weg)) return fehler = "Weg: " + leser.Fehler(), false;
+  for (POSITION& zelle : weg) zelle = POSITION(zelle.x + dx, zelle.y + dy, zelle.z);
+  LISTENSCHREIBER neu;
+  neu.SchreibeWeg(weg);
+  Ersetze(daten, anfang, ende, neu);
+  return true;
+}
+
+// Stations on a grid linked to their neighbours, each sending a loaded train to the
+// neighbour before it in its row (the first in a row: after it; alone in the last row:
+// above it). The game sends one train each way that the grid needs; the rest are copies
+// of these, station and train moved together.
+bool ZuegeJeBahnhof(SPIELTEILE& t, int32_t n, std::string& fehler) {
+  const RASTER r = Raster(n, 2, 1);
+  const auto Ziel = [&](int32_t i) { return i % r.spalten > 0 ? i - 1 : i + 1 < n ? i + 1 : i - r.spalten; };
+  if (!BaueWelt(Land(r.rand + r.spalten * 2, r.rand + r.zeilen * 2), fehler)) return false;
+  for (int32_t i = 0; i < n; ++i) karte->GibFeld(r.Ort(i)).SetzeStrasse(true, true);
+  // The stations sending the templates: east, west and north.
+  const int32_t vorlagen[3] = {0, 1, Ziel(n - 1) == n - 1 - r.spalten ? n - 1 : -1};
+  std::map<int32_t, BAHNHOF*> gebaut;
+  const auto Bahnhof = [&](int32_t i) {
+    if (!gebaut.count(i)) gebaut[i] = Baue<BAHNHOF>(TYP_BAHNHOF, r.Ort(i).x, r.Ort(i).y);
+    return gebaut[i];
+  };
+  for (int32_t v : vorlagen) {
+    if (v < 0) continue;
+    // The first two stations are linked once.
+    if (!SendeBeladen(Bahnhof(v), Bahnhof(Ziel(v)), v != 1, fehler)) return false;
+  }
+  if (!Zerlege(t, fehler)) return false;
+  // The save's index of the built stations and of their trains, by grid place.
+  std::map<int32_t, std::size_t> bahnhoefe, zuege;
+  for (std::size_t i = 0; i < t.daten.objekte.size(); ++i) {
+    const OBJEKTSATZ& satz = t.daten.objekte[i];
+    for (const auto& [platz, b] : gebaut)
+      if (TypVon(satz) == TYP_BAHNHOF && satz.LiesDouble(satzkopf::X) == b->x && satz.LiesDouble(satzkopf::Y) == b->y)
+        bahnhoefe[platz] = i;
+  }
+  for (std::size_t i = 0; i < t.daten.objekte.size(); ++i)
+    if (TypVon(t.daten.objekte[i]) == TYP_ZUG)
+      for (const auto& [platz, b] : bahnhoefe)
+        if (LiesSatzfeld(t.daten.objekte[i], "Quelle") == IdVon(t.daten.objekte[b])) zuege[platz] = i;
+  const std::size_t erster = bahnhoefe.at(0);
+  for (int32_t i = 0; i < n; ++i)
+    if (!bahnhoefe.count(i)) {
+      Vervielfaeltige(t, erster, r.Ort(i).x - r.Ort(0).x, r.Ort(i).y - r.Ort(0).y);
+      bahnhoefe[i] = t.daten.objekte.size() - 1;
+    }
+  const auto Id = [&](int32_t i) { return IdVon(t.daten.objekte[bahnhoefe.at(i)]); };
+  for (int32_t i = 0; i < n; ++i) {
+    const int32_t ziel = Ziel(i);
+    std::vector<uint32_t> partner;
+    for (int32_t j : r.Nachbarn(i, n)) partner.push_back(Id(j));
+    uint32_t zug = 0;
+    if (zuege.count(i)) {
+      zug = IdVon(t.daten.objekte[zuege[i]]);
+    } else {
+      const int32_t v = ziel == i - 1 ? vorlagen[1] : ziel == i + 1 ? vorlagen[0] : vorlagen[2];
+      if (!VervielfaeltigeFahrend(t, zuege.at(v), r.Ort(i).x - r.Ort(v).x, r.Ort(i).y - r.Ort(v).y, zug, fehler))
+        return false;
+      SetzeSatzfeld(t.daten.objekte.back(), "Quelle", Id(i));
+      SetzeSatzfeld(t.daten.objekte.back(), "Ziel", Id(ziel));
+    }
+    if (!SetzeIds(t, bahnhoefe[i], VERBUNDENE, partner, fehler) || !SetzeIds(t, bahnhoefe[i], ZUGLISTE, {zug}, fehler))
+      return false;
+  }
+  return true;
 }
 
 // A farm and a bakery on one road; the farm's carrier walks Korn to the bakery. The
@@ -462,7 +633,7 @@ bool Strategiekarte(SPIELTEILE& t, GRENZFALL fall, int32_t n, std::string& fehle
   if (!Zerlege(t, fehler)) return false;
   if (fall == GRENZFALL::PROVGESCHW) {
     const std::vector<uint8_t> wert = Int32Bytes(n);
-    std::copy(wert.begin(), wert.end(), t.saetzeNach.begin() + 12);  // the head's ProvGeschw
+    std::copy(wert.begin(), wert.end(), t.saetzeNach.begin() + PROVGESCHW_STELLE);
     return true;
   }
   LISTENSCHREIBER liste;
@@ -501,9 +672,10 @@ bool WirdAbgelehnt(GRENZFALL fall, int32_t n) {
 
 bool SchreibeGrenzfall(const std::string& ordner, const std::string& name, GRENZFALL fall,
                        int32_t n, std::string& fehler, GRENZFALLBILD* bild) {
-  const int32_t kleinste = fall == GRENZFALL::PROVGESCHW ? std::numeric_limits<int32_t>::min()
-                           : fall == GRENZFALL::NACHBARN ? 0
-                                                         : 1;
+  const int32_t kleinste = fall == GRENZFALL::PROVGESCHW                     ? std::numeric_limits<int32_t>::min()
+                           : fall == GRENZFALL::NACHBARN                     ? 0
+                           : fall == GRENZFALL::ZUEGE_OHNE_WAGGON_JE_BAHNHOF ? 2
+                                                                             : 1;
   if (n < kleinste) {
     fehler = std::string(GibGrenzfall(fall).name) + ": Gr\xF6\xDF" "e " + std::to_string(n) + " ung\xFCltig";
     return false;
@@ -518,6 +690,7 @@ bool SchreibeGrenzfall(const std::string& ordner, const std::string& name, GRENZ
     case GRENZFALL::BAHNHOEFE: gut = Bahnhoefe(t, n, true, fehler); break;
     case GRENZFALL::BAHNHOEFE_BAUBAR: gut = Bahnhoefe(t, n, false, fehler); break;
     case GRENZFALL::ZUEGE_OHNE_WAGGON: gut = ZuegeOhneWaggon(t, n, fehler); break;
+    case GRENZFALL::ZUEGE_OHNE_WAGGON_JE_BAHNHOF: gut = ZuegeJeBahnhof(t, n, fehler); break;
     case GRENZFALL::SIEDLER_AUF_EINEM_FELD: gut = SiedlerAufEinemFeld(t, n, fehler); break;
     case GRENZFALL::NACHBARN:
     case GRENZFALL::PROVGESCHW: gut = Strategiekarte(t, fall, n, fehler); break;

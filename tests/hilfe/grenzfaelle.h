@@ -11,6 +11,7 @@
 #include <vector>
 
 class OBJEKTSATZ;
+struct SPIELDATEN;
 
 // The shapes. Buildings stand on land with their anchor field a road, as the player's
 // placement leaves them; no island has a headquarters. Copies stand on a grid two fields
@@ -29,14 +30,21 @@ enum class GRENZFALL {
   BAHNHOEFE,               // n stations importing every good on demand, each linked to all others
   BAHNHOEFE_BAUBAR,        // the same, each linked to its (up to 4) neighbours on the grid
   // n trains sent loaded from one station to another on one island and saved before they
-  // have left, so without a wagon; the sending station lists them all.
+  // have left, so without a wagon; the sending station lists them all (the loader takes
+  // one: a station sends one train at a time).
   ZUEGE_OHNE_WAGGON,
+  // The same as the game writes it at any size: n stations on a grid (n at least 2), each
+  // linked to its neighbours and listing one train of its own, sent loaded to a neighbour
+  // and saved before it has left; the n wagons are made in one step and run together.
+  ZUEGE_OHNE_WAGGON_JE_BAHNHOF,
   // n carriers of a farm on one field, walking the same path along a road to a bakery with
   // one Korn; the farm lists them all as its carriers under way.
   SIEDLER_AUF_EINEM_FELD,
   NACHBARN,         // on an empty world: the first province lists its first neighbour n more times
   PROVGESCHW,       // on an empty world: the saved ProvGeschw is n (any number)
-  TRAEGER_DOPPELT,  // the farm of SIEDLER_AUF_EINEM_FELD listing its one carrier n times
+  // The farm of SIEDLER_AUF_EINEM_FELD listing its one carrier n times (the loader takes
+  // one; n carriers of their own are SIEDLER_AUF_EINEM_FELD).
+  TRAEGER_DOPPELT,
 };
 
 struct GRENZFALLDATEN {
@@ -69,6 +77,12 @@ bool LiesIdListe(const OBJEKTSATZ& satz, const std::vector<uint8_t>& liste, cons
 // The value of the record's field of that name (as the class's record table names it);
 // NaN when the class has no such field.
 double LiesSatzfeld(const OBJEKTSATZ& satz, const std::string& name);
+
+// Reads the pair "<ordner>/Spielstaende/<name>.tsz/.tlz" as the builder wrote it, without
+// the loader's check (the shapes the loader refuses included): the map's size, the objects
+// with their list data, the strategy head's ProvGeschw and the provinces' neighbours; the
+// rest of `daten` stays empty. False with the reason when the files end early.
+bool LiesGrenzfall(const std::string& ordner, const std::string& name, SPIELDATEN& daten, std::string& fehler);
 
 // What a pair written holds, for the tool's report.
 struct GRENZFALLBILD {
