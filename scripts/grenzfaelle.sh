@@ -154,7 +154,7 @@ antwort() {
 # seconds of play ended by `$1` (SIGTERM or the window's closing); into BEENDET the seconds
 # until it was gone, or what happened instead.
 beende_neu() {
-  cp "$STAND/$NAME.tsz" "$STAND/$NAME.tlz" "$ORDNER/Spielstaende/"
+  cp "$STAND/$SPIEL.tsz" "$STAND/$SPIEL.tlz" "$ORDNER/Spielstaende/"
   starte_spiel "$2"
   warte_auf_laden
   if [ "$ZUSTAND" = beendet ]; then
@@ -225,26 +225,27 @@ for fall in "${FAELLE[@]}"; do
   FORM=${fall%%:*}
   N=${fall#*:}
   NAME=${FORM}_$N
+  SPIEL=Grenzfall  # the save's name: Konfig.cfg takes no name longer than 29 characters
   STAND=$ARBEIT/stand_$NAME/Spielstaende
   ORDNER=$ARBEIT/spiel_$NAME
   verfehlt=()
 
   # The pair, written by the game's own code.
   t=$(jetzt)
-  if ! SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$GRENZSTAND" "$ARBEIT/stand_$NAME" "$NAME" "$FORM" "$N" \
+  if ! SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$GRENZSTAND" "$ARBEIT/stand_$NAME" "$SPIEL" "$FORM" "$N" \
     >"$ARBEIT/grenzstand_$NAME.txt" 2>&1; then
     zeile=$(printf '%-16s FEHLER: nicht geschrieben: %s' "$fall" "$(tail -1 "$ARBEIT/grenzstand_$NAME.txt" | sed 's/^FEHLER: //')")
     echo "$zeile"; echo "$zeile" >>"$ERGEBNISSE"; FEHLER=1
     continue
   fi
   geschrieben=$(dauer "$t" "$(jetzt)")
-  groesse=$(du -cb "$STAND/$NAME.tsz" "$STAND/$NAME.tlz" | tail -1 | cut -f1)
+  groesse=$(du -cb "$STAND/$SPIEL.tsz" "$STAND/$SPIEL.tlz" | tail -1 | cut -f1)
 
   fotoordner "$ORDNER" "$BAU"
   cp "$BAU/spiel/TB" "$BAU/spiel/Trebolandium" "$ORDNER/"
-  fotokonfig "$ORDNER" "SpielName:$NAME"
-  cp "$STAND/$NAME.tsz" "$STAND/$NAME.tlz" "$ORDNER/Spielstaende/"
-  STAMM=$ORDNER/Spielstaende/$NAME
+  fotokonfig "$ORDNER" "SpielName:$SPIEL"
+  cp "$STAND/$SPIEL.tsz" "$STAND/$SPIEL.tlz" "$ORDNER/Spielstaende/"
+  STAMM=$ORDNER/Spielstaende/$SPIEL
 
   starte_spiel spiel
   warte_auf_laden
@@ -261,7 +262,7 @@ for fall in "${FAELLE[@]}"; do
       sleep 0.5  # the second file is moved a moment after the first
       for endung in tsz tlz; do
         if [ -e "$STAMM.$endung" ] || [ ! -f "$STAMM.$endung.kaputt" ] ||
-          [ "$(pruefsumme "$STAMM.$endung.kaputt")" != "$(pruefsumme "$STAND/$NAME.$endung")" ]; then
+          [ "$(pruefsumme "$STAMM.$endung.kaputt")" != "$(pruefsumme "$STAND/$SPIEL.$endung")" ]; then
           verfehlt+=(".$endung nicht ganz beiseitegelegt")
         fi
       done
