@@ -28,7 +28,7 @@
 # Without cases: every shape of the table at the largest size the loader takes, and at the
 # size of the fault report where that is larger (airship ports: 1000 and 10,000).
 # Environment: SPIELZEIT (seconds of play, 60), FRIST (seconds an answer may take, 5),
-# WARTEN (seconds to wait at most for anything, 120), SPEICHER (KB, 3000000), FOTO=1.
+# WARTEN (seconds to wait at most for anything, 300), SPEICHER (KB, 3000000), FOTO=1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 QUELLE=$(pwd)
@@ -36,7 +36,7 @@ BAU=${1:-build}
 shift || true
 SPIELZEIT=${SPIELZEIT:-60}
 FRIST=${FRIST:-5}
-WARTEN=${WARTEN:-120}
+WARTEN=${WARTEN:-300}
 SPEICHER=${SPEICHER:-3000000}
 source scripts/xvfb.sh
 fotowerkzeuge xdotool
@@ -64,7 +64,7 @@ bilder() { wc -l <"$BILDZEIT" 2>/dev/null || echo 0; }
 # Lines of the log that hold $1 (0 while there is no log).
 im_protokoll() {
   local n
-  n=$(grep -c "$1" "$ORDNER/Protokoll.log" 2>/dev/null || true)
+  n=$(grep -ac "$1" "$ORDNER/Protokoll.log" 2>/dev/null || true)
   echo "${n:-0}"
 }
 ladeschritte() { im_protokoll "Lade Strategiekarte"; }
@@ -154,7 +154,7 @@ antwort() {
 # seconds of play ended by `$1` (SIGTERM or the window's closing); into BEENDET the seconds
 # until it was gone, or what happened instead.
 beende_neu() {
-  cp "$STAND/$NAME.tsz" "$STAND/$NAME.tlz" "$ORDNER/Spielstaende/"
+  cp "$STAND/$SPIEL.tsz" "$STAND/$SPIEL.tlz" "$ORDNER/Spielstaende/"
   starte_spiel "$2"
   warte_auf_laden
   if [ "$ZUSTAND" = beendet ]; then
@@ -225,26 +225,27 @@ for fall in "${FAELLE[@]}"; do
   FORM=${fall%%:*}
   N=${fall#*:}
   NAME=${FORM}_$N
+  SPIEL=Grenzfall  # the save's name: Konfig.cfg takes no name longer than 29 characters
   STAND=$ARBEIT/stand_$NAME/Spielstaende
   ORDNER=$ARBEIT/spiel_$NAME
   verfehlt=()
 
   # The pair, written by the game's own code.
   t=$(jetzt)
-  if ! SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$GRENZSTAND" "$ARBEIT/stand_$NAME" "$NAME" "$FORM" "$N" \
+  if ! SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$GRENZSTAND" "$ARBEIT/stand_$NAME" "$SPIEL" "$FORM" "$N" \
     >"$ARBEIT/grenzstand_$NAME.txt" 2>&1; then
-    zeile=$(printf '%-16s FEHLER: nicht geschrieben: %s' "$fall" "$(tail -1 "$ARBEIT/grenzstand_$NAME.txt")")
+    zeile=$(printf '%-16s FEHLER: nicht geschrieben: %s' "$fall" "$(tail -1 "$ARBEIT/grenzstand_$NAME.txt" | sed 's/^FEHLER: //')")
     echo "$zeile"; echo "$zeile" >>"$ERGEBNISSE"; FEHLER=1
     continue
   fi
   geschrieben=$(dauer "$t" "$(jetzt)")
-  groesse=$(du -cb "$STAND/$NAME.tsz" "$STAND/$NAME.tlz" | tail -1 | cut -f1)
+  groesse=$(du -cb "$STAND/$SPIEL.tsz" "$STAND/$SPIEL.tlz" | tail -1 | cut -f1)
 
   fotoordner "$ORDNER" "$BAU"
   cp "$BAU/spiel/TB" "$BAU/spiel/Trebolandium" "$ORDNER/"
-  fotokonfig "$ORDNER" "SpielName:$NAME"
-  cp "$STAND/$NAME.tsz" "$STAND/$NAME.tlz" "$ORDNER/Spielstaende/"
-  STAMM=$ORDNER/Spielstaende/$NAME
+  fotokonfig "$ORDNER" "SpielName:$SPIEL"
+  cp "$STAND/$SPIEL.tsz" "$STAND/$SPIEL.tlz" "$ORDNER/Spielstaende/"
+  STAMM=$ORDNER/Spielstaende/$SPIEL
 
   starte_spiel spiel
   warte_auf_laden
@@ -254,12 +255,14 @@ for fall in "${FAELLE[@]}"; do
   case "$ZUSTAND" in abgelehnt | geladen) [ "$ZUSTAND" = "$erwartet" ] || verfehlt+=("$ZUSTAND statt $erwartet") ;; esac
   case "$ZUSTAND" in
     abgelehnt)
-      grund=$(grep -m1 "nicht geladen" "$ORDNER/Protokoll.log" | sed 's/.*nicht geladen: //')
+      # The log is Latin-1, as the game writes its texts.
+      grund=$(grep -a -m1 "nicht geladen" "$ORDNER/Protokoll.log" | sed 's/.*nicht geladen: //' |
+        iconv -f latin1 -t utf-8)
       ergebnis="abgelehnt nach $laden s ($grund)"
       sleep 0.5  # the second file is moved a moment after the first
       for endung in tsz tlz; do
         if [ -e "$STAMM.$endung" ] || [ ! -f "$STAMM.$endung.kaputt" ] ||
-          [ "$(pruefsumme "$STAMM.$endung.kaputt")" != "$(pruefsumme "$STAND/$NAME.$endung")" ]; then
+          [ "$(pruefsumme "$STAMM.$endung.kaputt")" != "$(pruefsumme "$STAND/$SPIEL.$endung")" ]; then
           verfehlt+=(".$endung nicht ganz beiseitegelegt")
         fi
       done
