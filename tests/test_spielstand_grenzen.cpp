@@ -390,7 +390,7 @@ TEST_F(SpielstandGrenzen, EinSpielstandNachEinerSchlachtLaedt) {
 std::size_t FindeSatz(const SPIELBILD& bild, int32_t typ, int32_t id = 0) {
   const ABSCHNITTE a = Vermiss(bild.saetze);
   for (int32_t i = 0; i < a.objektzahl; ++i) {
-    const std::size_t satz = a.objekte + 4 + 216 * static_cast<std::size_t>(i);
+    const std::size_t satz = a.Satz(i);
     if (HoleInt32(bild.saetze, satz + 32) == typ && (id == 0 || HoleInt32(bild.saetze, satz) == id)) return satz;
   }
   ADD_FAILURE() << "kein Objekt " << id << " des Typs " << typ;
@@ -405,7 +405,7 @@ std::pair<std::size_t, std::size_t> FindeIdListe(const SPIELBILD& bild, int32_t 
   const LISTENSTELLEN stellen = VermissListen(bild.saetze, bild.listen);
   const std::size_t gesucht = FindeSatz(bild, typ, id);
   for (int32_t i = 0; i < a.objektzahl; ++i) {
-    if (a.objekte + 4 + 216 * static_cast<std::size_t>(i) != gesucht) continue;
+    if (a.Satz(i) != gesucht) continue;
     const std::size_t anfang = stellen.objekte[static_cast<std::size_t>(i)];
     LISTENLESER liste(bild.listen.data() + anfang, bild.listen.size() - anfang);
     for (const LISTENFELD& f : GibSatzform(typ).Listenfelder()) {
@@ -445,7 +445,7 @@ int32_t FuegeKopienEin(SPIELBILD& bild, int32_t typ, int32_t anzahl) {
   BYTES vorlage;
   int32_t hoechsteId = 0;
   for (int32_t i = 0; i < a.objektzahl; ++i) {
-    const std::size_t satz = a.objekte + 4 + 216 * static_cast<std::size_t>(i);
+    const std::size_t satz = a.Satz(i);
     hoechsteId = std::max(hoechsteId, HoleInt32(bild.saetze, satz));
     if (vorlage.empty() && HoleInt32(bild.saetze, satz + 32) == typ)
       vorlage.assign(bild.saetze.begin() + static_cast<std::ptrdiff_t>(satz),
@@ -472,7 +472,7 @@ int32_t ZaehleHaefen(const SPIELBILD& bild) {
   const ABSCHNITTE a = Vermiss(bild.saetze);
   int32_t haefen = 0;
   for (int32_t i = 0; i < a.objektzahl; ++i)
-    haefen += HoleInt32(bild.saetze, a.objekte + 4 + 216 * static_cast<std::size_t>(i) + 32) == TYP_LHAFEN;
+    haefen += HoleInt32(bild.saetze, a.Satz(i) + satzkopf::TYP) == TYP_LHAFEN;
   return haefen;
 }
 

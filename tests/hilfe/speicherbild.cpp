@@ -78,7 +78,7 @@ ABSCHNITTE Vermiss(const BYTES& s) {
   a.felder = a.inseln + 4 + 24 * static_cast<std::size_t>(a.inselzahl);
   a.objekte = a.felder + 12 * static_cast<std::size_t>(felder);
   a.objektzahl = HoleInt32(s, a.objekte);
-  a.strategie = a.objekte + 4 + 216 * static_cast<std::size_t>(a.objektzahl);
+  a.strategie = a.Satz(a.objektzahl);
   a.truppen = a.strategie + 24;
   a.provinzen = a.truppen + 4 + 16 * static_cast<std::size_t>(HoleInt32(s, a.truppen));
   a.schlachten = a.provinzen + 4 + 40 * static_cast<std::size_t>(HoleInt32(s, a.provinzen));
@@ -94,7 +94,7 @@ LISTENSTELLEN VermissListen(const BYTES& s, const BYTES& l) {
   LISTENSTELLEN stellen;
   for (int32_t i = 0; i < a.objektzahl; ++i) {
     OBJEKTSATZ satz;
-    std::memcpy(satz.bytes.data(), &s[a.objekte + 4 + 216 * static_cast<std::size_t>(i)], 216);
+    std::memcpy(satz.bytes.data(), &s[a.Satz(i)], 216);
     stellen.objekte.push_back(anfang + liste.GibStelle());
     std::vector<SATZVERWEIS> verweise;
     std::string fehler;
@@ -108,7 +108,7 @@ LISTENSTELLEN VermissListen(const BYTES& s, const BYTES& l) {
 void BlendeAus(BYTES& s) {
   const ABSCHNITTE a = Vermiss(s);
   for (int32_t i = 0; i < a.objektzahl; ++i) {
-    const std::size_t satz = a.objekte + 4 + 216 * static_cast<std::size_t>(i);
+    const std::size_t satz = a.Satz(i);
     for (const SATZFELD& feld : GibSatzform(HoleInt32(s, satz + 32)).Felder())
       if (!feld.geladen && feld.offset >= 36)
         std::fill_n(s.begin() + static_cast<std::ptrdiff_t>(satz + feld.offset), GibBreite(feld.typ), 0);

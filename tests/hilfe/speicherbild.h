@@ -44,6 +44,8 @@ int32_t HoleInt32(const BYTES& b, std::size_t stelle);
 struct ABSCHNITTE {
   std::size_t inseln, felder, objekte, strategie, truppen, provinzen, schlachten, uhr;
   int32_t inselzahl, objektzahl;
+  // Where object record i starts (behind the object count).
+  std::size_t Satz(int32_t i) const { return objekte + 4 + OBJEKTSATZ_GROESSE * static_cast<std::size_t>(i); }
 };
 ABSCHNITTE Vermiss(const BYTES& s);
 
