@@ -13,7 +13,7 @@ const SATZTABELLE<BASISOBJEKT>& BasisSatz() {
   static const SATZTABELLE<BASISOBJEKT> tabelle{
       {satzkopf::ID, SATZTYP::INT32, "Id",
        [](const BASISOBJEKT& o) { return static_cast<double>(speicherids.GibId(&o)); }, nullptr,
-       NUR_GESPEICHERT, 1.0, ID_MAX},
+       NUR_GESPEICHERT, 1.0, ID_MAX},  // IDTABELLE::GibId counts from 1
       {satzkopf::X, SATZTYP::DOUBLE, &BASISOBJEKT::x, "x", NUR_GESPEICHERT},
       {satzkopf::Y, SATZTYP::DOUBLE, &BASISOBJEKT::y, "y", NUR_GESPEICHERT},
       {satzkopf::EBENE, SATZTYP::DOUBLE, &BASISOBJEKT::z, "Ebene", NUR_GESPEICHERT},
@@ -33,6 +33,9 @@ void BASISOBJEKT::Lade(const OBJEKTSATZ& satz, LISTENLESER& liste) {
 }
 
 namespace {
+// Each class's frames per direction are a constant of a few; BEWEGTOBJ::Bewege sets a
+// direction times them, ZALP::ArbeiteAmZiel the working frames from 20. The clock only
+// goes forward: StelleUhr with the island's time factor, at least 0.01 (INSEL::VerbraucheZeit).
 constexpr double RAHMEN_MAX = 1000.0;
 }  // namespace
 

@@ -14,8 +14,8 @@ constexpr int32_t SCHICHTEN = 3;  // raw-material strata: 0 top, 2 deepest
 // The largest energy figure and the largest reserve of one good in one stratum, either
 // sign: play holds them there, and a saved game beyond them is refused, so no sum of them
 // runs over.
-constexpr int32_t ENERGIEGRENZE = 1000000000;
-constexpr int32_t VORRATSGRENZE = 1000000000;
+constexpr int32_t ENERGIEGRENZE = 1000000000;  // INSEL::BilanziereEnergie adds within it
+constexpr int32_t VORRATSGRENZE = 1000000000;  // INSEL::NimmFeld and the factors add within it
 
 class INSEL {
  public:

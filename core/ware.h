@@ -34,7 +34,8 @@ constexpr int32_t WARENANZAHL = 19;  // entries of an amount, entry 0 included
 
 // The most of one good an amount holds, either way. Goods that would take a count past it
 // are not taken, so that sums of a few counts stay inside int32 and every stock that is
-// saved is one the loader takes again.
+// saved is one the loader takes again (WARENMENGE::Lege adds within it; every take of a
+// stock is checked against what it holds first).
 constexpr int32_t WARENGRENZE = 1000000000;
 
 // Fills texte with exactly three lines for a good 1 to 18 (name, producer line, consumer

@@ -24,7 +24,7 @@ enum TRANSPORTMODUS : int32_t {
   MODUS_BEDARF_EXPORT = 3,  // "Ware wird nach Bedarf exportiert"
   MODUS_IMMER_EXPORT = 4,   // "Ware wird immer exportiert"
 };
-constexpr int32_t MODUS_ANZAHL = 5;
+constexpr int32_t MODUS_ANZAHL = 5;  // a saved mode is one of them: SetzeModus stores GueltigerModus
 
 // A mode read from anywhere: values outside 0 to 4 count as ignored.
 int32_t GueltigerModus(int32_t modus);

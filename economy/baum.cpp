@@ -10,6 +10,9 @@ constexpr double ARBEIT = 300.0;     // work of one tree or one chip at time fac
 constexpr int32_t WIEGEZYKLUS = 42;  // draws of a whole sway
 constexpr int32_t WIEGEBILD = 7;     // draws per frame of the sway
 constexpr int32_t STEINE_MAX = 2;    // stones of a new rock, at most
+// A saved tree keeps them: it is made with ARBEIT and Bearbeite only takes from it, GibBild
+// counts the sway round WIEGEZYKLUS, and a rock's stones go down from FELS::FELS until
+// FELS::Bearbeite deletes it.
 }  // namespace
 
 const SATZTABELLE<BAUM>& BaumSatz() {

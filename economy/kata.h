@@ -6,7 +6,7 @@
 
 // The highest charge a catapult holds; on an island whose time runs very fast one step
 // would add more.
-constexpr double LADUNG_MAX = 1000.0;
+constexpr double LADUNG_MAX = 1000.0;  // kept by KATA::Ticke; a shot sets it to -400 (KATA::Feuere)
 
 class KATA : public PRODGEB {
  public:

@@ -21,7 +21,7 @@ uint64_t geloeschteHaefen = 0;
 // fields come from the type table (TYP_LHAFEN).
 constexpr double NACHTANKEN_AB = 90.0;  // fuel at most this: one Öl is burnt
 constexpr double JE_OEL = 10.0;         // percentage points of fuel per unit of Öl
-constexpr int32_t HOECHSTENS_UNTERWEGS = 3;
+constexpr int32_t HOECHSTENS_UNTERWEGS = 3;  // kept by KannSenden, asked before Disponiere sends one
 constexpr int32_t BILDER = 12;
 constexpr int32_t ZAEHLER_JE_BILD = 3;
 

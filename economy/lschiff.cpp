@@ -53,7 +53,9 @@ void LSCHIFF::Austragen(BAHNHOF* station) {
   if (auto* hafen = dynamic_cast<LHAFEN*>(station)) hafen->StreicheLuftschiff(this);
 }
 
-// A train's record with ports for stations; byte 112, the train's wagon, stays unused.
+// A train's record with ports for stations; byte 112, the train's wagon, stays unused. An
+// airship stays in its port's list from LHAFEN::Disponiere until EmpfangeLuftschiff or
+// Austragen takes it out right before it is deleted.
 const SATZTABELLE<LSCHIFF>& LschiffSatz() {
   static const SATZTABELLE<LSCHIFF> tabelle(BewegtSatz(), {}, {
       // offset, member, name, the types a saved id may name

@@ -17,7 +17,7 @@ struct RAUCHSTELLE {
 
 // The most carriers, and the most workers, a building keeps at home; a settler coming home
 // to a full building is not counted.
-constexpr int32_t DAHEIM_MAX = 1000;
+constexpr int32_t DAHEIM_MAX = 1000;  // kept by PRODGEB::NimmAuf, the one code that counts one in
 
 class PRODGEB : public GEBAUDE {
  public:

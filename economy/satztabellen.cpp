@@ -14,10 +14,11 @@
 #include "economy/zkloster.h"
 
 namespace {
+// A mine's good goes through MINEL::GibRohstoff, a factory's is set by its menu to one of two.
 constexpr double LETZTE_WARE = WARENANZAHL - 1;
 constexpr TYPMASKE ZALPE = Typmaske({TYP_ZALP});
 // A producer asks for a settler only while none it asked for is on its way
-// (PRODGEB::FordereZalpe).
+// (PRODGEB::FordereZalpe drops the gone first; PRODGEB::FordereZalp is the one code that adds).
 constexpr int32_t ANGEFORDERT_MAX = 1;
 }  // namespace
 

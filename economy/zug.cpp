@@ -102,7 +102,8 @@ void ZUG::ErreicheZiel() {
 
 // The wagon is saved with the train, so that a loaded train keeps following it instead
 // of making a second one. A train stays in its station's list of trains from its sending
-// until it is deleted, so while its station lives the station's list names it.
+// until it is deleted, so while its station lives the station's list names it (SendeZug
+// adds it; EmpfangeZug and ErreicheZiel take it out right before deleting it).
 const SATZTABELLE<ZUG>& ZugSatz() {
   static const SATZTABELLE<ZUG> tabelle(BewegtSatz(), {}, {
       // offset, member, name, the types a saved id may name

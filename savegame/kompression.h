@@ -53,7 +53,8 @@ bool SchreibeKomprimiert(const std::string& pfad, const std::vector<uint8_t>& da
 // the densest world the benchmarks make, 100,000 objects on the launcher's largest world,
 // needs 22 MB. The list file gets as much. A file that inflates to more is refused while
 // it is inflated, before it can cost more memory, and a save that would write one is
-// refused before it touches its files (SchreibePaar).
+// refused before it touches its files (SchreibePaar). The writer keeps this bound, not play:
+// no rule of play caps the objects of a world, so a world past it is not saved.
 constexpr std::size_t SPIELDATEI_MAX = std::size_t{64} << 20;
 
 // Looks at the bytes inflated so far, after every piece: false refuses the file, with the

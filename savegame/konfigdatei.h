@@ -22,7 +22,8 @@ constexpr const char* ZAHLSCHLUESSEL[ZAHLEN] = {
 constexpr const char* SPIELNAME = "SpielName";
 constexpr const char* GRAFIKNAME = "GrafikName";
 
-// The enemy's speed: the launcher offers 5, 15 and 40; the game takes the range between.
+// The enemy's speed: the launcher offers 5, 15 and 40; the game takes the range between
+// (BEREICHE in spielstand.cpp), and a save only with a speed inside it.
 constexpr int PROV_GESCHW_MIN = 5;
 constexpr int PROV_GESCHW_MAX = 40;
 

@@ -136,7 +136,10 @@ bool SATZFORM::PruefeListe(const OBJEKTSATZ& satz, LISTENLESER& liste, const KAR
       case LISTENART::IDS: {
         std::vector<uint32_t> ids;
         if (!liste.LiesIds(ids)) return fehler = name + liste.Fehler(), false;
-        // The game lists an object once and drops the entries of objects gone.
+        // The game lists an object once and drops the entries of objects gone: a list grows
+        // only by the object just made (GEBAUDE::SendeWare, HOLZF::SendeArbeiter,
+        // PRODGEB::FordereZalp, BAHNHOF::SendeZug, LHAFEN::Disponiere; a bridge's far end is
+        // a new station, KARTE::BaueBruecke), and LISTENZEILE's writer skips the gone.
         if (feld.hoechstens >= 0 && ids.size() > static_cast<std::size_t>(feld.hoechstens))
           return fehler = name + std::to_string(ids.size()) + " Eintr\xE4ge, h\xF6" "chstens " +
                           std::to_string(feld.hoechstens),

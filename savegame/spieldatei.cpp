@@ -184,7 +184,8 @@ std::string ZuVieleHaefen(int32_t haefen) {
   return std::to_string(haefen) + " Luftschiffh\xE4" "fen, h\xF6" "chstens " + std::to_string(LHAFEN_MAX);
 }
 
-// An island's reserves: each within what play holds them to.
+// An island's reserves: each within what play holds them to (INSEL::NimmFeld and the
+// reserve's factor add within VORRATSGRENZE; INSEL::Foerdere takes only from one above 0).
 bool LiesVorrat(LISTENLESER& liste, LESER& satz, WARENMENGE& waren) {
   if (!liste.LiesWarenmenge(waren)) return satz.Listenfehler(liste.Fehler());
   for (int32_t ware = 0; ware < WARENANZAHL; ++ware)
@@ -221,6 +222,9 @@ bool LiesKarte(LESER& satz, LISTENLESER& liste, SPIELDATEN& d) {
   std::vector<std::set<int32_t>> kennungen(d.ebenen);
   d.inseln.resize(anzahl);
   int32_t vorige = 0;
+  // SchreibeSpiel writes the islands layer by layer, numbered from 1, each layer's sky first
+  // (EBENE::Himmel), and a field of no island listed as the sky's; INSEL::BilanziereEnergie
+  // keeps the energy within ENERGIEGRENZE.
   for (SPIELDATEN::INSEL& insel : d.inseln) {
     insel.satz = INSELPLAN.Lies(satz.Block(INSELSATZ_GROESSE));
     if (insel.satz.z < vorige || insel.satz.z >= d.ebenen)
@@ -265,7 +269,9 @@ bool LiesObjekte(LESER& satz, LISTENLESER& liste, const std::vector<uint8_t>& li
   std::vector<std::pair<uint32_t, std::vector<SATZVERWEIS>>> verweise;
   // The objects in lists of objects that belong to one alone (carriers sent, trains and
   // airships under way): saved id -> the id of the object whose list holds it. Play puts
-  // each such object in one list when it is made, so no save of the game has one in two.
+  // each such object in one list when it is made, so no save of the game has one in two
+  // (the makers named in SATZFORM::PruefeListe; ZALP::Kuendige leaves it through its home's
+  // EntferneTraeger before it takes another home).
   std::unordered_map<uint32_t, uint32_t> besitzer;
   int32_t haefen = 0;
   for (int32_t i = 0; i < anzahl; ++i) {
@@ -281,6 +287,7 @@ bool LiesObjekte(LESER& satz, LISTENLESER& liste, const std::vector<uint8_t>& li
     if (kopf.ort.x < 0.0 || kopf.ort.x >= d.breite || kopf.ort.y < 0.0 ||
         kopf.ort.y >= d.hoehe || kopf.ort.z < 0.0 || kopf.ort.z >= d.ebenen)
       return satz.Fehler(name + " au\xDF" "erhalb der Karte");
+    // SchreibeSpiel gives each object its id once (IDTABELLE::GibId).
     if (!typen.emplace(kopf.id, kopf.typ).second) return satz.Fehler(name + " doppelt");
     if (kopf.typ == TYP_LHAFEN && ++haefen > LHAFEN_MAX)
       return satz.Fehler(ZuVieleHaefen(haefen));
@@ -314,7 +321,7 @@ bool LiesObjekte(LESER& satz, LISTENLESER& liste, const std::vector<uint8_t>& li
         grund = name + " ist ein " + GibKlassenname(ziel->second) + ", das passt nicht";
       if (!grund.empty()) return v.imSatz ? satz.Fehler(grund) : satz.Listenfehler(grund);
       // A train with its station keeps its place in the station's list of trains until it
-      // is deleted (likewise an airship in its port's list).
+      // is deleted (likewise an airship in its port's list): see ZugSatz and LschiffSatz.
       if (v.besitzer && v.id != 0) {
         const auto eintrag = besitzer.find(id);
         if (eintrag == besitzer.end() || eintrag->second != v.id)
@@ -330,12 +337,16 @@ bool LiesStrategie(LESER& satz, LISTENLESER& liste, SPIELDATEN& d) {
   const uint8_t* p = satz.Block(KARTENSATZ_GROESSE + 8);
   if (!p) return false;
   d.kopf = KARTENPLAN.Lies(p);
+  // Stocks grow through Vorrat() and are spent only as far as they hold (WELTKARTE::BildeAus,
+  // SCHLACHT::Kaempfe); ids come from WELTKARTE::NeueTruppen, which stops the counter at
+  // TRUPPEN_ID_MAX and then takes a free id below it.
   if (!InGrenzen(d.kopf.waffen, 0, VORRAT_MAX) || !InGrenzen(d.kopf.munition, 0, VORRAT_MAX))
     return satz.Fehler("Vorrat ung\xFCltig");
   if (!InGrenzen(d.kopf.naechsteId, 0, TRUPPEN_ID_MAX))
     return satz.Fehler("naechsteId " + std::to_string(d.kopf.naechsteId) + " ung\xFCltig");
   // The game plays with the enemy's speed of its settings, which are put into the
-  // launcher's range before the first world is made.
+  // launcher's range before the first world is made (BEREICHE in spielstand.cpp), or of a
+  // save that passed this check.
   if (!InGrenzen(d.kopf.provGeschw, KONFIGDATEI::PROV_GESCHW_MIN, KONFIGDATEI::PROV_GESCHW_MAX))
     return satz.Fehler("ProvGeschw " + std::to_string(d.kopf.provGeschw) + " ung\xFCltig");
   int32_t anzahl = 0;
@@ -343,6 +354,7 @@ bool LiesStrategie(LESER& satz, LISTENLESER& liste, SPIELDATEN& d) {
   std::set<int32_t> truppen;
   for (int32_t i = 0; i < anzahl; ++i) {
     const TRUPPENSATZ t = TRUPPENPLAN.Lies(satz.Block(TRUPPENSATZ_GROESSE));
+    // Units are added only by Verlege, which takes no more than Platz leaves.
     if (t.artillerie > EINHEITEN_MAX || t.panzer > EINHEITEN_MAX || t.infanterie > EINHEITEN_MAX)
       return satz.Fehler("Truppen " + std::to_string(t.id) + " zu gro\xDF");
     if (t.id < 0 || t.id >= d.kopf.naechsteId)
@@ -353,6 +365,10 @@ bool LiesStrategie(LESER& satz, LISTENLESER& liste, SPIELDATEN& d) {
     d.truppen.push_back(t);
   }
   if (!satz.Anzahl(anzahl, PROVINZSATZ_GROESSE)) return false;
+  // WELTKARTE::BaueProvinzen makes the provinces of its fixed table, each with a garrison of
+  // its own, which never leaves the table; production and place stay as the table gives
+  // them, the material within MATERIAL_MAX (TickeProvinz), the owner 1, 0 or -1
+  // (SCHLACHT::Ticke hands a province to its attacker).
   if (anzahl != PROVINZANZAHL)
     return satz.Fehler(std::to_string(anzahl) + " Provinzen statt 18");
   std::map<int32_t, int32_t> provinzen;  // id -> its garrison
@@ -377,7 +393,8 @@ bool LiesStrategie(LESER& satz, LISTENLESER& liste, SPIELDATEN& d) {
     for (uint32_t n : nachbarn) provinz.nachbarn.push_back(static_cast<int32_t>(n));
     d.provinzen.push_back(std::move(provinz));
   }
-  // The neighbours come from the map's fixed table: other provinces, each named once.
+  // The neighbours come from the map's fixed table: other provinces, each named once
+  // (PROVINZ::SetzeNachbarn in WELTKARTE::BaueProvinzen; nothing else changes them).
   for (const SPIELDATEN::PROVINZ& provinz : d.provinzen) {
     std::set<int32_t> gesehen;
     for (int32_t n : provinz.nachbarn) {
@@ -390,6 +407,8 @@ bool LiesStrategie(LESER& satz, LISTENLESER& liste, SPIELDATEN& d) {
   // A province is fought over in one battle at a time, so there are at most as many
   // battles, and armies, as provinces. Its defenders are the province's own garrison, so
   // no two battles share a side: each keeps its sides in an order of its own.
+  // WELTKARTE::StarteAngriff keeps it: it asks PruefeFrieden, the army is new from
+  // NeueTruppen, and the attacker's owner is 1 (Marschiere) or -1 (GreifeAn).
   std::set<int32_t> heere;
   std::set<int32_t> umkaempft;
   for (int32_t i = 0; i < anzahl; ++i) {
@@ -403,13 +422,15 @@ bool LiesStrategie(LESER& satz, LISTENLESER& liste, SPIELDATEN& d) {
     d.schlachten.push_back(s);
   }
   // A garrison is a province's or a side of a running battle; play makes no other (an
-  // army leaves the table when its battle ends), and none is taken that nothing names.
+  // army leaves the table when its battle ends: WELTKARTE::Ticke deletes it in the step
+  // SCHLACHT::Ticke ends it, and SchreibeSpiel skips the ended battle), and none is taken
+  // that nothing names.
   for (const TRUPPENSATZ& t : d.truppen)
     if (!garnisonen.count(t.id) && !heere.count(t.id))
       return satz.Fehler("Truppen " + std::to_string(t.id) + " ohne Provinz und Schlacht");
   satz.abschnitt = "Spielzeit";
   if (!satz.Int32(d.spielzeit) || !satz.Int32(d.reserviert)) return false;
-  if (d.spielzeit < 0) return satz.Fehler("negativ");
+  if (d.spielzeit < 0) return satz.Fehler("negativ");  // SPIELSTAND::ZaehleSpielzeit stops at INT32_MAX
   return true;
 }
 

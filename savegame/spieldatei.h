@@ -72,11 +72,12 @@ constexpr std::size_t KARTENSATZ_GROESSE = 16;
 constexpr std::size_t TRUPPENSATZ_GROESSE = 16;
 constexpr std::size_t PROVINZSATZ_GROESSE = 40;
 constexpr std::size_t SCHLACHTSATZ_GROESSE = 16;
-constexpr int32_t PROVINZANZAHL = 18;
+constexpr int32_t PROVINZANZAHL = 18;  // WELTKARTE::BaueProvinzen makes them, and none goes
 
 // The maps a save may hold: the three layers every world has, and sides of at most twice
 // the largest world the launcher offers (150 fields), which keeps the largest map's
-// fields at 3.2 MB in the record file.
+// fields at 3.2 MB in the record file. Play keeps to them: the settings take sides of 50 to
+// 150 (BEREICHE in spielstand.cpp), and the world is always made with 3 layers.
 constexpr int32_t KARTENEBENEN = 3;
 constexpr int32_t KARTENSEITE_MAX = 300;
 

@@ -69,7 +69,8 @@ using EINHEITEN = std::list<EINHEIT*>;
 
 // The most units of one class a garrison holds: a battle's first choice moves every unit
 // of both sides up to the front, so its time and memory grow with the armies. Play keeps
-// every garrison within it, and a saved game beyond it is refused.
+// every garrison within it (Verlege, and through it BildeAus, takes no more than Platz
+// leaves), and a saved game beyond it is refused.
 constexpr int32_t EINHEITEN_MAX = 20000;
 
 // A garrison: a province's own, or an army marching on a province.

@@ -31,11 +31,11 @@ int32_t Grenze(int32_t staerke, GRENZFAKTOR faktor);
 // Bounds that play holds the strategy map to and a saved game must keep: the weapon and
 // ammunition stocks, a province's production and material, a flag's place in picture
 // pixels, the garrison id counter (beyond it a new garrison takes the smallest free id).
-constexpr int32_t VORRAT_MAX = 1000000000;
-constexpr double PRODUKTION_MAX = 100.0;
-constexpr double MATERIAL_MAX = 1e9;
-constexpr int32_t PROVINZORT_MAX = 4096;
-constexpr int32_t TRUPPEN_ID_MAX = 1000000000;
+constexpr int32_t VORRAT_MAX = 1000000000;     // Vorrat() adds; BildeAus and battles spend what is there
+constexpr double PRODUKTION_MAX = 100.0;       // the table's figures, never changed
+constexpr double MATERIAL_MAX = 1e9;           // TickeProvinz adds up to it, spends what is there
+constexpr int32_t PROVINZORT_MAX = 4096;       // the table's places, saved back in picture pixels
+constexpr int32_t TRUPPEN_ID_MAX = 1000000000; // NeueTruppen stops the counter here
 
 // The stock plus a delivery, held within 0..VORRAT_MAX.
 int32_t Vorrat(int32_t vorrat, int64_t dazu);
