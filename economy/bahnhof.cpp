@@ -22,10 +22,6 @@ constexpr int32_t GUETER = 18;  // goods 1 to 18 are traded
 constexpr int32_t HQ_GENUG = 10;  // import as needed: unload while the HQ holds at most this
 constexpr int32_t EXPORT_VORRAT = 9;  // export as needed: fetch while holding at most this
 constexpr int32_t ZUEGE_UNTERWEGS = 1;  // a station sends no train while one of its own is under way
-// A bridge leaves a station in each of the four directions at most: the bridge's first
-// field (or the station at its end) closes the direction, and the far end is always a new
-// station. So a station is linked with four others at most.
-constexpr int32_t BRUECKEN_MAX = 4;
 
 }  // namespace
 
