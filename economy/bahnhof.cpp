@@ -23,10 +23,6 @@ constexpr int32_t HQ_GENUG = 10;  // import as needed: unload while the HQ holds
 constexpr int32_t EXPORT_VORRAT = 9;  // export as needed: fetch while holding at most this
 // Kept by SendeZug, the one code that adds to a station's trains: it drops the trains gone first.
 constexpr int32_t ZUEGE_UNTERWEGS = 1;  // a station sends no train while one of its own is under way
-// A bridge leaves a station in each of the four directions at most: the bridge's first
-// field (or the station at its end) closes the direction, and the far end is always a new
-// station. So a station is linked with four others at most.
-constexpr int32_t BRUECKEN_MAX = 4;
 
 }  // namespace
 

@@ -32,6 +32,28 @@ int32_t GueltigerModus(int32_t modus);
 // One request: at most this much of each good travels per vehicle.
 constexpr int32_t ANFRAGEMENGE = 10;
 
+// The most stations one station is linked with; the loader refuses a list of more.
+// Links come only from the bridge menu (both ends of a new bridge) and from loading; the
+// lift and the airship port have none. A bridge in direction d runs over sky without road
+// to the first land field, which must be free and of another island, and makes a new
+// station there (KARTE::SucheBrueckenziele, KARTE::BaueBruecke). While a station S and a
+// station L linked with it at distance m >= 2 both stand, the fields between them stay
+// road or land: land never becomes sky, a road off land is cleared only by the destructor
+// of S or L (BAHNHOF::RaeumeBruecke, which walks from itself towards its partners and
+// stops at land), and the road tool and demolish act on land only. A second link of S in
+// direction d, built from S or from the far side, therefore ends on the bridge's first
+// field, made land of another island by a shore extension (KARTE::BaueUfer on a bridge
+// field), and the station there holds that field while it stands. The link to the station
+// whose bridge made S is one of these far links. So two a direction, eight in all; a
+// station demolished and rebuilt gives the same count again.
+// Play reaches seven: the shore extension joins the island of its first land neighbour
+// that is not itself an extension, in the order north, east, south, west. South of a
+// station that is not an extension, the station's own field comes first, so that field
+// stays in the station's own island and takes no second bridge; a station on an extension
+// has in the direction of the land it was joined to no bridge at all. The bound does not
+// lean on that order.
+constexpr int32_t BRUECKEN_MAX = 8;
+
 // What a station counts of each good, in 64 bits (see BAHNHOF::GibBestand).
 using BESTAENDE = std::array<int64_t, WARENANZAHL>;
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Saved games at the loader's limits in the real game. For each case (a shape of the
-# builder's table, tests/hilfe/grenzfaelle.h, at a size) tb_grenzstand writes the pair, and
+# builder's table, tests/hilfe/grenzfaelle.h, at a size, or "bahnhofstern": a station with
+# n links built by clicks, tests/hilfe/bahnhofstern.h) tb_grenzstand writes the pair, and
 # the real TB is started on it under Xvfb in a 1024 x 768 window, in a game folder of its
 # own whose Konfig.cfg names the save, with an address-space limit of SPEICHER KB (ulimit
 # -v, 3 GB) and every frame timed (tests/bildzeit.c, loaded with LD_PRELOAD, wraps

@@ -2,7 +2,9 @@
 // (hilfe/grenzfaelle.h) for the benchmarks and the real game: starts the whole game
 // headless in the given folder and writes the pair "Spielstaende/<name>.tsz/.tlz" with the
 // shape at size n. With "pruefe" in place of the shape it loads the pair of the folder
-// with the game's own loader and prints whether it was taken, or the log's reason.
+// with the game's own loader and prints whether it was taken, or the log's reason. The
+// shape "bahnhofstern" is no copy: the game's station with n links built by clicks
+// (hilfe/bahnhofstern.h), saved.
 //
 //   tb_grenzstand <folder> <name> <shape> <n>
 //   tb_grenzstand <folder> <name> pruefe
@@ -17,11 +19,17 @@
 #include "core/objektliste.h"
 #include "core/start/aufbau.h"
 #include "core/start/hauptprogramm.h"
+#include "hilfe/bahnhofstern.h"
 #include "hilfe/grenzfaelle.h"
 #include "hilfe/spiel.h"
 #include "savegame/spielstand.h"
 
 namespace {
+
+// The station built by clicks: its links, the most play gives (1 to 7), and the count of
+// the fault report.
+constexpr const char* STERN = "bahnhofstern";
+constexpr int32_t STERN_BIS = 7, STERN_IM_BERICHT = 5;
 
 int Ende(int code) {
   Herunterfahren();
@@ -34,6 +42,8 @@ int Aufruf() {
   for (const GRENZFALLDATEN& fall : Grenzfaelle())
     std::fprintf(stderr, "  %-24s n: %s (im Bericht %d, geladen %d..%d)\n", fall.name, fall.was,
                  fall.imBericht, fall.geladenAb, fall.geladenBis);
+  std::fprintf(stderr, "  %-24s n: %s (im Bericht %d, geladen 1..%d)\n", STERN,
+               "Verbindungen, mit Klicks gebaut", STERN_IM_BERICHT, STERN_BIS);
   return 2;
 }
 
@@ -43,8 +53,9 @@ int main(int argc, char** argv) {
   if (argc < 4) return Aufruf();
   const std::string name = argv[2];
   const bool pruefen = std::string(argv[3]) == "pruefe";
+  const bool stern = std::string(argv[3]) == STERN;
   GRENZFALL fall = GRENZFALL::HAEFEN;
-  if (!pruefen && (argc < 5 || !SucheGrenzfall(argv[3], fall))) return Aufruf();
+  if (!pruefen && (argc < 5 || (!stern && !SucheGrenzfall(argv[3], fall)))) return Aufruf();
   if (!StarteSpielIn(argv[1], 4711)) return 2;
   const auto anfang = std::chrono::steady_clock::now();
   const auto Sekunden = [&] {
@@ -62,17 +73,25 @@ int main(int argc, char** argv) {
     std::printf("geladen: %d Objekte in %.1f s\n", objekte, Sekunden());
     return Ende(0);
   }
-  std::string fehler;
-  GRENZFALLBILD bild;
-  if (!SchreibeGrenzfall(".", name, fall, std::atoi(argv[4]), fehler, &bild)) {
-    std::fprintf(stderr, "FEHLER: %s\n", fehler.c_str());
-    return Ende(1);
-  }
-  const double sekunden = Sekunden();
   const int32_t n = std::atoi(argv[4]);
-  std::printf("%s %d: Karte %dx%d, %d Objekte, entpackt %zu + %zu Bytes, in %.1f s; %s\n",
-              GibGrenzfall(fall).name, n, bild.breite, bild.hoehe, bild.objekte, bild.saetze,
-              bild.listen, sekunden, WirdAbgelehnt(fall, n) ? "abzulehnen" : "zu laden");
+  if (stern) {
+    BaueSternwelt();
+    if (n < 1 || n > STERN_BIS || !VerbindeSternbahnhof(n) || !spielstand->SpeichereNach(name)) {
+      std::fprintf(stderr, "FEHLER: kein Bahnhof mit %d Verbindungen gespeichert\n", n);
+      return Ende(1);
+    }
+    std::printf("%s %d: mit Klicks gebaut in %.1f s; zu laden\n", STERN, n, Sekunden());
+  } else {
+    std::string fehler;
+    GRENZFALLBILD bild;
+    if (!SchreibeGrenzfall(".", name, fall, n, fehler, &bild)) {
+      std::fprintf(stderr, "FEHLER: %s\n", fehler.c_str());
+      return Ende(1);
+    }
+    std::printf("%s %d: Karte %dx%d, %d Objekte, entpackt %zu + %zu Bytes, in %.1f s; %s\n",
+                GibGrenzfall(fall).name, n, bild.breite, bild.hoehe, bild.objekte, bild.saetze,
+                bild.listen, Sekunden(), WirdAbgelehnt(fall, n) ? "abzulehnen" : "zu laden");
+  }
   for (const char* endung : {".tsz", ".tlz"}) {
     const std::string pfad = "Spielstaende/" + name + endung;
     std::printf("%s/%s: %ju Bytes\n", argv[1], pfad.c_str(),

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/globale.h"
@@ -19,6 +22,7 @@
 #include "economy/bahnhof.h"
 #include "economy/lhafen.h"
 #include "hilfe/anzeige.h"
+#include "hilfe/bahnhofstern.h"
 #include "hilfe/menues.h"
 #include "menus/bahnmenues.h"
 #include "menus/menueliste.h"
@@ -322,6 +326,50 @@ TEST_F(Bahnmenue, BrueckenmenueUnmoeglichGewordeneRichtung) {
   KlickeTaste(panel, 2);
   EXPECT_EQ(Offen<MENU_BRUECKE>(), nullptr);
   EXPECT_EQ(s->GibVerbundene().size(), 1u);
+}
+
+// A second bridge a direction: the shore tool makes a bridge's first field land of the
+// island beyond, and the bridge menu offers that direction again. Five links (the north
+// and east bridges taken twice) and seven, the most play gives a station, all by clicks,
+// saved with "s" and loaded when the game starts again: the station is there, linked both
+// ways with the stations on the same fields. The five-link pair that a start which refused
+// it had moved aside as ".kaputt", renamed back by the player, loads as well.
+using Bahnhofstern = MenuSpielTest;
+
+std::set<std::pair<int32_t, int32_t>> Partnerfelder() {
+  std::set<std::pair<int32_t, int32_t>> felder;
+  BAHNHOF* s = Sternbahnhof();
+  if (s == nullptr) return felder;
+  for (BAHNHOF* b : s->GibVerbundene()) {
+    EXPECT_EQ(b->GibVerbundene(), std::vector<BAHNHOF*>{s});
+    felder.emplace(b->GibFeld().x, b->GibFeld().y);
+  }
+  return felder;
+}
+
+TEST_F(Bahnhofstern, ZweiBrueckenJeRichtungUeberstehenSpeichernUndNeustart) {
+  BaueSternwelt();
+  for (int32_t verbindungen : {5, 7}) {
+    SCOPED_TRACE(verbindungen);
+    ASSERT_TRUE(VerbindeSternbahnhof(verbindungen));
+    const std::set<std::pair<int32_t, int32_t>> felder = Partnerfelder();
+    ASSERT_EQ(felder.size(), static_cast<std::size_t>(verbindungen));
+    Taste(SDLK_s);
+    if (verbindungen == 5) {
+      for (const char* datei : {"Spielstaende/Probe.tsz", "Spielstaende/Probe.tlz"})
+        std::filesystem::rename(datei, std::string(datei) + ".kaputt");
+      StarteNeu();  // no save: a new world
+      EXPECT_EQ(Sternbahnhof(), nullptr);
+      for (const char* datei : {"Spielstaende/Probe.tsz", "Spielstaende/Probe.tlz"})
+        std::filesystem::rename(std::string(datei) + ".kaputt", datei);
+    }
+    StarteNeu();
+    EXPECT_TRUE(Ladefehlerzeilen().empty());
+    ASSERT_NE(Sternbahnhof(), nullptr);
+    EXPECT_EQ(Partnerfelder(), felder);
+  }
+  // Each first bridge field holds a station; the south one is still sky with a road.
+  EXPECT_EQ(karte->SucheBrueckenziele(STERNBAHNHOF), 0);
 }
 
 // Each menu that acts on a station closes when the station is pulled down; the main menu

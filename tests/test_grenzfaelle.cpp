@@ -17,6 +17,7 @@
 #include "core/karte.h"
 #include "core/objektliste.h"
 #include "core/objekttyp.h"
+#include "economy/bahnhof.h"
 #include "economy/gebaeude.h"
 #include "economy/lhafen.h"
 #include "hilfe/grenzfaelle.h"
@@ -125,12 +126,12 @@ TEST_F(Grenzfaelle, JedeFormHaeltWasSieNennt) {
          EXPECT_EQ(Alle(d, TYP_BACK).size(), 2u);
          for (std::size_t farm : Alle(d, TYP_FARM)) EXPECT_GE(LiesSatzfeld(d.objekte[farm], "Tr\xE4ger daheim"), 1);
        }},
-      {{GRENZFALL::BAHNHOEFE, 5},
+      {{GRENZFALL::BAHNHOEFE, BRUECKEN_MAX + 1},
        [](const SPIELDATEN& d) {
-         ASSERT_EQ(Alle(d, TYP_BAHNHOF).size(), 5u);
+         ASSERT_EQ(Alle(d, TYP_BAHNHOF).size(), BRUECKEN_MAX + 1u);
          for (std::size_t b : Alle(d, TYP_BAHNHOF)) {
            const std::vector<uint32_t> ids = Ids(d, b, VERBUNDENE);
-           EXPECT_EQ(std::set<uint32_t>(ids.begin(), ids.end()).size(), 4u);
+           EXPECT_EQ(std::set<uint32_t>(ids.begin(), ids.end()).size(), BRUECKEN_MAX + 0u);
            EXPECT_EQ(std::count(ids.begin(), ids.end(), IdVon(d, b)), 0);
          }
        }},
@@ -235,7 +236,7 @@ TEST_F(Grenzfaelle, JedeFormHaeltWasSieNennt) {
 
 TEST_F(Grenzfaelle, WasDasSpielNieSchreibtWirdAbgelehntUndBeiseiteGelegt) {
   const FALL faelle[] = {
-      {GRENZFALL::BAHNHOEFE, 6},          // each station linked to five
+      {GRENZFALL::BAHNHOEFE, BRUECKEN_MAX + 2},  // each station linked to one more than the bound
       {GRENZFALL::ZUEGE_OHNE_WAGGON, 2},  // two trains leaving one station
       {GRENZFALL::NACHBARN, 1},
       {GRENZFALL::PROVGESCHW, 4},

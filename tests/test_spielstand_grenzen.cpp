@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "core/objektliste.h"
 #include "core/start/hauptprogramm.h"
 #include "display/anzeige.h"
+#include "economy/bahnhof.h"
 #include "economy/lschiff.h"
 #include "hilfe/speicherbild.h"
 #include "hilfe/spiel.h"
@@ -437,6 +439,13 @@ std::function<void(SPIELBILD&)> ErsetzeIds(int32_t typ, const char* feld, std::v
   };
 }
 
+// `anzahl` ids from `erste` on.
+std::vector<int32_t> Ids(int32_t erste, int32_t anzahl) {
+  std::vector<int32_t> ids(static_cast<std::size_t>(anzahl));
+  std::iota(ids.begin(), ids.end(), erste);
+  return ids;
+}
+
 // `anzahl` more objects of the type after the save's objects, each a copy of the save's
 // first one with a new id and its lists empty; the first new id.
 int32_t FuegeKopienEin(SPIELBILD& bild, int32_t typ, int32_t anzahl) {
@@ -578,14 +587,16 @@ TEST_F(Ablehnungen, WasDasSpielNieSchreibtWirdAbgelehnt) {
   for (const VERWEIS<ZALP>& v : traeger->traegerUnterwegs)
     if (v.Gib()) z = v.Gib();
   std::vector<int32_t>& nachbarn = weltkarte->provinzen.begin()->second->Nachbarn;
+  const std::string zuViele = "verbundene Bahnh\xF6" "fe: " + std::to_string(BRUECKEN_MAX + 1) +
+                              " Eintr\xE4ge, h\xF6" "chstens " + std::to_string(BRUECKEN_MAX);
   const std::vector<ABLEHNUNG> faelle = {
       {"Traeger doppelt", MitEintrag(traeger->traegerUnterwegs, z), "Tr\xE4ger unterwegs: * doppelt"},
       {"Traeger in zwei Listen", MitEintrag(traeger == a ? b->traegerUnterwegs : a->traegerUnterwegs, z),
        "Tr\xE4ger unterwegs * steht schon in der Liste von Objekt"},
       {"Zug in zwei Listen", MitEintrag(b->zuege, zug), "Z\xFCge * steht schon in der Liste von Objekt"},
       {"Verbindung doppelt", MitEintrag(a->verbunden, b), "verbundene Bahnh\xF6" "fe: * doppelt"},
-      {"fuenf Verbindungen", ErsetzeIds(TYP_BAHNHOF, "verbundene Bahnh\xF6" "fe", {1, 2, 3, 4, 5}),
-       "verbundene Bahnh\xF6" "fe: 5 Eintr\xE4ge, h\xF6" "chstens 4"},
+      {"eine Verbindung zu viel", ErsetzeIds(TYP_BAHNHOF, "verbundene Bahnh\xF6" "fe", Ids(1, BRUECKEN_MAX + 1)),
+       zuViele.c_str()},
       {"zwei Zuege", ErsetzeIds(TYP_BAHNHOF, "Z\xFCge", {1, 2}), "Z\xFCge: 2 Eintr\xE4ge, h\xF6" "chstens 1"},
       {"zwei angeforderte Siedler",
        [a](SPIELBILD& bild) {
@@ -645,16 +656,16 @@ TEST_F(Ablehnungen, WasDasSpielNieSchreibtWirdAbgelehnt) {
   }
 }
 
-// The bounds are the game's own: a station with its four bridges, a port with three
+// The bounds are the game's own: a station with two bridges a direction, a port with three
 // airships under way, the enemy's speeds the launcher offers and a world of 1000 ports
 // pass the check.
 TEST_F(Ablehnungen, WasDasSpielSchreibtGehtDurch) {
   const SPIELBILD gut = SchreibeSpiel();
   const std::vector<std::pair<const char*, std::function<void(SPIELBILD&)>>> faelle = {
-      {"vier Verbindungen",
+      {"so viele Verbindungen wie erlaubt",
        [](SPIELBILD& bild) {
-         const int32_t id = FuegeKopienEin(bild, TYP_BAHNHOF, 4);
-         ErsetzeIds(TYP_BAHNHOF, "verbundene Bahnh\xF6" "fe", {id, id + 1, id + 2, id + 3})(bild);
+         const int32_t id = FuegeKopienEin(bild, TYP_BAHNHOF, BRUECKEN_MAX);
+         ErsetzeIds(TYP_BAHNHOF, "verbundene Bahnh\xF6" "fe", Ids(id, BRUECKEN_MAX))(bild);
        }},
       {"drei Luftschiffe",
        [](SPIELBILD& bild) {

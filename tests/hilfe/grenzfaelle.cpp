@@ -37,9 +37,6 @@ constexpr int32_t GROESSTE = std::numeric_limits<int32_t>::max();
 // The places of a grid two fields apart from (1, 1) on the largest map.
 constexpr int32_t RASTERPLAETZE = ((SEITE - 1) / 2) * ((SEITE - 1) / 2);
 
-// A station links to at most one other in each of the four directions of its bridges.
-constexpr int32_t BRUECKEN_JE_BAHNHOF = 4;
-
 // The loaded ranges: what the game builds and writes, or what the files hold (the trees:
 // the records of a 300 x 300 map's fields and its woodcutter leave room for so many).
 const std::vector<GRENZFALLDATEN> FAELLE = {
@@ -48,7 +45,7 @@ const std::vector<GRENZFALLDATEN> FAELLE = {
     {GRENZFALL::LIEFERANTEN, "lieferanten", "Farmen (B\xE4" "ckereien: ein Zehntel)", 1000, 1, GROESSTE, ""},
     {GRENZFALL::LIEFERANTEN_ERREICHBAR, "lieferanten_erreichbar", "Farmen (B\xE4" "ckereien: ein Zehntel)",
      1000, 1, GROESSTE, ""},
-    {GRENZFALL::BAHNHOEFE, "bahnhoefe", "Bahnh\xF6" "fe", 4000, 1, BRUECKEN_JE_BAHNHOF + 1,
+    {GRENZFALL::BAHNHOEFE, "bahnhoefe", "Bahnh\xF6" "fe", 4000, 1, BRUECKEN_MAX + 1,
      "verbundene Bahnh\xF6" "fe"},
     {GRENZFALL::BAHNHOEFE_BAUBAR, "bahnhoefe_baubar", "Bahnh\xF6" "fe", 4000, 1, GROESSTE, ""},
     // One train at a time leaves a station, and it has no wagon in its first steps.
