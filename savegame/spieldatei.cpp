@@ -22,7 +22,7 @@
 #include "savegame/spielstand.h"
 #include "strategy/weltkarte.h"
 
-bool (*ladeStoerung)(std::size_t objekt) = nullptr;
+bool (*ladeStoerung)(LADESCHRITT schritt, std::size_t nummer) = nullptr;
 
 namespace {
 
@@ -434,6 +434,11 @@ bool LiesStrategie(LESER& satz, LISTENLESER& liste, SPIELDATEN& d) {
   return true;
 }
 
+// Throws where the test's hook makes the memory run out.
+void Stoerung(LADESCHRITT schritt, std::size_t nummer) {
+  if (ladeStoerung && ladeStoerung(schritt, nummer)) throw std::bad_alloc();
+}
+
 }  // namespace
 
 SPIELBILD SchreibeSpiel(FORTSCHRITT schritt, const ABFLUSS& abfluss) {
@@ -599,9 +604,11 @@ void UebernimmSpiel(const SPIELDATEN& d, FORTSCHRITT schritt) {
   ladetabelle.clear();
   objektliste->Leere();
   objektliste->SetzeEbenen(d.ebenen);
+  Stoerung(LADESCHRITT::KARTE, 0);
   karte->ErstelleLeer(d.breite, d.hoehe, d.ebenen);
   std::vector<std::map<int32_t, ::INSEL*>> inseln(d.ebenen);
   for (const SPIELDATEN::INSEL& daten : d.inseln) {
+    Stoerung(LADESCHRITT::INSEL, static_cast<std::size_t>(&daten - d.inseln.data()));
     EBENE& ebene = *karte->ebenen[daten.satz.z];
     ::INSEL* insel = ebene.NeueInsel();
     inseln[daten.satz.z][daten.satz.id] = insel;
@@ -618,6 +625,7 @@ void UebernimmSpiel(const SPIELDATEN& d, FORTSCHRITT schritt) {
   for (int32_t x = 0; x < d.breite; ++x)
     for (int32_t y = 0; y < d.hoehe; ++y)
       for (int32_t z = 0; z < d.ebenen; ++z) {
+        Stoerung(LADESCHRITT::FELD, i);
         const FELDSATZ& satz = d.felder[i++];
         FELD& feld = karte->GibFeld(x, y, z);
         feld.SetzeLand(satz.land);
@@ -635,15 +643,20 @@ void UebernimmSpiel(const SPIELDATEN& d, FORTSCHRITT schritt) {
     const OBJEKTSATZ& satz = d.objekte[n];
     const SATZKOPF kopf = LeseKopf(satz);
     const bool gebaeude = GibTypdaten(kopf.typ).groesse.x != 0;
-    if (ladeStoerung && ladeStoerung(n)) throw std::bad_alloc();
+    Stoerung(LADESCHRITT::OBJEKT, n);
     BASISOBJEKT* objekt = objektliste->Erzeuge(kopf.typ, kopf.ort.x, kopf.ort.y, kopf.ort.z,
                                                gebaeude ? PLATZIERUNG::BAUEN : PLATZIERUNG::KEINE);
     if (!objekt) continue;  // logged by the factory
     ladetabelle[kopf.id] = objekt;
+    Stoerung(LADESCHRITT::OBJEKTDATEN, n);
     LISTENLESER liste(d.objektlisten[n]);
     objekt->Lade(satz, liste);
   }
-  for (auto& [id, objekt] : ladetabelle) objekt->Verknuepfe();
+  std::size_t verknuepft = 0;
+  for (auto& [id, objekt] : ladetabelle) {
+    Stoerung(LADESCHRITT::VERKNUEPFUNG, verknuepft++);
+    objekt->Verknuepfe();
+  }
   ladeids.Leere();
   // The depot's stock has gone into the strategy map's stocks, which the save holds.
   depotlager = WARENMENGE();
@@ -655,6 +668,7 @@ void UebernimmSpiel(const SPIELDATEN& d, FORTSCHRITT schritt) {
   weltkarte->naechsteId = d.kopf.naechsteId;
   spielstand->ProvGeschw = d.kopf.provGeschw;
   for (const TRUPPENSATZ& satz : d.truppen) {
+    Stoerung(LADESCHRITT::TRUPPEN, static_cast<std::size_t>(&satz - d.truppen.data()));
     TRUPPEN* truppen = new TRUPPEN(satz.id);
     weltkarte->truppen[satz.id] = truppen;
     Verlege(*truppen, *truppen, satz.artillerie, satz.panzer, satz.infanterie);
@@ -662,6 +676,7 @@ void UebernimmSpiel(const SPIELDATEN& d, FORTSCHRITT schritt) {
   const double skalaX = Skala(weltkarte->skalaX);
   const double skalaY = Skala(weltkarte->skalaY);
   for (const SPIELDATEN::PROVINZ& daten : d.provinzen) {
+    Stoerung(LADESCHRITT::PROVINZ, static_cast<std::size_t>(&daten - d.provinzen.data()));
     const PROVINZSATZ& s = daten.satz;
     POSITION ort(static_cast<int32_t>(std::lround(s.x * skalaX)),
                  static_cast<int32_t>(std::lround(s.y * skalaY)), s.z);
@@ -670,11 +685,13 @@ void UebernimmSpiel(const SPIELDATEN& d, FORTSCHRITT schritt) {
     provinz->Nachbarn = daten.nachbarn;
     weltkarte->provinzen[s.id] = provinz;
   }
-  for (const SCHLACHTSATZ& s : d.schlachten)
+  for (const SCHLACHTSATZ& s : d.schlachten) {
+    Stoerung(LADESCHRITT::SCHLACHT, static_cast<std::size_t>(&s - d.schlachten.data()));
     weltkarte->schlachten.push_back(new SCHLACHT(weltkarte->truppen[s.angreifer],
                                                  weltkarte->provinzen[s.provinz],
                                                  weltkarte->truppen[s.verteidiger], s.besitzer,
                                                  true));
+  }
   spielstand->spielzeit = d.spielzeit;
   spielstand->reserviert = d.reserviert;
 }

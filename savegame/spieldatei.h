@@ -143,7 +143,12 @@ bool LiesSpiel(const SPIELBILD& bild, SPIELDATEN& daten, std::string& fehler,
 // when the memory runs out, with the old world already replaced by a part of the new.
 void UebernimmSpiel(const SPIELDATEN& daten, FORTSCHRITT schritt = nullptr);
 
-// Asked, when set, before UebernimmSpiel makes each object of the save (counted from 0);
-// true makes it throw std::bad_alloc there, as if the object could not be made (a test's
-// stand-in for a memory that runs out).
-extern bool (*ladeStoerung)(std::size_t objekt);
+// The steps of UebernimmSpiel, in their order: the map made empty, its islands, its
+// fields, the objects made, each object's record read, the objects linked, and the
+// strategy map's garrisons, provinces and battles.
+enum class LADESCHRITT { KARTE, INSEL, FELD, OBJEKT, OBJEKTDATEN, VERKNUEPFUNG, TRUPPEN, PROVINZ, SCHLACHT };
+
+// Asked, when set, before UebernimmSpiel takes each part of a step (counted from 0 within
+// the step; the map once); true makes it throw std::bad_alloc there, as if the memory had
+// run out (a test's stand-in for it).
+extern bool (*ladeStoerung)(LADESCHRITT schritt, std::size_t nummer);

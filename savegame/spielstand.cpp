@@ -101,6 +101,7 @@ void SPIELSTAND::LadeKonfig() {
       GrafikName = wert.substr(0, NAME_LAENGE);
     }
   }
+  provGeschwEinstellung = ProvGeschw;
 }
 
 void SPIELSTAND::PruefeEinstellungen() {
@@ -121,6 +122,7 @@ void SPIELSTAND::PruefeEinstellungen() {
     MeldeErsatz(ZAHLSCHLUESSEL[b.einstellung], std::to_string(wert), std::to_string(b.ersatz));
     wert = b.ersatz;
   }
+  provGeschwEinstellung = ProvGeschw;
   if (!BleibtImOrdner(SpielName)) {
     MeldeErsatz(SPIELNAME, SpielName, "Spiel");
     SpielName = "Spiel";

@@ -74,6 +74,13 @@ class SPIELSTAND {
   // world begins (one log line), in play as at start-up.
   bool SpeichereNach(const std::string& name);
   bool LadeVon(const std::string& name, const char* sonst = "");
+  // Everything a load sets besides the world (map, objects, provinces and garrisons), and
+  // what a game carries beside its save, as a game without a save begins: the clock at 0,
+  // the enemy's speed of the settings, the strategy map's stocks and counters of a start,
+  // the depots' store and what it sent to the front empty, no loaded catapult, the
+  // airships' fuel full, the load tables empty. At the start of every game, and for the
+  // new game that replaces a load the memory cut off. Draws no random number.
+  void BeginneNeuesSpiel();
 
   // The graphics archives of the chosen pack and "Allgemein.tbg".
   void OeffneArchive();
@@ -86,6 +93,9 @@ class SPIELSTAND {
   // memory ran out while the world was built, and a new world replaced the lost one.
   enum class LADUNG { GELADEN, ABGELEHNT, NEUE_WELT };
   LADUNG LadeAus(const std::string& name, const char* sonst);
-  // A new world and strategy map of the settings in place of one not loaded.
+  // A new game of the settings in place of one not loaded: BeginneNeuesSpiel, a new map
+  // and the provinces of a new game.
   void ErstelleNeueWelt();
+  // ProvGeschw as the settings give it; a load replaces ProvGeschw by the save's.
+  int32_t provGeschwEinstellung = 0;
 };

@@ -11,6 +11,7 @@
 #include "core/objektliste.h"
 #include "core/protokoll.h"
 #include "display/anzeige.h"
+#include "economy/lhafen.h"
 #include "menus/menueliste.h"
 #include "platform/datei.h"
 #include "savegame/kompression.h"
@@ -99,15 +100,14 @@ SPIELSTAND::LADUNG SPIELSTAND::LadeAus(const std::string& name, const char* sons
   // Nothing may keep pointing into the old world: the menus close first.
   if (menueliste) menueliste->SchliesseAlle();
   wirdGeladen = true;
-  const int32_t provGeschw = ProvGeschw;
   Fortschritt(0.3, "Lade Inseln");
   try {
     UebernimmSpiel(daten, Fortschritt);
   } catch (const std::bad_alloc&) {
     // The old world went as the new one was being built, so neither is left to play on,
     // in play just as at start-up: what was built goes, the pair is moved aside whole
-    // (the next save under the name would replace it) and a new world of the settings
-    // begins.
+    // (the next save under the name would replace it) and a new game of the settings
+    // begins, with nothing of the old one nor of the save.
     bild = SPIELBILD();
     daten = SPIELDATEN();
     ladeids.Leere();
@@ -117,11 +117,6 @@ SPIELSTAND::LADUNG SPIELSTAND::LadeAus(const std::string& name, const char* sons
     Protokolliere("Spielstand " + stamm + " nicht geladen: zu wenig Speicher beim Aufbau der Welt; neues Spiel");
     LegeBeiseite(stamm + ".tsz");
     LegeBeiseite(stamm + ".tlz");
-    ProvGeschw = provGeschw;
-    spielzeit = 0;
-    reserviert = 0;
-    depotlager = WARENMENGE();
-    geladenekatapulte = 0;
     wirdGeladen = false;
     ErstelleNeueWelt();
     return LADUNG::NEUE_WELT;
@@ -134,9 +129,24 @@ SPIELSTAND::LADUNG SPIELSTAND::LadeAus(const std::string& name, const char* sons
   return LADUNG::GELADEN;
 }
 
+void SPIELSTAND::BeginneNeuesSpiel() {
+  ladetabelle.clear();
+  ladeids.Leere();
+  spielzeit = 0;
+  reserviert = 0;
+  ProvGeschw = provGeschwEinstellung;
+  if (weltkarte) weltkarte->SetzeAnfangswerte();
+  depotlager = WARENMENGE();
+  andieFront = WARENMENGE();
+  geladenekatapulte = 0;
+  Treibstoff = TREIBSTOFF_VOLL;
+}
+
 void SPIELSTAND::ErstelleNeueWelt() {
+  BeginneNeuesSpiel();
   karte->Erstelle(KarteX, KarteY, karte->anzahlEbenen > 0 ? karte->anzahlEbenen : 3);
-  if (weltkarte->provinzen.empty()) weltkarte->BaueNeu();
+  // After the map, whose draws are then those of a start without a save.
+  weltkarte->BaueNeu();
   if (anzeige) {
     anzeige->ErzeugeMinikarten(karte->anzahlEbenen);
     for (int32_t ebene = 0; ebene < karte->anzahlEbenen; ++ebene) anzeige->ZeichneMinikarte(ebene);

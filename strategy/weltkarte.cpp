@@ -108,11 +108,14 @@ WELTKARTE::~WELTKARTE() {
 }
 
 void WELTKARTE::BaueProvinzen() {
+  // Skaliere moves provinces that are there already; these are placed as it would have.
+  const double fx = skalaX > 0.0 ? skalaX : 1.0;
+  const double fy = skalaY > 0.0 ? skalaY : 1.0;
   for (const PROVINZZEILE& zeile : PROVINZTABELLE) {
     TRUPPEN& garnison = NeueTruppen();
     Verlege(garnison, garnison, zeile.artillerie, zeile.panzer, zeile.infanterie);
-    PROVINZ* provinz = new PROVINZ(POSITION(zeile.x, zeile.y, 0), zeile.besitzer, garnison.Id,
-                                   zeile.produktion, zeile.id);
+    const POSITION ort(static_cast<int32_t>(zeile.x * fx), static_cast<int32_t>(zeile.y * fy), 0);
+    PROVINZ* provinz = new PROVINZ(ort, zeile.besitzer, garnison.Id, zeile.produktion, zeile.id);
     provinzen[zeile.id] = provinz;
     const int32_t* n = zeile.nachbarn;
     provinz->SetzeNachbarn(n[0], n[1], n[2], n[3], n[4]);
@@ -123,6 +126,14 @@ void WELTKARTE::BaueNeu() {
   Leere();
   naechsteId = 0;
   BaueProvinzen();
+}
+
+void WELTKARTE::SetzeAnfangswerte() {
+  Waffenvorrat = WAFFENVORRAT_ANFANG;
+  Munitionsvorrat = MUNITIONSVORRAT_ANFANG;
+  reserviert1 = 0;
+  reserviert2 = 0;
+  provinztakt = 0;
 }
 
 void WELTKARTE::Leere() {

@@ -37,11 +37,16 @@ constexpr double MATERIAL_MAX = 1e9;           // TickeProvinz adds up to it, sp
 constexpr int32_t PROVINZORT_MAX = 4096;       // the table's places, saved back in picture pixels
 constexpr int32_t TRUPPEN_ID_MAX = 1000000000; // NeueTruppen stops the counter here
 
+// The stocks a war begins with.
+constexpr int32_t WAFFENVORRAT_ANFANG = 10;
+constexpr int32_t MUNITIONSVORRAT_ANFANG = 100;
+
 // The stock plus a delivery, held within 0..VORRAT_MAX.
 int32_t Vorrat(int32_t vorrat, int64_t dazu);
 
 // Steps since the start counted by ProvGeschw, kept below 4000: the provinces tick
-// whenever the sum passes a whole multiple of 4000. Neither saved nor reset by a load.
+// whenever the sum passes a whole multiple of 4000. Neither saved nor reset by a load; a
+// new game starts it at 0 (SetzeAnfangswerte).
 extern int32_t provinztakt;
 
 class WELTKARTE {
@@ -66,8 +71,8 @@ class WELTKARTE {
   std::map<int32_t, PROVINZ*> provinzen;       // by id, owned
   std::map<int32_t, TRUPPEN*> truppen;         // every garrison and army by id, owned
   std::list<SCHLACHT*> schlachten;             // in the order started, owned
-  int32_t Waffenvorrat = 10;                   // pays for training
-  int32_t Munitionsvorrat = 100;               // pays the player's shots
+  int32_t Waffenvorrat = WAFFENVORRAT_ANFANG;      // pays for training
+  int32_t Munitionsvorrat = MUNITIONSVORRAT_ANFANG;  // pays the player's shots
   bool angezeigt = false;                      // the strategy screen is shown
   PROVINZ* erstgewaehlt = nullptr;             // the player's province picked first
   PROVINZ* zweitgewaehlt = nullptr;            // only while the order panel is being made
@@ -133,8 +138,13 @@ class WELTKARTE {
   // Drops provinces, garrisons and battles, closes both panels and clears the selection
   // (before a saved game fills the map anew).
   void Leere();
-  // The 18 provinces of a new game again (after a saved game failed to load at start-up).
+  // The 18 provinces of a new game again, placed at the display's scale once it has been
+  // set, with their garrisons from id 0 on and no battle (after a saved game failed to
+  // load at start-up, or the memory ran out while one was built).
   void BaueNeu();
+  // What a war begins with besides its provinces: the stocks of a start, both reserved
+  // words and provinztakt at 0 (for a new game; the construction sets the same).
+  void SetzeAnfangswerte();
   // Closes the order and training panels with their pictures (also at shut-down, while
   // video still runs).
   void SchliesseMenus();

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,17 +16,24 @@
 #include <string>
 #include <vector>
 
+#include "core/basisobjekt.h"
 #include "core/basissatz.h"
 #include "core/globale.h"
 #include "core/karte.h"
+#include "core/kriegslager.h"
 #include "core/objektliste.h"
+#include "core/objekttyp.h"
 #include "core/start/hauptprogramm.h"
 #include "display/anzeige.h"
 #include "economy/bahnhof.h"
+#include "economy/kata.h"
+#include "economy/lhafen.h"
 #include "economy/lschiff.h"
 #include "hilfe/speicherbild.h"
 #include "hilfe/spiel.h"
 #include "hilfe/transport.h"
+#include "hilfe/wirtschaft.h"
+#include "platform/zufall.h"
 #include "savegame/kompression.h"
 #include "savegame/objektsatz.h"
 #include "savegame/spieldatei.h"
@@ -721,47 +729,194 @@ TEST_F(SpielstandGrenzen, ZuVieleLuftschiffhaefenWerdenNichtGespeichert) {
   for (LHAFEN* hafen : haefen) objektliste->Entferne(hafen);
 }
 
-// The memory runs out while the checked save's world is built (here: at its hundredth
-// object), when the running world is replaced already. In play as at start-up: one log
-// line, the pair moved aside whole, and a new world of the settings that plays on and
-// saves.
+// ---- memory running out while the checked save's world is built ----
+
+// Where the load's fault hook makes the memory run out, and what it found there.
+LADESCHRITT stoerschritt = LADESCHRITT::KARTE;
+std::size_t stoernummer = 0;
+bool gestoert = false;
+const unsigned int NEUE_SAAT = SPIELEINSTELLUNGEN().saat;  // the seed of the test's start without a save
+
+// An object with its serial number, which tells it from a later one at the same address.
+using LEBENDES = std::pair<const BASISOBJEKT*, uint64_t>;
+
+std::vector<LEBENDES> AlleObjekte() {
+  std::vector<LEBENDES> alle;
+  for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
+    for (const BASISOBJEKT* o : objektliste->GibSortierteListe(z)) alle.emplace_back(o, o->GibSeriennummer());
+  return alle;
+}
+
+// What the load had built of the save when the memory ran out (the old world is gone by then).
+std::vector<LEBENDES> halbGebaut;
+
+bool Stoere(LADESCHRITT schritt, std::size_t nummer) {
+  if (schritt != stoerschritt || nummer != stoernummer) return false;
+  gestoert = true;
+  halbGebaut = AlleObjekte();
+  // The new world draws its map from where the test's start without a save drew it.
+  SetzeZufall(NEUE_SAAT);
+  return true;
+}
+
+std::string Pruefsumme(const uint8_t* anfang, const uint8_t* ende) {
+  uint64_t h = 14695981039346656037ull;
+  for (const uint8_t* p = anfang; p < ende; ++p) h = (h ^ *p) * 1099511628211ull;
+  char text[40];
+  std::snprintf(text, sizeof text, "%zu Bytes, %016llx", static_cast<std::size_t>(ende - anfang),
+                static_cast<unsigned long long>(h));
+  return text;
+}
+
+std::string Text(const WARENMENGE& waren) {
+  std::string text;
+  for (int32_t w = 0; w < WARENANZAHL; ++w) text += std::to_string(waren[w]) + " ";
+  return text;
+}
+
+// The game as a load sets it and as a start without a save leaves it: the save it would
+// write, section by section (map and islands, fields, objects, strategy map with its
+// stocks and ids, clock and the enemy's speed), and what lies beside it.
+std::vector<std::pair<std::string, std::string>> Zustand() {
+  const SPIELBILD bild = SchreibeSpiel();
+  const ABSCHNITTE a = Vermiss(bild.saetze);
+  const uint8_t* s = bild.saetze.data();
+  const STRATMOD::WELTKARTE& w = *weltkarte;
+  return {
+      {"Karte und Inseln", Pruefsumme(s, s + a.felder)},
+      {"Felder", Pruefsumme(s + a.felder, s + a.objekte)},
+      {"Objekte", std::to_string(a.objektzahl) + " Objekte, " + Pruefsumme(s + a.objekte, s + a.strategie)},
+      {"Strategiekarte", Pruefsumme(s + a.strategie, s + a.uhr)},
+      {"Spielzeit", Pruefsumme(s + a.uhr, s + bild.saetze.size())},
+      {"Listendatei", Pruefsumme(bild.listen.data(), bild.listen.data() + bild.listen.size())},
+      {"Waffenvorrat", std::to_string(w.Waffenvorrat)},
+      {"Munitionsvorrat", std::to_string(w.Munitionsvorrat)},
+      {"naechsteId", std::to_string(w.naechsteId)},
+      {"reserviert1/2", std::to_string(w.reserviert1) + " " + std::to_string(w.reserviert2)},
+      {"Schlachten", std::to_string(w.schlachten.size())},
+      {"Auswahl und Menues", std::to_string(w.erstgewaehlt != nullptr) + std::to_string(w.zweitgewaehlt != nullptr) +
+                                 std::to_string(w.schlachtmenu != nullptr) + std::to_string(w.ausbildungsmenu != nullptr)},
+      {"provinztakt", std::to_string(STRATMOD::provinztakt)},
+      {"ProvGeschw", std::to_string(spielstand->ProvGeschw)},
+      {"spielzeit, reserviert", std::to_string(spielstand->spielzeit) + " " + std::to_string(spielstand->reserviert)},
+      {"wirdGeladen", std::to_string(spielstand->wirdGeladen)},
+      {"Treibstoff", std::to_string(Treibstoff)},
+      {"depotlager", Text(depotlager)},
+      {"andieFront", Text(andieFront)},
+      {"geladenekatapulte", std::to_string(geladenekatapulte)},
+      {"Ladetabellen", std::to_string(ladetabelle.size()) + " " + std::to_string(ladeids.IstLeer())},
+  };
+}
+
+// Stocks, counters and ids apart from those of a new game, in the running game.
+void SetzeAlleWerte(int32_t wert) {
+  weltkarte->Waffenvorrat = wert;
+  weltkarte->Munitionsvorrat = wert + 1;
+  weltkarte->reserviert1 = wert + 2;
+  weltkarte->erstgewaehlt = weltkarte->provinzen.begin()->second;
+  STRATMOD::provinztakt = wert + 3;
+  spielstand->ProvGeschw = 5 + wert / 100 * 3;
+  spielstand->spielzeit = wert + 4;
+  spielstand->reserviert = wert + 5;
+  Treibstoff = wert % 90;
+  depotlager[WAFFE] = wert + 6;
+  andieFront[MUNITION] = wert + 7;
+}
+
+// The memory runs out while the checked save's world is built, when the running world is
+// replaced already: at every step of the build that it can reach, in play ("l") and at
+// start-up. Each time: one log line, the pair moved aside whole, and a new game that is the
+// game of a start without a save (the same seed) in every section of its save and in every
+// value beside it. No object of the refused save, nor of the game before it, is left. The
+// new game plays on and saves.
 TEST_F(SpielstandGrenzen, ZuWenigSpeicherBeimAufbauGibtEinNeuesSpiel) {
+  const auto neu = Zustand();
+  // A save that sets everything a load can: a settlement with its settlers and roads, a
+  // loaded catapult, a battle, stocks and counters of its own.
+  const SIEDLUNG siedlung = BaueSiedlung();
+  ASSERT_NE(siedlung.hq, nullptr);
+  const POSITION platz = SucheBauplatz(siedlung.hq->GibFeld(), GibTypdaten(TYP_KATA).groesse);
+  ASSERT_GE(platz.x, 0);
+  auto* katapult = dynamic_cast<KATA*>(objektliste->Erzeuge(TYP_KATA, platz.x, platz.y, platz.z, PLATZIERUNG::KEINE));
+  ASSERT_NE(katapult, nullptr);
+  katapult->ladung = LADUNG_MAX;
+  geladenekatapulte += 1;
   Laufe(10, 33);
-  ASSERT_GT(Vermiss(SchreibeSpiel().saetze).objektzahl, 100);
-  for (const bool beimStart : {false, true}) {
-    SCOPED_TRACE(beimStart ? "beim Start" : "im Spiel");
-    ASSERT_TRUE(spielstand->SpeichereNach("Probe"));
-    spielstand->spielzeit = 5000;
-    ladeStoerung = [](std::size_t objekt) { return objekt == 100; };
-    const char* grund = "Spielstand Spielstaende/Probe nicht geladen: zu wenig Speicher beim Aufbau der Welt; neues Spiel";
-    if (beimStart) {
-      PruefeNeuesSpielStatt("beim Start", grund);
-    } else {
-      EntferneProtokoll();
-      spielstand->Lade();
+  STRATMOD::PROVINZ& angreifer = *weltkarte->provinzen.at(0);
+  ASSERT_TRUE(weltkarte->StarteAngriff(weltkarte->GarnisonVon(angreifer), *weltkarte->provinzen.at(angreifer.Nachbarn[0]),
+                                       1, 0, 0, 5));
+  SetzeAlleWerte(700);
+  ASSERT_TRUE(spielstand->SpeichereNach("Probe"));
+  const SPIELBILD gespeichert = LiesGespeichert("Probe");
+  SPIELDATEN d;
+  std::string fehler;
+  ASSERT_TRUE(LiesSpiel(gespeichert, d, fehler)) << fehler;
+  ASSERT_EQ(d.schlachten.size(), 1u);
+  std::size_t nachKatapult = 0;
+  while (nachKatapult < d.objekte.size() && LeseKopf(d.objekte[nachKatapult]).typ != TYP_KATA) ++nachKatapult;
+  ASSERT_LT(++nachKatapult, d.objekte.size());
+
+  struct STELLE {
+    const char* name;
+    LADESCHRITT schritt;
+    std::size_t nummer;
+  } stellen[] = {
+      {"Karte", LADESCHRITT::KARTE, 0},
+      {"erste Insel", LADESCHRITT::INSEL, 0},
+      {"letzte Insel", LADESCHRITT::INSEL, d.inseln.size() - 1},
+      {"Felder", LADESCHRITT::FELD, d.felder.size() / 2},
+      {"erstes Objekt", LADESCHRITT::OBJEKT, 0},
+      {"Objekt nach dem geladenen Katapult", LADESCHRITT::OBJEKTDATEN, nachKatapult},
+      {"letztes Objekt", LADESCHRITT::OBJEKT, d.objekte.size() - 1},
+      {"Verknuepfung", LADESCHRITT::VERKNUEPFUNG, d.objekte.size() / 2},
+      {"letzte Verknuepfung", LADESCHRITT::VERKNUEPFUNG, d.objekte.size() - 1},
+      {"Truppen", LADESCHRITT::TRUPPEN, d.truppen.size() - 1},
+      {"Provinzen", LADESCHRITT::PROVINZ, d.provinzen.size() - 1},
+      {"Schlacht", LADESCHRITT::SCHLACHT, 0},
+  };
+  const char* grund = "Spielstand Spielstaende/Probe nicht geladen: zu wenig Speicher beim Aufbau der Welt; neues Spiel";
+  for (const bool beimStart : {false, true})
+    for (const STELLE& stelle : stellen) {
+      SCOPED_TRACE(std::string(beimStart ? "beim Start, " : "im Spiel, ") + stelle.name);
+      ASSERT_TRUE(SchreibeBildAlsPaar(gespeichert, "Spielstaende/Probe"));
+      stoerschritt = stelle.schritt;
+      stoernummer = stelle.nummer;
+      gestoert = false;
+      halbGebaut.clear();
+      ladeStoerung = Stoere;
+      std::vector<LEBENDES> alt;
+      if (beimStart) {
+        StarteNeu();
+      } else {
+        SetzeAlleWerte(300);
+        alt = AlleObjekte();
+        EntferneProtokoll();
+        spielstand->Lade();
+      }
+      ladeStoerung = nullptr;
+      ASSERT_TRUE(gestoert);
       const std::vector<std::string> zeilen = Ladefehlerzeilen();
       ASSERT_EQ(zeilen.size(), 1u) << LiesDatei("Protokoll.log");
       EXPECT_EQ(zeilen[0], grund);
       EXPECT_FALSE(std::filesystem::exists("Spielstaende/Probe.tsz"));
-      EXPECT_TRUE(std::filesystem::exists("Spielstaende/Probe.tsz.kaputt"));
-      EXPECT_TRUE(std::filesystem::exists("Spielstaende/Probe.tlz.kaputt"));
-      EXPECT_FALSE(spielstand->wirdGeladen);
-      EXPECT_EQ(spielstand->spielzeit, 0);
-      EXPECT_EQ(karte->breite, 50);
-      EXPECT_EQ(weltkarte->provinzen.size(), 18u);
-      EXPECT_EQ(weltkarte->truppen.size(), 18u);
-      EXPECT_TRUE(ladeids.IstLeer());
-      EXPECT_TRUE(ladetabelle.empty());
+      for (const char* datei : {"Spielstaende/Probe.tsz.kaputt", "Spielstaende/Probe.tlz.kaputt"}) {
+        EXPECT_TRUE(std::filesystem::exists(datei)) << datei;
+        std::filesystem::remove(datei);
+      }
+      const auto jetzt = Zustand();
+      ASSERT_EQ(jetzt.size(), neu.size());
+      for (std::size_t i = 0; i < neu.size(); ++i) EXPECT_EQ(jetzt[i].second, neu[i].second) << jetzt[i].first;
+      if (stelle.schritt >= LADESCHRITT::OBJEKTDATEN) EXPECT_GT(halbGebaut.size(), nachKatapult);
+      for (const std::vector<LEBENDES>* objekte : {&halbGebaut, &alt}) {
+        std::size_t uebrig = 0;
+        for (const auto& [objekt, nummer] : *objekte) uebrig += IstLebendig(objekt, nummer);
+        EXPECT_EQ(uebrig, 0u) << (objekte == &alt ? "aus dem Spiel davor" : "aus dem abgelehnten Spielstand");
+      }
       Laufe(10, 33);
       EXPECT_FALSE(beenden);
-      for (const char* datei : {"Spielstaende/Probe.tsz.kaputt", "Spielstaende/Probe.tlz.kaputt"})
-        std::filesystem::remove(datei);
+      ASSERT_TRUE(spielstand->SpeichereNach("Neu"));
+      EXPECT_TRUE(spielstand->LadeVon("Neu")) << LiesDatei("Protokoll.log");
     }
-    ladeStoerung = nullptr;
-    EXPECT_GT(objektliste->GibAnzahl(), 0u);
-    ASSERT_TRUE(spielstand->SpeichereNach("Neu"));
-    EXPECT_TRUE(spielstand->LadeVon("Neu")) << LiesDatei("Protokoll.log");
-  }
 }
 
 }  // namespace

@@ -195,6 +195,8 @@ void StarteSpiel(unsigned int saat) {
   if (menueliste) menueliste->Oeffne(0, 100, 0, nullptr);
   maus = POSITION(10, 10, maus.z);
   Protokolliere("Versuche, Spielsystem einzurichten");
+  // Every game begins from what a game without a save has; a save then replaces it.
+  if (spielstand) spielstand->BeginneNeuesSpiel();
   if (objektliste) objektliste->SetzeEbenen(3);
   if (karte && spielstand) karte->Erstelle(spielstand->KarteX, spielstand->KarteY, 3);
   if (anzeige) {
