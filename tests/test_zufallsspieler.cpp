@@ -132,12 +132,13 @@ std::vector<std::string> Fehlerzeilen() {
   return zeilen;
 }
 
-// Saved pairs that a load moved aside.
-std::vector<std::string> BeiseiteGelegt() {
+// The game's saved pairs that a load moved aside.
+std::vector<std::string> BeiseiteGelegt(const std::string& spiel) {
   std::vector<std::string> namen;
-  for (const auto& eintrag : std::filesystem::directory_iterator("Spielstaende"))
-    if (eintrag.path().filename().string().find(".kaputt") != std::string::npos)
-      namen.push_back(eintrag.path().filename().string());
+  for (const auto& eintrag : std::filesystem::directory_iterator("Spielstaende")) {
+    const std::string name = eintrag.path().filename().string();
+    if (name.rfind(spiel + ".", 0) == 0 && name.find(".kaputt") != std::string::npos) namen.push_back(name);
+  }
   return namen;
 }
 
@@ -488,7 +489,7 @@ class Zufallsspieler : public LeererOrdnerTest {
     for (const std::string& z : neu) zeilen += "\n  " + z;
     EXPECT_TRUE(neu.empty()) << welt.name << (neuStart ? " (Neustart)" : " (l)") << ":" << zeilen
                              << "\nDie letzten Schritte:" << spieler.Tagebuch();
-    EXPECT_EQ(BeiseiteGelegt(), std::vector<std::string>()) << welt.name;
+    EXPECT_EQ(BeiseiteGelegt(welt.name), std::vector<std::string>()) << welt.name;
     const std::string unterschied = Unterschied(gespeichert, Zensus());
     EXPECT_EQ(unterschied, "") << welt.name << (neuStart ? " (Neustart)" : " (l)");
     return neu.empty() && unterschied.empty() && spiel->fehler.empty();
