@@ -103,6 +103,10 @@ const KNOPFZEILE KNOEPFE[] = {
     {MINE_KOHLE, Gebaeudemenue, "Kohle abbauen"},
     {MINE_STEIN, Gebaeudemenue, "Stein abbauen"},
     {MINE_GOLD, Gebaeudemenue, "Gold abbauen"},
+    {BAU_ABRISS, Offen<MENU_INFRABAU>, "Abreissen"},
+    {BAU_UFER, Offen<MENU_INFRABAU>, "Ufererweiterung"},
+    {KATALOG_AUFZUG, Offen<MENU_BAUKATALOG>, "Aufzug"},
+    {KATALOG_LUFTSCHIFFHAFEN, Offen<MENU_BAUKATALOG>, "Luftschiffhafen"},
 };
 static_assert(std::size(KNOEPFE) == KNOPF_ANZAHL, "every button has its row");
 
@@ -118,6 +122,8 @@ const BAUWEG BAUWEGE[] = {
     {TYP_SAEGE, BAU_BAUINDUSTRIE, KATALOG_SAEGEWERK},
     {TYP_STEINMTZ, BAU_BAUINDUSTRIE, KATALOG_STEINMETZ},
     {TYP_BAHNHOF, BAU_INFRASTRUKTUR, KATALOG_BAHNHOF},
+    {TYP_AUFZUG, BAU_INFRASTRUKTUR, KATALOG_AUFZUG},
+    {TYP_LHAFEN, BAU_INFRASTRUKTUR, KATALOG_LUFTSCHIFFHAFEN},
     {TYP_KASERNE, BAU_DIVERS, KATALOG_DEPOT},
     {TYP_KATA, BAU_DIVERS, KATALOG_KATAPULT},
     {TYP_MINEL, BAU_MONTAN, KATALOG_KLEINE_MINE},
@@ -203,8 +209,16 @@ bool DURCHSPIEL::StarteUeberStarter(const STARTWAHL& wahl) {
   Starter::ErzeugeStarterObjekte();
   Starter::baueMenue();
   starterLaeuft = true;
-  bool geklickt = KlickeImStarter<Tasten::KarteKlein>() && KlickeImStarter<Tasten::InselMittel>() &&
-                  KlickeImStarter<Tasten::RohstoffMittel>() && KlickeImStarter<Tasten::AuflMittel>() &&
+  // The world's three options, each by its row (0, 1, 2).
+  bool (*const welt[])() = {KlickeImStarter<Tasten::KarteKlein>, KlickeImStarter<Tasten::KarteMittel>,
+                            KlickeImStarter<Tasten::KarteGross>};
+  bool (*const inseln[])() = {KlickeImStarter<Tasten::InselKlein>, KlickeImStarter<Tasten::InselMittel>,
+                              KlickeImStarter<Tasten::InselGross>};
+  bool (*const rohstoffe[])() = {KlickeImStarter<Tasten::RohstoffWenig>, KlickeImStarter<Tasten::RohstoffMittel>,
+                                 KlickeImStarter<Tasten::RohstoffViel>};
+  const auto Zeile = [](int32_t i) { return static_cast<size_t>(std::clamp(i, 0, 2)); };
+  bool geklickt = welt[Zeile(wahl.welt)]() && inseln[Zeile(wahl.inseln)]() &&
+                  rohstoffe[Zeile(wahl.rohstoffe)]() && KlickeImStarter<Tasten::AuflMittel>() &&
                   KlickeImStarter<Tasten::Farb32>() && KlickeImStarter<Tasten::Fenster>() &&
                   KlickeImStarter<Tasten::AlphaAus>() && KlickeImStarter<Tasten::HimmelMittel>();
   geklickt = geklickt && (wahl.schwereGegner ? KlickeImStarter<Tasten::FeindSchwer>()
@@ -462,6 +476,13 @@ bool DURCHSPIEL::PlaneSiedlung() {
 }
 
 bool DURCHSPIEL::Baue(int32_t typ, POSITION feld) {
+  if (!VersucheBau(typ, feld) && fehler.empty())
+    return Fehler(std::string(GibKlassenname(typ)) + " nicht gebaut auf " + std::to_string(feld.x) + "," +
+                  std::to_string(feld.y) + "," + std::to_string(feld.z));
+  return fehler.empty();
+}
+
+bool DURCHSPIEL::VersucheBau(int32_t typ, POSITION feld) {
   const BAUWEG* weg = nullptr;
   for (const BAUWEG& w : BAUWEGE)
     if (w.typ == typ) weg = &w;
@@ -473,28 +494,55 @@ bool DURCHSPIEL::Baue(int32_t typ, POSITION feld) {
     return false;
   if (!(anzeige->BestimmeFeld(punkt) == feld)) return Fehler("Der Punkt trifft ein anderes Feld");
   Klicke(punkt);
-  BASISOBJEKT* da = karte->GibFeld(feld).objekt;
-  if (!da || da->GibTyp() != typ)
-    return Fehler(std::string(GibKlassenname(typ)) + " nicht gebaut auf " + std::to_string(feld.x) + "," +
-                  std::to_string(feld.y) + "," + std::to_string(feld.z));
-  return true;
+  const BASISOBJEKT* da = karte->GibFeld(feld).objekt;
+  return da && da->GibTyp() == typ;
 }
 
 bool DURCHSPIEL::LegeStrasse(const std::vector<POSITION>& felder) {
   for (const POSITION& feld : felder) {
-    POSITION punkt = Bildpunkt(feld);
-    if (anzeige->ansicht.z != feld.z || !ImSicherenBereich(punkt)) punkt = ZeigeFeld(feld);
-    if (!ImSicherenBereich(punkt)) return Fehler("Strassenfeld nicht zu sehen");
-    auto* bau = static_cast<MENU_INFRABAU*>(Offen<MENU_INFRABAU>());
-    if (!bau || bau->gewaehlt != MENU_INFRABAU::STRASSE) {
-      if (!bau) SchliessePanels();
-      if (!bau && !DrueckeKnopf(HAUPT_BAUMENUE)) return false;
-      if (!DrueckeKnopf(BAU_STRASSE)) return false;
-    }
-    Klicke(punkt);
+    if (!Werkzeug(BAU_STRASSE, feld)) return false;
     if (!karte->GibFeld(feld).IstStrasse()) return Fehler("Keine Strasse gelegt");
   }
   return true;
+}
+
+bool DURCHSPIEL::Werkzeug(int32_t werkzeug, POSITION feld) {
+  const int32_t gewaehlt = werkzeug == BAU_ABRISS ? MENU_INFRABAU::ABRISS
+                           : werkzeug == BAU_UFER ? MENU_INFRABAU::UFER
+                                                  : MENU_INFRABAU::STRASSE;
+  POSITION punkt = Bildpunkt(feld);
+  if (anzeige->ansicht.z != feld.z || !ImSicherenBereich(punkt)) punkt = ZeigeFeld(feld);
+  if (!ImSicherenBereich(punkt)) return Fehler("Feld fuer das Werkzeug nicht zu sehen");
+  auto* bau = static_cast<MENU_INFRABAU*>(Offen<MENU_INFRABAU>());
+  // The build menu must be the top panel: it takes the click only then.
+  if (bau && menueliste->GibMenues().back() != bau) {
+    SchliessePanels();
+    bau = nullptr;
+  }
+  if (!bau || bau->gewaehlt != gewaehlt) {
+    if (!bau) SchliessePanels();
+    if (!bau && !DrueckeKnopf(HAUPT_BAUMENUE)) return false;
+    if (!DrueckeKnopf(werkzeug)) return false;
+  }
+  Klicke(punkt);
+  return true;
+}
+
+std::vector<int32_t> DURCHSPIEL::OeffneBrueckenmenue(POSITION station) {
+  std::vector<int32_t> richtungen;
+  const POSITION punkt = ZeigeFeld(station);
+  if (!ImSicherenBereich(punkt)) {
+    Fehler("Bahnhof nicht zu sehen");
+    return richtungen;
+  }
+  SchliessePanels();
+  Klicke(punkt);
+  if (!DrueckeKnopf(BAHNHOF_BRUECKENBAU)) return richtungen;
+  MENU_HAUPT* panel = Gebaeudemenue();
+  for (int32_t r = 0; panel && r < 4; ++r)
+    for (const MENU_TEXT& t : panel->tasten)
+      if (!t.zeilen.empty() && t.zeilen[0] == KNOEPFE[BRUECKE_NORDEN + r].titel) richtungen.push_back(r);
+  return richtungen;
 }
 
 bool DURCHSPIEL::LegeWeg(const std::vector<POSITION>& weg) {
@@ -528,10 +576,8 @@ bool DURCHSPIEL::BaueBruecke() {
   if (!Baue(TYP_BAHNHOF, plan.bahnhof) || !LegeWeg(plan.wegBahnhof)) return false;
   // A click on the station opens its menu; its bridge button the bridge menu, whose button
   // for the direction builds the bridge with the station at its far end.
-  const POSITION punkt = ZeigeFeld(plan.bahnhof);
-  SchliessePanels();
-  Klicke(punkt);
-  if (!DrueckeKnopf(BAHNHOF_BRUECKENBAU) || !DrueckeKnopf(BRUECKE_NORDEN + plan.richtung)) return false;
+  OeffneBrueckenmenue(plan.bahnhof);
+  if (!fehler.empty() || !DrueckeKnopf(BRUECKE_NORDEN + plan.richtung)) return false;
   BASISOBJEKT* fern = karte->GibFeld(plan.fernbahnhof).objekt;
   if (!fern || fern->GibTyp() != TYP_BAHNHOF) return Fehler("Keine Bruecke gebaut");
   if (buch) buch->NimmInselAuf(plan.fernbahnhof);
@@ -553,7 +599,7 @@ bool DURCHSPIEL::StelleTransportEin(POSITION feld, const std::vector<std::pair<i
   const POSITION ort = ZeigeFeld(feld);
   SchliessePanels();
   Klicke(ort);
-  if (!DrueckeKnopf(BAHNHOF_TRANSPORT)) return false;
+  if (station->GibTyp() == TYP_BAHNHOF && !DrueckeKnopf(BAHNHOF_TRANSPORT)) return false;
   for (const auto& [ware, modus] : modi) {
     for (int32_t i = 0; i < MODUS_ANZAHL && station->GibModus(ware) != modus; ++i) {
       MENU_HAUPT* panel = Gebaeudemenue();

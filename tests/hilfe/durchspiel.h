@@ -31,6 +31,9 @@ class SCHLACHTMENU;
 struct STARTWAHL {
   std::string name = "durchspiel";  // lower-case letters and digits
   bool schwereGegner = false;       // else easy enemies
+  // The world's options by their row on the start screen: 0 small (few), 1 normal, 2 large
+  // (many).
+  int32_t welt = 0, inseln = 1, rohstoffe = 1;
 };
 
 // The settlement the player lays out on one island: the headquarters where trees and rocks
@@ -95,8 +98,18 @@ class DURCHSPIEL {
   bool PlaneSiedlung();
   // Sets the building of the type down on the field through the build menu and catalogue.
   bool Baue(int32_t typ, POSITION feld);
+  // The same clicks, where the game may refuse the site: whether the building stands there
+  // afterwards (false with `fehler` only when the clicks went wrong).
+  bool VersucheBau(int32_t typ, POSITION feld);
   // Lays road on the fields with the build menu's road tool.
   bool LegeStrasse(const std::vector<POSITION>& felder);
+  // One click on the field with the build menu's tool armed (BAU_STRASSE, BAU_ABRISS or
+  // BAU_UFER); what the tool does there is the game's. False (with `fehler`) when the field
+  // cannot be brought into view.
+  bool Werkzeug(int32_t werkzeug, POSITION feld);
+  // The station's menu and its "Brueckenbau": the directions the bridge menu offers (0 north
+  // .. 3 west), by its buttons; the menu stays open for BRUECKE_NORDEN + direction.
+  std::vector<int32_t> OeffneBrueckenmenue(POSITION station);
   // Road on the fields between the two ends of the way that are not road yet.
   bool LegeWeg(const std::vector<POSITION>& weg);
   // The whole settlement of the plan; opens the ledger once the headquarters stands.
@@ -108,7 +121,8 @@ class DURCHSPIEL {
   // A train stands or runs on a bridge field.
   bool ZugAufDerBruecke() const;
   // Sets the station's transport modes through its menu: each good's button clicked until
-  // it shows the mode (each click moves it one on).
+  // it shows the mode (each click moves it one on). A lift or an airship port opens its
+  // transport settings at the click on it.
   bool StelleTransportEin(POSITION station, const std::vector<std::pair<int32_t, int32_t>>& modi);
   // A mine's good chosen through its menu.
   bool WaehleRohstoff(POSITION mine, int32_t ware);
@@ -236,5 +250,9 @@ enum KNOPF : int32_t {
   MINE_KOHLE,
   MINE_STEIN,
   MINE_GOLD,
+  BAU_ABRISS,
+  BAU_UFER,
+  KATALOG_AUFZUG,
+  KATALOG_LUFTSCHIFFHAFEN,
   KNOPF_ANZAHL
 };
