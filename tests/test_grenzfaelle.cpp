@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -205,6 +206,25 @@ TEST_F(Grenzfaelle, JedeFormHaeltWasSieNennt) {
          ASSERT_EQ(farmen.size(), 1u);
          EXPECT_EQ(Ids(d, farmen[0], TRAEGERLISTE), std::vector<uint32_t>(9, IdVon(d, zalpe[0])));
        }},
+
+      {{GRENZFALL::BAUSTELLE_UNTER_BAHNHOEFEN, 30},
+       [](const SPIELDATEN& d) {  // the site unfinished, the stations on distinct fields within its search
+         const std::vector<std::size_t> hq = Alle(d, TYP_HAUPTQ), bahnhoefe = Alle(d, TYP_BAHNHOF);
+         ASSERT_EQ(hq.size(), 1u);
+         EXPECT_EQ(LiesSatzfeld(d.objekte[hq[0]], "fertig"), 0.0);
+         ASSERT_EQ(bahnhoefe.size(), 30u);
+         const auto Feld = [&](std::size_t i) {
+           return std::make_pair(d.objekte[i].LiesDouble(satzkopf::X), d.objekte[i].LiesDouble(satzkopf::Y));
+         };
+         std::set<std::pair<double, double>> felder;
+         for (std::size_t b : bahnhoefe) {
+           felder.insert(Feld(b));
+           EXPECT_LE(std::abs(Feld(b).first - Feld(hq[0]).first) + std::abs(Feld(b).second - Feld(hq[0]).second),
+                     WEGGRENZE - 2);
+           EXPECT_TRUE(d.objektlisten[b] == d.objektlisten[bahnhoefe[0]]);  // the same stock
+         }
+         EXPECT_EQ(felder.size(), 30u);
+       }},
   };
   for (const auto& fall : faelle) {
     SCOPED_TRACE(Name(fall.f));
@@ -231,6 +251,7 @@ TEST_F(Grenzfaelle, JedeFormHaeltWasSieNennt) {
   EXPECT_FALSE(SchreibeGrenzfall(".", "Form", GRENZFALL::HAEFEN, 0, fehler));
   EXPECT_FALSE(SchreibeGrenzfall(".", "Form", GRENZFALL::HAEFEN, 30000, fehler));  // no room on the map
   EXPECT_FALSE(SchreibeGrenzfall(".", "Form", GRENZFALL::ZUEGE_OHNE_WAGGON_JE_BAHNHOF, 1, fehler));
+  EXPECT_FALSE(SchreibeGrenzfall(".", "Form", GRENZFALL::BAUSTELLE_UNTER_BAHNHOEFEN, 3000, fehler));  // beyond reach
 }
 
 TEST_F(Grenzfaelle, WasDasSpielNieSchreibtWirdAbgelehntUndBeiseiteGelegt) {
