@@ -290,10 +290,11 @@ TEST_F(Grenzfaelle, WasDasSpielNieSchreibtWirdAbgelehntUndBeiseiteGelegt) {
 
 // Each shape the loader takes, at a size where the old loops of the fault did ten times the
 // work the bound allows in one frame, or more, counted by the counter of that work: the
-// ports, the trees and the suppliers; the stations as play links them, trains leaving their
-// stations together and settlers on one spot, whose old loops were linear or uncounted;
-// beside them the most stations each linked to all others the loader takes, one train
-// leaving its station and the fastest provinces.
+// ports, the trees and the suppliers, and nine times: the stations around a building site;
+// the stations as play links them, trains leaving their stations together and settlers on
+// one spot, whose old loops were linear or uncounted; beside them the most stations each
+// linked to all others the loader takes, one train leaving its station and the fastest
+// provinces.
 TEST_F(Grenzfaelle, WasDerLaderNimmtTraegtDasSpielMitBegrenzterArbeitJeBild) {
   const struct {
     FALL f;
@@ -316,6 +317,10 @@ TEST_F(Grenzfaelle, WasDerLaderNimmtTraegtDasSpielMitBegrenzterArbeitJeBild) {
       {{GRENZFALL::ZUEGE_OHNE_WAGGON_JE_BAHNHOF, 447}, &AUFWAND::listenschritte},
       {{GRENZFALL::SIEDLER_AUF_EINEM_FELD, 1000}, &AUFWAND::listenschritte},
       {{GRENZFALL::PROVGESCHW, 40}, nullptr},
+
+      // The old site's tick searched a path from each station and flooded its road again
+      // after each search: 528,031 path fields in the frame, 9.4 times the bound.
+      {{GRENZFALL::BAUSTELLE_UNTER_BAHNHOEFEN, 400}, &AUFWAND::wegfelder},
   };
   for (const auto& [f, zaehler] : faelle) {
     ASSERT_FALSE(WirdAbgelehnt(f.fall, f.n)) << Name(f);
@@ -344,6 +349,14 @@ TEST_F(Grenzfaelle, WasDerLaderNimmtTraegtDasSpielMitBegrenzterArbeitJeBild) {
     EXPECT_LE(hoechster, grenze) << Name(f) << ": " << objekte << " Objekte, " << takt << " Bilder";
     if (f.fall == GRENZFALL::ZUEGE_OHNE_WAGGON_JE_BAHNHOF) {  // all the wagons were under way at once
       EXPECT_EQ(waggons, f.n) << Name(f);
+    }
+    if (f.fall == GRENZFALL::BAUSTELLE_UNTER_BAHNHOEFEN) {  // the site asked every station for everything
+      EXPECT_EQ(ZaehleTyp(TYP_BAHNHOF), f.n) << Name(f);
+      int32_t uebrig = 0;
+      for (BASISOBJEKT* o : objektliste->GibSortierteListe(0))
+        for (int32_t w = 1; o->GibTyp() == TYP_BAHNHOF && w < WARENANZAHL; ++w)
+          uebrig += static_cast<GEBAUDE*>(o)->lager[w];
+      EXPECT_EQ(uebrig, 0) << Name(f);
     }
   }
 }
