@@ -9,7 +9,8 @@
 // for twice the longest tick interval of the kinds the world holds, at least 100 frames
 // (Bilder), so that every object has ticked twice; the settlers on one field step on until
 // none of them walks (at most HEIMWEG_BILDER frames), so that the frame in which they come
-// home together is measured. Each step is paired with a bare fill and
+// home together is measured; in the building site's case the worst step is the site's
+// tick, which asks every station. Each step is paired with a bare fill and
 // flip of the game's screen, each timed on its own: Schritt_us and LeererSchirm_us are the
 // means, Verhaeltnis the first over the second, Schlechtester_ms the worst step. Then the
 // world is torn down as at the end of a game (Abbau_ms). The other counters say what the

@@ -10,6 +10,14 @@ namespace {
 
 int32_t suchnummer = 0;  // raised at the start of every search and flood
 
+// For each field (by Feldindex) the steps from its start at which the latest flood reached
+// it; an entry counts only where the field's mark is that flood's.
+std::vector<int32_t> flutweiten;
+
+size_t Feldindex(POSITION p) {
+  return (static_cast<size_t>(p.z) * karte->hoehe + p.y) * karte->breite + p.x;
+}
+
 int32_t NeueSuchnummer() {
   suchnummer = static_cast<int32_t>(static_cast<uint32_t>(suchnummer) + 1u);
   return suchnummer;
@@ -105,6 +113,7 @@ WEGFLUT::WEGFLUT(POSITION start_, WEGREGEL regel_, int32_t maxSchritte_)
 
 void WEGFLUT::Beginne() {
   nummer = NeueSuchnummer();
+  flutweiten.resize(static_cast<size_t>(karte->breite) * karte->hoehe * karte->anzahlEbenen);
   runde = 0;
   knoten.assign(1, start);  // not marked: FindeWeg sees its start only from a neighbour
   anfang = 0;
@@ -127,6 +136,7 @@ bool WEGFLUT::Erreicht(POSITION ziel) {
         FELD& f = karte->GibFeld(m);
         if (f.suchmarke == nummer) continue;
         f.suchmarke = nummer;
+        flutweiten[Feldindex(m)] = runde + 1;
         if (Erlaubt(regel, f)) knoten.push_back(m);
       }
     }
@@ -135,6 +145,32 @@ bool WEGFLUT::Erreicht(POSITION ziel) {
     ++runde;
   }
   return zielfeld.suchmarke == nummer;
+}
+
+WEG WEGFLUT::WegVon(POSITION feld) {
+  if (regel == WEGREGEL::ALLES) return FindeWeg(feld, start, regel, maxSchritte);
+  if (!Erreicht(feld)) return WEG();
+  WEG weg;
+  weg.push_back(feld);
+  // The field was reached at that many steps, and every round before it is whole. A field
+  // between the ends is one the flood walked on: marked by it and passable; the start
+  // ends the path only (the search from the field stops when it first sees it).
+  for (int32_t rest = flutweiten[Feldindex(feld)]; rest > 0; --rest) {
+    ++aufwand.wegfelder;
+    const POSITION hier = weg.back();
+    for (const POSITION& richtung : RICHTUNGEN) {
+      const POSITION m = hier + richtung;
+      if (!karte->IstGueltig(m) || (m == start) != (rest == 1)) continue;
+      const FELD& f = karte->GibFeld(m);
+      if (rest == 1 || (f.suchmarke == nummer && flutweiten[Feldindex(m)] == rest - 1 && Erlaubt(regel, f))) {
+        weg.push_back(m);
+        break;
+      }
+    }
+    if (weg.back() == hier) return WEG();  // only where the map changed since the flood began
+  }
+  MerkeStand(weg);
+  return weg;
 }
 
 bool IstWegFrei(WEG& weg, WEGREGEL regel) {

@@ -35,14 +35,20 @@ WEG FindeWeg(POSITION start, POSITION ziel, WEGREGEL regel, int32_t maxSchritte)
 // walks on; that is exactly when FindeWeg(start, field) finds a path, the start itself
 // only by way of a neighbour. Both rules test the fields between the ends only, so a path
 // leads from the field back to the start just as well: the flood also answers
-// FindeWeg(field, start). The marks are those of the path search: after any other search
-// the flood begins anew, and it knows nothing of changes to the map since it began (made
-// and asked within one step of one object, it needs to). Under ALLES each question is a
-// search of its own.
+// FindeWeg(field, start), and WegVon gives that path without a search. The marks are
+// those of the path search: after any other search the flood begins anew, and it knows
+// nothing of changes to the map since it began (made and asked within one step of one
+// object, it needs to). Under ALLES each question is a search of its own.
 class WEGFLUT {
  public:
   WEGFLUT(POSITION start, WEGREGEL regel, int32_t maxSchritte);
   bool Erreicht(POSITION ziel);
+  // The path FindeWeg(feld, start) finds, field for field (empty when it finds none),
+  // walked down the flood's rounds: the search from the field walks its rounds in the
+  // order of the directions, so of the shortest paths it finds the one whose steps come
+  // first in that order; that is, from each field the first neighbour one step nearer
+  // the start. Costs a step per field of the path once the flood has reached the field.
+  WEG WegVon(POSITION feld);
 
  private:
   void Beginne();

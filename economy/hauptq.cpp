@@ -72,7 +72,8 @@ void HAUPTQ::Ticke() {
     return;
   }
   const POSITION feld = GibFeld();
-  // Which stations have a road here (a road path leads both ways).
+  // Which stations have a road here (a road path leads both ways), and the path the search
+  // from each would find: one flood of this road for all of them, which no search spoils.
   WEGFLUT flut(feld, WEGREGEL::STRASSE, WEGGRENZE);
   for (BASISOBJEKT* o = objektliste->FindeAufInsel(feld, TYP_BAHNHOF, KEIN_KASTEN, ORT(), nullptr);
        o != nullptr; o = objektliste->FindeAufInsel(feld, TYP_BAHNHOF, KEIN_KASTEN, ORT(), o)) {
@@ -83,8 +84,8 @@ void HAUPTQ::Ticke() {
     bool hatEtwas = false;
     for (const auto& e : BAUMATERIAL)
       hatEtwas = hatEtwas || (lager[e.ware] < 0 && bahnhof->KannSenden(e.ware, 1));
-    if (!hatEtwas || !flut.Erreicht(bahnhof->GibFeld())) continue;
-    WEG weg = FindeWeg(bahnhof->GibFeld(), feld, WEGREGEL::STRASSE, WEGGRENZE);
+    if (!hatEtwas) continue;
+    WEG weg = flut.WegVon(bahnhof->GibFeld());
     if (!weg.empty()) FordereBaumaterial(bahnhof, weg);
   }
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -206,6 +207,25 @@ TEST_F(Grenzfaelle, JedeFormHaeltWasSieNennt) {
          ASSERT_EQ(farmen.size(), 1u);
          EXPECT_EQ(Ids(d, farmen[0], TRAEGERLISTE), std::vector<uint32_t>(9, IdVon(d, zalpe[0])));
        }},
+
+      {{GRENZFALL::BAUSTELLE_UNTER_BAHNHOEFEN, 30},
+       [](const SPIELDATEN& d) {  // the site unfinished, the stations on distinct fields within its search
+         const std::vector<std::size_t> hq = Alle(d, TYP_HAUPTQ), bahnhoefe = Alle(d, TYP_BAHNHOF);
+         ASSERT_EQ(hq.size(), 1u);
+         EXPECT_EQ(LiesSatzfeld(d.objekte[hq[0]], "fertig"), 0.0);
+         ASSERT_EQ(bahnhoefe.size(), 30u);
+         const auto Feld = [&](std::size_t i) {
+           return std::make_pair(d.objekte[i].LiesDouble(satzkopf::X), d.objekte[i].LiesDouble(satzkopf::Y));
+         };
+         std::set<std::pair<double, double>> felder;
+         for (std::size_t b : bahnhoefe) {
+           felder.insert(Feld(b));
+           EXPECT_LE(std::abs(Feld(b).first - Feld(hq[0]).first) + std::abs(Feld(b).second - Feld(hq[0]).second),
+                     WEGGRENZE - 2);
+           EXPECT_TRUE(d.objektlisten[b] == d.objektlisten[bahnhoefe[0]]);  // the same stock
+         }
+         EXPECT_EQ(felder.size(), 30u);
+       }},
   };
   for (const auto& fall : faelle) {
     SCOPED_TRACE(Name(fall.f));
@@ -232,6 +252,7 @@ TEST_F(Grenzfaelle, JedeFormHaeltWasSieNennt) {
   EXPECT_FALSE(SchreibeGrenzfall(".", "Form", GRENZFALL::HAEFEN, 0, fehler));
   EXPECT_FALSE(SchreibeGrenzfall(".", "Form", GRENZFALL::HAEFEN, 30000, fehler));  // no room on the map
   EXPECT_FALSE(SchreibeGrenzfall(".", "Form", GRENZFALL::ZUEGE_OHNE_WAGGON_JE_BAHNHOF, 1, fehler));
+  EXPECT_FALSE(SchreibeGrenzfall(".", "Form", GRENZFALL::BAUSTELLE_UNTER_BAHNHOEFEN, 3000, fehler));  // beyond reach
 }
 
 TEST_F(Grenzfaelle, WasDasSpielNieSchreibtWirdAbgelehntUndBeiseiteGelegt) {
@@ -270,10 +291,11 @@ TEST_F(Grenzfaelle, WasDasSpielNieSchreibtWirdAbgelehntUndBeiseiteGelegt) {
 
 // Each shape the loader takes, at a size where the old loops of the fault did ten times the
 // work the bound allows in one frame, or more, counted by the counter of that work: the
-// ports, the trees and the suppliers; the stations as play links them, trains leaving their
-// stations together and settlers on one spot, whose old loops were linear or uncounted;
-// beside them the most stations each linked to all others the loader takes, one train
-// leaving its station and the fastest provinces.
+// ports, the trees and the suppliers, and nine times: the stations around a building site;
+// the stations as play links them, trains leaving their stations together and settlers on
+// one spot, whose old loops were linear or uncounted; beside them the most stations each
+// linked to all others the loader takes, one train leaving its station and the fastest
+// provinces.
 TEST_F(Grenzfaelle, WasDerLaderNimmtTraegtDasSpielMitBegrenzterArbeitJeBild) {
   const struct {
     FALL f;
@@ -296,6 +318,10 @@ TEST_F(Grenzfaelle, WasDerLaderNimmtTraegtDasSpielMitBegrenzterArbeitJeBild) {
       {{GRENZFALL::ZUEGE_OHNE_WAGGON_JE_BAHNHOF, 447}, &AUFWAND::listenschritte},
       {{GRENZFALL::SIEDLER_AUF_EINEM_FELD, 1000}, &AUFWAND::listenschritte},
       {{GRENZFALL::PROVGESCHW, 40}, nullptr},
+
+      // The old site's tick searched a path from each station and flooded its road again
+      // after each search: 528,031 path fields in the frame, 9.4 times the bound.
+      {{GRENZFALL::BAUSTELLE_UNTER_BAHNHOEFEN, 400}, &AUFWAND::wegfelder},
   };
   for (const auto& [f, zaehler] : faelle) {
     ASSERT_FALSE(WirdAbgelehnt(f.fall, f.n)) << Name(f);
@@ -324,6 +350,14 @@ TEST_F(Grenzfaelle, WasDerLaderNimmtTraegtDasSpielMitBegrenzterArbeitJeBild) {
     EXPECT_LE(hoechster, grenze) << Name(f) << ": " << objekte << " Objekte, " << takt << " Bilder";
     if (f.fall == GRENZFALL::ZUEGE_OHNE_WAGGON_JE_BAHNHOF) {  // all the wagons were under way at once
       EXPECT_EQ(waggons, f.n) << Name(f);
+    }
+    if (f.fall == GRENZFALL::BAUSTELLE_UNTER_BAHNHOEFEN) {  // the site asked every station for everything
+      EXPECT_EQ(ZaehleTyp(TYP_BAHNHOF), f.n) << Name(f);
+      int32_t uebrig = 0;
+      for (BASISOBJEKT* o : objektliste->GibSortierteListe(0))
+        for (int32_t w = 1; o->GibTyp() == TYP_BAHNHOF && w < WARENANZAHL; ++w)
+          uebrig += static_cast<GEBAUDE*>(o)->lager[w];
+      EXPECT_EQ(uebrig, 0) << Name(f);
     }
   }
 }

@@ -351,11 +351,12 @@ TEST_F(WegsucheTest, GleichtDerSucheMitKopiertenWegen) {
   EXPECT_GT(gefunden, 100);  // the comparison covers found paths, not only failures
 }
 
-// The flood answers what FindeWeg answers, from the start and (road and land) back to it:
-// on random maps with every field asked, in random order, once without a search between
-// the questions (the flood grows round by round) and once with one (it begins anew), and
-// fields outside the map. Goals on buildings, the start itself and limits from 0 on are
-// among them; under ALLES the flood searches.
+// The flood answers what FindeWeg answers, from the start and (road and land) back to it,
+// and gives the path the search back to the start finds: on random maps with every field
+// asked, in random order, once without a search between the questions (the flood grows
+// round by round) and once with one (it begins anew), and fields outside the map. Goals on
+// buildings, the start itself and limits from 0 on are among them; under ALLES the flood
+// searches.
 TEST_F(WegsucheTest, FlutGleichtDerSucheVonBeidenEnden) {
   SetzeZufall(57);
   const char zeichen[] = "..##==oO";
@@ -377,9 +378,11 @@ TEST_F(WegsucheTest, FlutGleichtDerSucheVonBeidenEnden) {
       for (int x = 0; x < breite; ++x) ziele.push_back(POSITION(x, y, 0));
     for (size_t i = ziele.size(); i > 1; --i) std::swap(ziele[i - 1], ziele[Zufall() % i]);
 
-    WEGFLUT ungestoert(start, regel, max), gestoert(start, regel, max);
+    WEGFLUT ungestoert(start, regel, max), gestoert(start, regel, max), rueckwege(start, regel, max);
     std::vector<bool> antworten;
+    std::vector<WEG> zurueck;
     for (const POSITION& ziel : ziele) antworten.push_back(ungestoert.Erreicht(ziel));
+    for (const POSITION& ziel : ziele) zurueck.push_back(rueckwege.WegVon(ziel));
     for (size_t i = 0; i < ziele.size(); ++i) {
       const POSITION ziel = ziele[i];
       SCOPED_TRACE(::testing::Message() << "Runde " << runde << " Ziel " << ziel.x << "," << ziel.y
@@ -388,7 +391,12 @@ TEST_F(WegsucheTest, FlutGleichtDerSucheVonBeidenEnden) {
       EXPECT_EQ(antworten[i], hin);
       EXPECT_EQ(gestoert.Erreicht(ziel), hin);  // a search ran since its last question
       if (regel != WEGREGEL::ALLES && karte->IstGueltig(ziel)) {
-        EXPECT_EQ(!FindeWeg(ziel, start, regel, max).empty(), hin);
+        const WEG rueck = FindeWeg(ziel, start, regel, max);
+        EXPECT_EQ(!rueck.empty(), hin);
+        // The flood's path back is the search's, field for field.
+        EXPECT_EQ(static_cast<const std::deque<POSITION>&>(zurueck[i]), static_cast<const std::deque<POSITION>&>(rueck));
+        EXPECT_EQ(zurueck[i].geprueftInsel, rueck.geprueftInsel);
+        EXPECT_EQ(zurueck[i].geprueftStand, rueck.geprueftStand);
       }
       (hin ? erreicht : verfehlt) += 1;
       startErreicht += hin && ziel == start;

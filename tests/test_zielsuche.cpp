@@ -6,6 +6,8 @@
 // and their work is bounded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <deque>
 #include <string>
 #include <vector>
@@ -322,8 +324,8 @@ TEST_F(ZielsucheTest, LieferantensucheLinearInDenKandidaten) {
 
 // A headquarters being built asks every station of its island that holds owed material and
 // has a road to it: the reachable ones each send one carrier along the path the search
-// from the station finds, the others none, and the unreachable ones cost one step each and
-// one flood of the site's road, not a search each.
+// from the station finds, the others none; all of them together cost one flood of the
+// site's road and a step per field of the paths, not a search each.
 TEST_F(ZielsucheTest, BaustelleFragtNurErreichbareBahnhoefe) {
   auto welt = Baue({
       "##.==========#==========",
@@ -356,18 +358,195 @@ TEST_F(ZielsucheTest, BaustelleFragtNurErreichbareBahnhoefe) {
     vorbild.push_back(FindeWeg(b->GibFeld(), baustelle->GibFeld(), WEGREGEL::STRASSE, WEGGRENZE));
   const uint64_t vorher = aufwand.wegfelder;
   baustelle->Ticke();
-  int32_t sender = 0;
+  size_t wegfelder = 0;
   for (size_t i = 0; i < orte.size(); ++i) {
     SCOPED_TRACE(i);
     GEBAUDE* b = bahnhoefe[i];
     ASSERT_EQ(b->traegerUnterwegs.size(), orte[i].erwartet ? 1u : 0u);
     if (!orte[i].erwartet) continue;
-    ++sender;
+    wegfelder += vorbild[i].size();
     ZALP* traeger = b->traegerUnterwegs.front().Gib();
     EXPECT_EQ(traeger->ladung[orte[i].ware], 1);
     EXPECT_EQ(NeuerWeg(traeger), static_cast<std::deque<POSITION>&>(vorbild[i]));
   }
-  // A search for each sender and a flood after each (a search spoils the flood's marks),
-  // none for the stations out of reach.
-  EXPECT_LE(aufwand.wegfelder - vorher, static_cast<uint64_t>((2 * sender + 1) * felder));
+  // One flood, the senders' paths walked down it, no search.
+  EXPECT_LE(aufwand.wegfelder - vorher, felder + wegfelder);
+}
+
+namespace {
+
+// What the model of a building site's tick sends: the stations of its island in list order
+// that hold one of the owed goods and have a road path to it, each the first owed good it
+// holds, along the path the search from the station finds.
+struct ANFRAGE {
+  GEBAUDE* bahnhof;
+  int32_t ware;
+  WEG weg;
+};
+constexpr int32_t BAUMATERIAL[] = {HOLZ, BRETT, STEIN, MUENZE};
+std::vector<ANFRAGE> VorbildBaustelle(HAUPTQ* baustelle) {
+  std::vector<ANFRAGE> anfragen;
+  const POSITION feld = baustelle->GibFeld();
+  for (BASISOBJEKT* o = objektliste->FindeAufInsel(feld, TYP_BAHNHOF, KEIN_KASTEN, ORT(), nullptr);
+       o != nullptr; o = objektliste->FindeAufInsel(feld, TYP_BAHNHOF, KEIN_KASTEN, ORT(), o)) {
+    auto* bahnhof = static_cast<GEBAUDE*>(o);
+    int32_t ware = 0;
+    for (int32_t w : BAUMATERIAL)
+      if (ware == 0 && baustelle->lager[w] < 0 && bahnhof->KannSenden(w, 1)) ware = w;
+    if (ware == 0) continue;
+    WEG weg = FindeWeg(bahnhof->GibFeld(), feld, WEGREGEL::STRASSE, WEGGRENZE);
+    if (!weg.empty()) anfragen.push_back({bahnhof, ware, weg});
+  }
+  return anfragen;
+}
+
+// A building as the player's placement leaves it, without the placement's tests: on its
+// fields.
+BASISOBJEKT* Markiere(int32_t typ, POSITION feld) {
+  return objektliste->Erzeuge(typ, feld.x, feld.y, feld.z, PLATZIERUNG::MARKIEREN);
+}
+
+// The rows with an islet of two by two fields in the north-west corner, apart from the
+// rest, for the first headquarters (an island holds one).
+std::vector<std::string> Inselchen(std::vector<std::string> zeilen) {
+  zeilen[0].replace(0, 3, "##.");
+  zeilen[1].replace(0, 3, "##.");
+  zeilen[2].replace(0, 3, "...");
+  return zeilen;
+}
+
+}  // namespace
+
+// Step by step a building site asks the stations the model asks, in the same order, each for
+// the same good along the same path. Between the steps roads are laid and taken up, stations
+// are set down and removed, what the site owes and what the stations hold changes, and the
+// world runs on.
+TEST_F(ZielsucheTest, BaustelleWahlGleichtDemVorbildImLaufendenSpiel) {
+  SetzeZufall(2611);
+  const int32_t breite = 36, hoehe = 20;
+  std::vector<std::string> zeilen(hoehe, std::string(breite, '='));
+  for (std::string& zeile : zeilen)
+    for (char& c : zeile) c = "=====##."[Zufall() % 8];
+  for (int32_t y = 8; y < 12; ++y) zeilen[y].replace(16, 4, "====");  // the site's place
+  Baue(Inselchen(zeilen));
+  ASSERT_NE(Markiere(TYP_HAUPTQ, POSITION(0, 0, 0)), nullptr);  // the first one, finished
+  auto* baustelle = dynamic_cast<HAUPTQ*>(Markiere(TYP_HAUPTQ, POSITION(17, 9, 0)));
+  ASSERT_NE(baustelle, nullptr);
+  ASSERT_FALSE(baustelle->fertig);
+  const POSITION insel = baustelle->GibFeld();
+  auto zufallsfeld = [&] { return POSITION(Zufall() % breite, Zufall() % hoehe, 0); };
+  auto setzeBahnhof = [&] {
+    for (int versuch = 0; versuch < 20; ++versuch) {
+      const POSITION p = zufallsfeld();
+      const FELD& f = karte->GibFeld(p);
+      if (f.IstLand() && !f.IstBelegt()) return Markiere(TYP_BAHNHOF, p);
+    }
+    return static_cast<BASISOBJEKT*>(nullptr);
+  };
+  for (int i = 0; i < 24; ++i) setzeBahnhof();
+
+  int gesendet = 0, leer = 0, fern = 0;
+  for (int schritt = 0; schritt < 200; ++schritt) {
+    SCOPED_TRACE(schritt);
+    // Roads are laid and taken up, stations come and go.
+    for (int i = 0; i < 3; ++i) {
+      FELD& f = karte->GibFeld(zufallsfeld());
+      if (!f.IstLand() || f.IstBelegt()) continue;
+      f.MeldeAenderung();
+      f.SetzeStrasse(!f.IstStrasse(), true);
+    }
+    if (schritt % 10 == 0) {
+      std::vector<BASISOBJEKT*> bahnhoefe = Alle(insel, TYP_BAHNHOF);
+      if (!bahnhoefe.empty()) objektliste->Entferne(bahnhoefe[Zufall() % bahnhoefe.size()]);
+      setzeBahnhof();
+    }
+    // What the site owes and what the stations hold.
+    baustelle->fertig = false;
+    for (int32_t w : BAUMATERIAL) baustelle->lager[w] = -static_cast<int32_t>(Zufall() % 3);
+    baustelle->lager[BAUMATERIAL[Zufall() % 4]] = -1;
+    std::vector<GEBAUDE*> bahnhoefe;
+    std::vector<size_t> vorher;
+    for (BASISOBJEKT* o : Alle(insel, TYP_BAHNHOF)) {
+      auto* b = static_cast<GEBAUDE*>(o);
+      for (int32_t w : BAUMATERIAL) b->lager[w] = Zufall() % 3 == 0 ? 1 : 0;
+      bahnhoefe.push_back(b);
+      vorher.push_back(b->traegerUnterwegs.size());
+    }
+
+    const std::vector<ANFRAGE> vorbild = VorbildBaustelle(baustelle);
+    baustelle->Ticke();
+    // The carriers sent, in the order they were made.
+    std::vector<std::pair<uint64_t, ANFRAGE>> gesandt;
+    for (size_t i = 0; i < bahnhoefe.size(); ++i) {
+      GEBAUDE* b = bahnhoefe[i];
+      ASSERT_LE(b->traegerUnterwegs.size(), vorher[i] + 1);
+      if (b->traegerUnterwegs.size() == vorher[i]) continue;
+      ZALP* traeger = b->traegerUnterwegs.back().Gib();
+      ASSERT_NE(traeger, nullptr);
+      EXPECT_EQ(traeger->ziel.Gib(), baustelle);
+      int32_t ware = 0;
+      for (int32_t w : BAUMATERIAL) ware = traeger->ladung[w] == 1 ? w : ware;
+      WEG weg;
+      static_cast<std::deque<POSITION>&>(weg) = NeuerWeg(traeger);
+      gesandt.push_back({traeger->GibSeriennummer(), {b, ware, weg}});
+    }
+    std::sort(gesandt.begin(), gesandt.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    ASSERT_EQ(gesandt.size(), vorbild.size());
+    for (size_t i = 0; i < vorbild.size(); ++i) {
+      EXPECT_EQ(gesandt[i].second.bahnhof, vorbild[i].bahnhof) << i;
+      EXPECT_EQ(gesandt[i].second.ware, vorbild[i].ware) << i;
+      EXPECT_EQ(static_cast<std::deque<POSITION>&>(gesandt[i].second.weg),
+                static_cast<const std::deque<POSITION>&>(vorbild[i].weg))
+          << i;
+    }
+    gesendet += static_cast<int>(vorbild.size());
+    for (GEBAUDE* b : bahnhoefe) {
+      if (std::any_of(vorbild.begin(), vorbild.end(), [&](const ANFRAGE& a) { return a.bahnhof == b; })) continue;
+      bool hatEtwas = false;
+      for (int32_t w : BAUMATERIAL) hatEtwas = hatEtwas || (b->KannSenden(w, 1) && baustelle->lager[w] < 0);
+      (hatEtwas ? fern : leer) += 1;
+    }
+
+    Ticke(7);
+  }
+  // Every kind of answer came up often.
+  EXPECT_GT(gesendet, 300);
+  EXPECT_GT(fern, 100);  // holding owed goods, without a road to the site
+  EXPECT_GT(leer, 300);  // holding nothing owed
+}
+
+// A site amid 40 stations on a road area of 150 x 150 fields, all within reach and each
+// holding one of each owed good: its tick floods its road once and asks each station
+// without a search of its own.
+// Its count of path fields stays below what one search per station costs; the old tick,
+// which flooded again after each search, took about twice that.
+TEST_F(ZielsucheTest, BaustelleFlutetEinmalJeTakt) {
+  const int32_t seite = 150, anzahl = 40;
+  Baue(Inselchen(std::vector<std::string>(seite, std::string(seite, '='))));
+  ASSERT_NE(Markiere(TYP_HAUPTQ, POSITION(0, 0, 0)), nullptr);  // the first one, finished
+  auto* baustelle = dynamic_cast<HAUPTQ*>(Markiere(TYP_HAUPTQ, POSITION(seite / 2, seite / 2, 0)));
+  ASSERT_NE(baustelle, nullptr);
+  SetzeZufall(150);
+  std::vector<GEBAUDE*> bahnhoefe;
+  while (static_cast<int32_t>(bahnhoefe.size()) < anzahl) {
+    const POSITION p(Zufall() % seite, Zufall() % seite, 0);
+    // Within reach of the site's search (a few steps round other stations included).
+    const bool nah = std::abs(p.x - seite / 2) + std::abs(p.y - seite / 2) <= WEGGRENZE - 5;
+    if (!nah || !karte->GibFeld(p).IstLand() || karte->GibFeld(p).IstBelegt()) continue;
+    auto* b = static_cast<GEBAUDE*>(Markiere(TYP_BAHNHOF, p));
+    ASSERT_NE(b, nullptr);
+    for (int32_t w : BAUMATERIAL) b->lager[w] = 1;
+    bahnhoefe.push_back(b);
+  }
+  uint64_t vorher = aufwand.wegfelder;
+  const std::vector<ANFRAGE> vorbild = VorbildBaustelle(baustelle);
+  const uint64_t jeBahnhofEineSuche = aufwand.wegfelder - vorher;
+  ASSERT_EQ(vorbild.size(), bahnhoefe.size());
+  vorher = aufwand.wegfelder;
+  baustelle->Ticke();
+  EXPECT_LE(aufwand.wegfelder - vorher, jeBahnhofEineSuche);
+  size_t gesandt = 0;
+  for (GEBAUDE* b : bahnhoefe) gesandt += b->traegerUnterwegs.size();
+  EXPECT_EQ(gesandt, vorbild.size());
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -17,6 +18,7 @@
 #include "economy/baum.h"
 #include "economy/farm.h"
 #include "economy/gebaeude.h"
+#include "economy/hauptq.h"
 #include "economy/holzf.h"
 #include "economy/lhafen.h"
 #include "economy/zalp.h"
@@ -58,6 +60,9 @@ const std::vector<GRENZFALLDATEN> FAELLE = {
     {GRENZFALL::PROVGESCHW, "provgeschw", "ProvGeschw", 4000, 5, 40, "ProvGeschw"},
     {GRENZFALL::TRAEGER_DOPPELT, "traeger_doppelt", "Eintr\xE4ge der Tr\xE4gerliste", 16000000, 1, 1,
      "Tr\xE4ger"},
+
+    // As many as the rings within the site's path search hold.
+    {GRENZFALL::BAUSTELLE_UNTER_BAHNHOEFEN, "baustelle_unter_bahnhoefen", "Bahnh\xF6" "fe", 2000, 1, GROESSTE, ""},
 };
 
 // ---- the template world ----
@@ -628,6 +633,50 @@ bool TraegerDoppelt(SPIELTEILE& t, int32_t n, std::string& fehler) {
                   fehler);
 }
 
+// ---- the building site amid stations ----
+
+// The site's anchor field, and the largest ring around it: the steps of a path from the
+// ring into the site, round the stations of the inner rings, stay within its path search.
+constexpr int32_t BAUSTELLE_MITTE = SEITE / 2;
+constexpr int32_t AEUSSERSTER_RING = WEGGRENZE - 5;
+
+// The places of n stations around the site, ring by ring from the fourth field out (the
+// site covers two by two fields): on the ring of radius r (an even number of steps) the
+// fields with an even column offset, every other field of the ring. So the fields with an
+// odd offset in column or row are all free road, and every station has a path of about r
+// steps into the site. Fewer places than n: the rings within reach are full.
+std::vector<POSITION> Ringplaetze(int32_t n) {
+  std::vector<POSITION> plaetze;
+  for (int32_t r = 4; r <= AEUSSERSTER_RING && static_cast<int32_t>(plaetze.size()) < n; r += 2)
+    for (int32_t dx = -r; dx <= r && static_cast<int32_t>(plaetze.size()) < n; dx += 2) {
+      const int32_t dy = r - std::abs(dx);
+      plaetze.push_back(POSITION(BAUSTELLE_MITTE + dx, BAUSTELLE_MITTE + dy, 0));
+      if (dy != 0 && static_cast<int32_t>(plaetze.size()) < n)
+        plaetze.push_back(POSITION(BAUSTELLE_MITTE + dx, BAUSTELLE_MITTE - dy, 0));
+    }
+  return plaetze;
+}
+
+bool BaustelleUnterBahnhoefen(SPIELTEILE& t, int32_t n, std::string& fehler) {
+  const std::vector<POSITION> plaetze = Ringplaetze(n);
+  if (static_cast<int32_t>(plaetze.size()) < n)
+    return fehler = std::to_string(n) + " Bahnh\xF6" "fe: Platz f\xFCr " + std::to_string(plaetze.size()), false;
+  if (!BaueWelt(std::vector<std::string>(SEITE, std::string(SEITE, '=')), fehler)) return false;
+  auto* baustelle = Baue<HAUPTQ>(TYP_HAUPTQ, BAUSTELLE_MITTE, BAUSTELLE_MITTE);
+  auto* bahnhof = Baue<BAHNHOF>(TYP_BAHNHOF, plaetze[0].x, plaetze[0].y);
+  if (!baustelle || !bahnhof) return fehler = "keine Baustelle oder kein Bahnhof", false;
+  // The first headquarters of a world stands finished; this one is a site like a later one.
+  baustelle->fertig = false;
+  baustelle->lager = Startlager(false);
+  for (int32_t ware = 1; ware < WARENANZAHL; ++ware)
+    if (baustelle->lager[ware] < 0) bahnhof->lager[ware] = 1;
+  if (!Zerlege(t, fehler)) return false;
+  const int32_t vorlage = Finde(t.daten, TYP_BAHNHOF);
+  for (int32_t i = 1; i < n; ++i)
+    Vervielfaeltige(t, vorlage, plaetze[i].x - plaetze[0].x, plaetze[i].y - plaetze[0].y);
+  return true;
+}
+
 bool Strategiekarte(SPIELTEILE& t, GRENZFALL fall, int32_t n, std::string& fehler) {
   if (!BaueWelt(Land(10, 10), fehler)) return false;
   if (!Zerlege(t, fehler)) return false;
@@ -695,6 +744,8 @@ bool SchreibeGrenzfall(const std::string& ordner, const std::string& name, GRENZ
     case GRENZFALL::NACHBARN:
     case GRENZFALL::PROVGESCHW: gut = Strategiekarte(t, fall, n, fehler); break;
     case GRENZFALL::TRAEGER_DOPPELT: gut = TraegerDoppelt(t, n, fehler); break;
+
+    case GRENZFALL::BAUSTELLE_UNTER_BAHNHOEFEN: gut = BaustelleUnterBahnhoefen(t, n, fehler); break;
   }
   return gut && SchreibePaar(ordner, name, t, bild, fehler);
 }

@@ -14,8 +14,9 @@ class OBJEKTSATZ;
 struct SPIELDATEN;
 
 // The shapes. Buildings stand on land with their anchor field a road, as the player's
-// placement leaves them; no island has a headquarters. Copies stand on a grid two fields
-// apart, as many to a row as a side of the largest map (300) holds.
+// placement leaves them; no island has a headquarters but the building site's. Copies
+// stand on a grid two fields apart, as many to a row as a side of the largest map (300)
+// holds, where the shape says nothing else.
 enum class GRENZFALL {
   HAEFEN,  // n airship ports (2 x 2)
   // A woodcutter at (1, 1) with its worker and carrier at home, and n trees from column
@@ -45,6 +46,12 @@ enum class GRENZFALL {
   // The farm of SIEDLER_AUF_EINEM_FELD listing its one carrier n times (the loader takes
   // one; n carriers of their own are SIEDLER_AUF_EINEM_FELD).
   TRAEGER_DOPPELT,
+
+  // A headquarters being built, owing its building material, at the middle of a road area
+  // as large as the largest map, and n stations around it on diamond rings two fields
+  // apart (every other field of a ring), all within its path search, each holding one of
+  // each owed good: each of its ticks asks every station.
+  BAUSTELLE_UNTER_BAHNHOEFEN,
 };
 
 struct GRENZFALLDATEN {
