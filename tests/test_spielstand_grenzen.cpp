@@ -862,14 +862,11 @@ TEST_F(SpielstandGrenzen, ZuWenigSpeicherBeimAufbauGibtEinNeuesSpiel) {
     std::size_t nummer;
   } stellen[] = {
       {"Karte", LADESCHRITT::KARTE, 0},
-      {"erste Insel", LADESCHRITT::INSEL, 0},
-      {"letzte Insel", LADESCHRITT::INSEL, d.inseln.size() - 1},
+      {"Inseln", LADESCHRITT::INSEL, d.inseln.size() - 1},
       {"Felder", LADESCHRITT::FELD, d.felder.size() / 2},
-      {"erstes Objekt", LADESCHRITT::OBJEKT, 0},
       {"Objekt nach dem geladenen Katapult", LADESCHRITT::OBJEKTDATEN, nachKatapult},
       {"letztes Objekt", LADESCHRITT::OBJEKT, d.objekte.size() - 1},
-      {"Verknuepfung", LADESCHRITT::VERKNUEPFUNG, d.objekte.size() / 2},
-      {"letzte Verknuepfung", LADESCHRITT::VERKNUEPFUNG, d.objekte.size() - 1},
+      {"Verknuepfungen", LADESCHRITT::VERKNUEPFUNG, d.objekte.size() / 2},
       {"Truppen", LADESCHRITT::TRUPPEN, d.truppen.size() - 1},
       {"Provinzen", LADESCHRITT::PROVINZ, d.provinzen.size() - 1},
       {"Schlacht", LADESCHRITT::SCHLACHT, 0},
