@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/bauregeln.h"
 #include "core/globale.h"
 #include "core/karte.h"
 #include "core/objektliste.h"

@@ -20,6 +20,8 @@ bool IstBrueckenstandort(POSITION feld) { return karte->SucheBrueckenziele(feld)
 
 bool IstAufzugstandort(POSITION feld) { return karte->KannAufzugBauen(feld); }
 
+bool IstHafenErlaubt() { return objektliste->ZaehleTyp(TYP_LHAFEN) < LHAFEN_MAX; }
+
 bool IstHafenFrei(POSITION feld) {
   if (objektliste->FindeAufInsel(feld, TYP_LHAFEN, KEIN_KASTEN, ORT(), nullptr)) return false;
   BASISOBJEKT* hq = GibHauptquartier(feld);

@@ -67,6 +67,8 @@ BASISOBJEKT* OBJEKTLISTE::Erzeuge(int32_t typ, double x, double y, double ebene,
     if (!IstHauptquartierFrei(anker)) return nullptr;  // one headquarters per island
     zahlen = false;
   } else if (!laden && typ == TYP_LHAFEN) {
+    // Refused before it is made: a port links itself with every other when it is made.
+    if (!IstHafenErlaubt()) return nullptr;
     if (IstHafenFrei(anker)) zahlen = false;
   }
 

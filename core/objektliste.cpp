@@ -96,6 +96,7 @@ void OBJEKTLISTE::Verzeichne(BASISOBJEKT* o, POSITION feld) {
   };
   sortiert[feld.z]->HaengeAn(o);
   zeichen[feld.z]->HaengeAn(o);
+  if (IstObjekttyp(o->typ)) ++anzahlJeTyp[o->typ];
   haengeAn(InselListe(feld), o->inselListe, o->inselEintrag);
   haengeAn(TypListe(feld, o->typ), o->typListe, o->typEintrag);
   if (auto* t = dynamic_cast<TICKOBJ*>(o)) {
@@ -112,6 +113,7 @@ void OBJEKTLISTE::Loese(BASISOBJEKT* o) {
     liste = nullptr;
   };
   ++umordnungen;
+  if (o->sortiertPlatz.liste != nullptr && IstObjekttyp(o->typ)) --anzahlJeTyp[o->typ];
   if (o->sortiertPlatz.liste != nullptr) o->sortiertPlatz.liste->Loese(o);
   if (o->zeichenPlatz.liste != nullptr) o->zeichenPlatz.liste->Loese(o);
   loese(o->inselListe, o->inselEintrag);
@@ -341,10 +343,7 @@ int32_t OBJEKTLISTE::ZaehleAufInsel(POSITION feld, int32_t typ) {
 }
 
 int32_t OBJEKTLISTE::ZaehleTyp(int32_t typ) const {
-  if (typ < 0 || typ > TYP_LETZTER) return 0;
-  size_t n = 0;
-  for (const TYPLISTEN& listen : typlisten) n += listen[typ].size();
-  return static_cast<int32_t>(n);
+  return typ >= 0 && typ <= TYP_LETZTER ? anzahlJeTyp[typ] : 0;
 }
 
 

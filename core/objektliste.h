@@ -3,6 +3,7 @@
 // one sorted by position (area searches) and one in drawing order (island view), per island
 // one of all its objects and one per type code. Objects are stepped once per frame in tick
 // groups keyed by their tick interval; one layer is re-sorted per frame, the layers in turn.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -61,8 +62,7 @@ class OBJEKTLISTE {
   void SammleZeichenfolge(ORT unten, ORT oben, std::vector<BASISOBJEKT*>& ergebnis) const;
   BASISOBJEKT* FindeAufInsel(POSITION feld, int32_t typ, ORT unten, ORT oben, BASISOBJEKT* nach);
   int32_t ZaehleAufInsel(POSITION feld, int32_t typ);
-  // Objects of the type code on all islands of all layers, from the islands' type lists:
-  // the work grows with the islands, not with the objects.
+  // Objects of the type code in the world, kept as a count while objects come and go.
   int32_t ZaehleTyp(int32_t typ) const;
   // The footprint of a type code (none for all but buildings).
   POSITION GibGroesse(int32_t typ) const { return GibTypdaten(typ).groesse; }
@@ -114,6 +114,7 @@ class OBJEKTLISTE {
   size_t leereTakteintraege = 0;  // emptied tick entries not yet purged, all groups together
   std::list<OBJEKTZEIGERLISTE> insellisten;
   std::list<TYPLISTEN> typlisten;
+  std::array<int32_t, TYP_LETZTER + 1> anzahlJeTyp{};  // objects in the index per type code
   std::vector<bool> sortierbedarf;  // per layer: an object moved or came since the last re-sort
   std::vector<bool> zeichenbedarf;  // the same for the draw list, kept while the layer is hidden
   int32_t sortierzeiger = 0;        // the layer re-sorted last

@@ -59,7 +59,8 @@ struct BAUCURSOR {
   bool pruefeAufzug = false;   // blocked where a lift cannot stand
   bool werkzeug = false;       // a map tool: passers-by do not block, no cost test
   bool einzelHQ = false;       // no cost test; blocked where the island has a headquarters
-  bool freierHafen = false;    // too dear counts as free for the island's first port
+  bool freierHafen = false;    // a port: too dear counts as free for the island's first;
+                               // blocked while the world holds LHAFEN_MAX ports
   bool pruefeUfer = false;     // markers on sky fields too; shore and cost test decide
   BILD kostenschild;           // the build-cost label, 90 x 60, hotspot (0, -20)
 };

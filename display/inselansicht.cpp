@@ -120,6 +120,7 @@ void ANZEIGE::ZeichneBaumarke(POSITION feld) {
   }
   if (baucursor.pruefeBruecke && !IstBrueckenstandort(feld)) marke = BELEGT;
   if (baucursor.pruefeAufzug && !IstAufzugstandort(feld)) marke = BELEGT;
+  if (baucursor.freierHafen && !IstHafenErlaubt()) marke = BELEGT;
   if (marke == FREI && !baucursor.werkzeug && !baucursor.einzelHQ && !KannBezahlen(feld))
     marke = ZU_TEUER;
   if (baucursor.pruefeUfer) {

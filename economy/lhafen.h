@@ -28,9 +28,6 @@ struct HAFENLINK {
 // after the game clock.
 extern double Treibstoff;
 
-// The most airship ports a saved game may hold. Every port is linked with every other, so
-// a port's tick and the links' memory grow with their number; a save with more is refused.
-constexpr int32_t LHAFEN_MAX = 1000;
 constexpr double TREIBSTOFF_VOLL = 100.0;
 
 class LHAFEN : public BAHNHOF {

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "core/basissatz.h"
+#include "core/bauregeln.h"
 #include "core/globale.h"
 #include "core/insel.h"
 #include "core/karte.h"
@@ -571,9 +572,7 @@ SPIELBILD SchreibeSpiel(FORTSCHRITT schritt, const ABFLUSS& abfluss) {
 }
 
 bool IstSpeicherbar(std::string& grund) {
-  int32_t haefen = 0;
-  for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
-    for (const BASISOBJEKT* objekt : objektliste->GibSortierteListe(z)) haefen += objekt->GibTyp() == TYP_LHAFEN;
+  const int32_t haefen = objektliste->ZaehleTyp(TYP_LHAFEN);
   if (haefen <= LHAFEN_MAX) return true;
   grund = ZuVieleHaefen(haefen);
   return false;

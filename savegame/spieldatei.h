@@ -121,7 +121,8 @@ using ABFLUSS = std::function<void(const uint8_t* daten, std::size_t laenge)>;
 SPIELBILD SchreibeSpiel(FORTSCHRITT schritt = nullptr, const ABFLUSS& abfluss = nullptr);
 
 // Whether the running world can be written as a save the loader takes: no more airship
-// ports than LHAFEN_MAX. False with the reason ("1001 Luftschiffhäfen, höchstens 1000").
+// ports than LHAFEN_MAX (which placement keeps). False with the reason
+// ("1001 Luftschiffhäfen, höchstens 1000").
 bool IstSpeicherbar(std::string& grund);
 
 // Checks the map size at the head of a record file as soon as its first 12 bytes are

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/basisobjekt.h"
+#include "core/bauregeln.h"
 #include "core/globale.h"
 #include "core/insel.h"
 #include "core/karte.h"
@@ -191,6 +192,54 @@ TEST_F(Baukatalog, AblehnungenAendernNichts) {
     EXPECT_EQ(anzeige->GibBaucursor().groesse, POSITION(3, 3, 0));
     Klick(700, 500, SDL_BUTTON_RIGHT);
   }
+}
+
+// The world holds as many airship ports as a saved game takes: the next is refused where it
+// would stand. Its marker shows the free site blocked, a click there builds nothing and takes
+// nothing, and once a port is demolished the site takes one again.
+TEST_F(Baukatalog, HafenUeberDerGrenzeWirdNichtGebaut) {
+  BaueWelt(KATALOGWELT, KATALOGUNTEN);
+  BASISOBJEKT* hq = SetzeHauptquartier(1, 1, 20);
+  // All ports but one on the small island, made as the loader makes them (stand-ins: they
+  // count as ports without linking with each other).
+  for (int32_t i = 1; i < LHAFEN_MAX; ++i)
+    ASSERT_NE(objektliste->Erzeuge(TYP_LHAFEN, 8, 2, 2, PLATZIERUNG::KEINE), nullptr);
+  // The cross of the blocked marker at the centre of a field with the pointer over it (the
+  // second frame draws the markers where the first put the pointer).
+  const auto Gesperrt = [&](int32_t x, int32_t y) {
+    BewegeMaus(Punkt(x, y).x, Punkt(x, y).y);
+    Laufe(2, 33);
+    return ZeigtBild(schirm, "FeldWahl.png", SDL_Rect{145, 45, 10, 10}, Punkt(x, y).x - 5,
+                     Punkt(x, y).y - 5);
+  };
+  OeffneKategorie(MENUTYP_BAU_INFRA);
+  WaehleGebaeude(2);  // airship port: 4/0/6/5
+  EXPECT_FALSE(Gesperrt(3, 3));
+  KlickFeld(3, 3);  // the last port the world takes
+  ASSERT_NE(Auf(3, 3), nullptr);
+  EXPECT_EQ(Baustoffe(hq), (std::vector<int32_t>{16, 20, 14, 15}));
+  EXPECT_FALSE(IstHafenErlaubt());
+
+  EXPECT_TRUE(Gesperrt(3, 1));
+  const size_t objekte = objektliste->GibAnzahl();
+  KlickFeld(3, 1);
+  EXPECT_EQ(Auf(3, 1), nullptr);
+  EXPECT_EQ(objektliste->GibAnzahl(), objekte);
+  EXPECT_EQ(Baustoffe(hq), (std::vector<int32_t>{16, 20, 14, 15}));
+  EXPECT_FALSE(karte->GibFeld(3, 1, 2).IstStrasse());
+
+  Taste(SDLK_b);
+  KlickTaste(100, 100, 105, 5);  // demolish
+  KlickFeld(3, 3);
+  ASSERT_EQ(Auf(3, 3), nullptr);
+  Klick(700, 500, SDL_BUTTON_RIGHT);
+  OeffneKategorie(MENUTYP_BAU_INFRA);
+  WaehleGebaeude(2);
+  EXPECT_FALSE(Gesperrt(3, 1));
+  KlickFeld(3, 1);
+  ASSERT_NE(Auf(3, 1), nullptr);
+  EXPECT_EQ(Auf(3, 1)->GibTyp(), TYP_LHAFEN);
+  EXPECT_EQ(Baustoffe(hq), (std::vector<int32_t>{12, 20, 8, 10}));
 }
 
 TEST_F(Baukatalog, KlicksOhneWahlUndImPanelOhneTaste) {

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "core/aufwand.h"
+#include "core/bauregeln.h"
 #include "core/globale.h"
 #include "core/karte.h"
 #include "core/objektliste.h"

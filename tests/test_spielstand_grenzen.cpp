@@ -18,6 +18,7 @@
 
 #include "core/basisobjekt.h"
 #include "core/basissatz.h"
+#include "core/bauregeln.h"
 #include "core/globale.h"
 #include "core/karte.h"
 #include "core/kriegslager.h"
@@ -32,6 +33,7 @@
 #include "hilfe/speicherbild.h"
 #include "hilfe/spiel.h"
 #include "hilfe/transport.h"
+#include "hilfe/welt.h"
 #include "hilfe/wirtschaft.h"
 #include "platform/zufall.h"
 #include "savegame/kompression.h"
@@ -631,8 +633,8 @@ TEST_F(Ablehnungen, WasDasSpielNieSchreibtWirdAbgelehnt) {
       {"ProvGeschw 4", MitProvGeschw(4), "Strategiekarte: ProvGeschw 4 ung\xFCltig"},
       {"ProvGeschw 41", MitProvGeschw(41), "ProvGeschw 41 ung\xFCltig"},
       {"ProvGeschw 4000", MitProvGeschw(4000), "ProvGeschw 4000 ung\xFCltig"},
-      {"1001 Luftschiffhaefen", [](SPIELBILD& bild) { FuegeKopienEin(bild, TYP_LHAFEN, LHAFEN_MAX + 1 - ZaehleHaefen(bild)); },
-       "Objekte: 1001 Luftschiffh\xE4" "fen, h\xF6" "chstens 1000"},
+      {"ein Luftschiffhafen zu viel", [](SPIELBILD& bild) { FuegeKopienEin(bild, TYP_LHAFEN, LHAFEN_MAX + 1 - ZaehleHaefen(bild)); },
+       "Objekte: * Luftschiffh\xE4" "fen, h\xF6" "chstens *"},
   };
   const SPIELBILD gut = SchreibeSpiel();
   std::vector<SPIELBILD> bilder;
@@ -665,7 +667,8 @@ TEST_F(Ablehnungen, WasDasSpielNieSchreibtWirdAbgelehnt) {
 }
 
 // The bounds are the game's own: a station with two bridges a direction, a port with three
-// airships under way, the enemy's speeds the launcher offers and a world of 1000 ports
+// airships under way, the enemy's speeds the launcher offers and a world of as many ports
+// as placement builds
 // pass the check.
 TEST_F(Ablehnungen, WasDasSpielSchreibtGehtDurch) {
   const SPIELBILD gut = SchreibeSpiel();
@@ -685,7 +688,7 @@ TEST_F(Ablehnungen, WasDasSpielSchreibtGehtDurch) {
        }},
       {"ProvGeschw 5", MitProvGeschw(5)},
       {"ProvGeschw 40", MitProvGeschw(40)},
-      {"1000 Luftschiffhaefen", [](SPIELBILD& bild) { FuegeKopienEin(bild, TYP_LHAFEN, LHAFEN_MAX - ZaehleHaefen(bild)); }},
+      {"so viele Luftschiffhaefen, wie das Spiel baut", [](SPIELBILD& bild) { FuegeKopienEin(bild, TYP_LHAFEN, LHAFEN_MAX - ZaehleHaefen(bild)); }},
   };
   for (const auto& [name, mache] : faelle) {
     SPIELBILD bild = gut;
@@ -696,17 +699,30 @@ TEST_F(Ablehnungen, WasDasSpielSchreibtGehtDurch) {
   }
 }
 
-// A world with more airship ports than a load takes (a player could build them) is not
-// saved: one log line, the pair on the disk as it was, the sign shown. With one port
-// fewer it saves.
-TEST_F(SpielstandGrenzen, ZuVieleLuftschiffhaefenWerdenNichtGespeichert) {
+// A world at the bound of airship ports saves and loads with every port. The factory makes
+// no port beyond it outside a load; one more, made as a load would make it, is not saved:
+// one log line, the pair on the disk as it was, the sign shown.
+TEST_F(SpielstandGrenzen, HaefenBisZurGrenzeWerdenGespeichertUndGeladen) {
+  // Land on the lowest layer with a site two fields apart for each port.
+  int32_t seite = 2;
+  while ((seite / 2) * (seite / 2) <= LHAFEN_MAX) seite += 2;
+  objektliste->Leere();
+  const std::vector<std::string> land(seite, std::string(seite, '#')), himmel(seite, std::string(seite, '.'));
+  BaueTestebenen({land, himmel, himmel});
   ASSERT_TRUE(spielstand->SpeichereNach("Probe"));
   const BYTES satz = LiesRoh("Spielstaende/Probe.tsz");
   const BYTES liste = LiesRoh("Spielstaende/Probe.tlz");
-  const POSITION ort(5, 5, 0);
-  std::vector<LHAFEN*> haefen;
-  for (int32_t i = 0; i <= LHAFEN_MAX; ++i)
-    haefen.push_back(dynamic_cast<LHAFEN*>(objektliste->Erzeuge(TYP_LHAFEN, ort.x, ort.y, ort.z, PLATZIERUNG::KEINE)));
+  int32_t platz = 0;
+  const auto Neu = [&] {
+    const int32_t x = 2 * (platz % (seite / 2)), y = 2 * (platz / (seite / 2));
+    ++platz;
+    return dynamic_cast<LHAFEN*>(objektliste->Erzeuge(TYP_LHAFEN, x, y, 0, PLATZIERUNG::KEINE));
+  };
+  for (int32_t i = 0; i < LHAFEN_MAX; ++i) ASSERT_NE(Neu(), nullptr);
+  ASSERT_EQ(Neu(), nullptr);
+  spielstand->wirdGeladen = true;
+  LHAFEN* zuviel = Neu();
+  spielstand->wirdGeladen = false;
   ASSERT_EQ(AlleVon<LHAFEN>().size(), static_cast<std::size_t>(LHAFEN_MAX + 1));
   EntferneProtokoll();
   DrueckeTaste(SDLK_s);
@@ -715,18 +731,24 @@ TEST_F(SpielstandGrenzen, ZuVieleLuftschiffhaefenWerdenNichtGespeichert) {
   for (const std::string& z : ProtokollZeilen())
     if (z.find("Spielstand") != std::string::npos) zeilen.push_back(z);
   ASSERT_EQ(zeilen.size(), 1u) << LiesDatei("Protokoll.log");
-  EXPECT_EQ(zeilen[0], "Spielstand nicht gespeichert: Spielstaende/Probe: 1001 Luftschiffh\xE4" "fen, h\xF6" "chstens 1000");
+  EXPECT_EQ(zeilen[0], "Spielstand nicht gespeichert: Spielstaende/Probe: " + std::to_string(LHAFEN_MAX + 1) +
+                           " Luftschiffh\xE4" "fen, h\xF6" "chstens " + std::to_string(LHAFEN_MAX));
   EXPECT_TRUE(LiesRoh("Spielstaende/Probe.tsz") == satz);
   EXPECT_TRUE(LiesRoh("Spielstaende/Probe.tlz") == liste);
   SpieleBild();
   EXPECT_NE(anzeige->GibZeichenstand().speicherschild.w, 0);
   // Each port's partners go with it, so that the ports are removed without a walk of
-  // every pair.
-  for (LHAFEN* hafen : haefen) hafen->partner.clear();
-  objektliste->Entferne(haefen.back());
-  haefen.pop_back();
-  EXPECT_TRUE(spielstand->SpeichereNach("Probe"));
-  for (LHAFEN* hafen : haefen) objektliste->Entferne(hafen);
+  // every pair (here and at the end).
+  const auto OhnePartner = [] {
+    for (LHAFEN* hafen : AlleVon<LHAFEN>()) hafen->partner.clear();
+  };
+  OhnePartner();
+  objektliste->Entferne(zuviel);
+  ASSERT_TRUE(spielstand->SpeichereNach("Probe"));
+  ASSERT_TRUE(spielstand->LadeVon("Probe")) << LiesDatei("Protokoll.log");
+  EXPECT_EQ(AlleVon<LHAFEN>().size(), static_cast<std::size_t>(LHAFEN_MAX));
+  EXPECT_EQ(objektliste->ZaehleTyp(TYP_LHAFEN), LHAFEN_MAX);
+  OhnePartner();
 }
 
 // ---- memory running out while the checked save's world is built ----

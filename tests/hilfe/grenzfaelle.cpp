@@ -8,6 +8,7 @@
 #include <map>
 
 #include "core/basissatz.h"
+#include "core/bauregeln.h"
 #include "core/globale.h"
 #include "core/karte.h"
 #include "core/objektfabrik.h"

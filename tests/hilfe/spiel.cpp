@@ -56,7 +56,8 @@ void KopiereSpielordner() {
   fs::copy_file(SPIELORDNER / "HATTEN.TTF", "HATTEN.TTF", fs::copy_options::overwrite_existing);
 }
 
-bool StarteSpielIn(const std::string& ordner, unsigned int saat) {
+bool StarteSpielIn(const std::string& ordner, unsigned int saat,
+                   const SPIELEINSTELLUNGEN& einstellungen) {
   std::error_code fehler;
   std::filesystem::create_directories(ordner, fehler);
   std::filesystem::current_path(ordner, fehler);
@@ -65,7 +66,7 @@ bool StarteSpielIn(const std::string& ordner, unsigned int saat) {
     return false;
   }
   KopiereSpielordner();
-  SchreibeKonfig(SPIELEINSTELLUNGEN());
+  SchreibeKonfig(einstellungen);
   SetzeKuenstlicheUhr(10000);
   ErzeugeGlobaleObjekte();
   StarteSpiel(saat);
@@ -77,7 +78,8 @@ void SchreibeKonfig(const SPIELEINSTELLUNGEN& e) {
                 "AufloesungY:" + std::to_string(e.hoehe) + "\nAufloesungBPP:32\nAlpha:2\n" +
                     "AufloesungX:" + std::to_string(e.breite) + "\nKarteX:" +
                     std::to_string(e.karteX) + "\nKarteY:" + std::to_string(e.karteY) +
-                    "\nInsel:400\nRohstoffe:100\nProvGeschw:15\nFenster:" +
+                    "\nInsel:" + std::to_string(e.insel) + "\nRohstoffe:" +
+                    std::to_string(e.rohstoffe) + "\nProvGeschw:15\nFenster:" +
                     std::to_string(e.fenster) + "\nHimmel:2\nSpielName:Probe\nGrafikName:Tag\n");
 }
 

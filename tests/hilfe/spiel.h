@@ -14,6 +14,7 @@ struct SPIELEINSTELLUNGEN {
   int32_t karteX = 50, karteY = 50;  // the smallest world the settings allow
   int32_t breite = 800, hoehe = 600;
   int32_t fenster = 1;  // a window, or 0 for the full screen
+  int32_t insel = 400, rohstoffe = 100;  // the launcher's middle settings
   unsigned int saat = 7;
 };
 
@@ -35,9 +36,10 @@ void KopiereSpielordner();
 
 // For the programs that write saved games: makes the folder, moves into it and starts the
 // whole game there headless (the game folder's pictures and font, "Konfig.cfg" with the
-// default settings, the artificial clock, the world generated from the seed). False when
-// the folder cannot be entered.
-bool StarteSpielIn(const std::string& ordner, unsigned int saat);
+// given settings, the artificial clock, the world generated from the seed). False when the
+// folder cannot be entered.
+bool StarteSpielIn(const std::string& ordner, unsigned int saat,
+                   const SPIELEINSTELLUNGEN& einstellungen = SPIELEINSTELLUNGEN());
 
 // The log lines of refused loads.
 std::vector<std::string> Ladefehlerzeilen();
