@@ -28,8 +28,11 @@ constexpr int32_t ZAEHLER_JE_BILD = 3;
 // The ports of the object list in the order in which a walk over the sorted lists of all
 // layers finds them (the walk of FindeInBereich without a box: layer by layer, each up to
 // the first object whose key lies beyond the map's last). The walk is kept for the next
-// port: while the sorted lists only had objects entered at their ends and no port was
-// deleted (as while a saved game is loaded), it goes on from where it ended.
+// port: while the sorted lists only had objects entered at their ends (as while a saved
+// game is loaded), it goes on from where it ended. A port it found leaves the sorted lists
+// before it is deleted (OBJEKTLISTE::Loese), which counts as a change of their order; a
+// port deleted without having stood in them (a building the loader drops on a field
+// taken, or one refused where it was placed) was never found, and the walk goes on.
 struct HAFENSUCHE {
   struct EBENE {
     const OBJEKTZEIGERLISTE* liste = nullptr;
@@ -52,13 +55,12 @@ struct HAFENSUCHE {
     gueltig = false;
     for (EBENE& ebene : ebenen) GeheWeiter(ebene);
     umordnungen = OBJEKTLISTE::GibUmordnungen();
-    geloescht = geloeschteHaefen;
     gueltig = true;
   }
 
   bool IstAktuell(int32_t grenze) const {
-    if (!gueltig || umordnungen != OBJEKTLISTE::GibUmordnungen() || geloescht != geloeschteHaefen ||
-        schranke != grenze || ebenen.size() != static_cast<size_t>(objektliste->GibEbenen()))
+    if (!gueltig || umordnungen != OBJEKTLISTE::GibUmordnungen() || schranke != grenze ||
+        ebenen.size() != static_cast<size_t>(objektliste->GibEbenen()))
       return false;
     for (size_t z = 0; z < ebenen.size(); ++z)
       if (ebenen[z].liste != &objektliste->GibSortierteListe(static_cast<int32_t>(z))) return false;
@@ -84,7 +86,6 @@ struct HAFENSUCHE {
 
   std::vector<EBENE> ebenen;
   uint64_t umordnungen = 0;
-  uint64_t geloescht = 0;
   int32_t schranke = 0;
   bool gueltig = false;
 };

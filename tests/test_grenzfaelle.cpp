@@ -122,6 +122,17 @@ TEST_F(Grenzfaelle, JedeFormHaeltWasSieNennt) {
          for (std::size_t baum : Alle(d, TYP_BAUM))  // beyond its search even on diagonals
            EXPECT_GT(d.objekte[baum].LiesDouble(satzkopf::X) - x, WEGGRENZE + 1);
        }},
+      {{GRENZFALL::BAEUME_UND_HAEFEN, 50},
+       [](const SPIELDATEN& d) {
+         const std::vector<std::size_t> baeume = Alle(d, TYP_BAUM), haefen = Alle(d, TYP_LHAFEN);
+         EXPECT_EQ(baeume.size(), 50u);
+         ASSERT_EQ(haefen.size(), static_cast<std::size_t>(std::min(1000, LHAFEN_MAX)));
+         for (std::size_t h : haefen) {
+           EXPECT_EQ(d.objekte[h].LiesDouble(satzkopf::X), d.objekte[haefen[0]].LiesDouble(satzkopf::X));
+           EXPECT_EQ(d.objekte[h].LiesDouble(satzkopf::Y), d.objekte[haefen[0]].LiesDouble(satzkopf::Y));
+         }
+         EXPECT_GT(haefen[1], baeume.back());  // the ports dropped come after every tree
+       }},
       {{GRENZFALL::LIEFERANTEN, 20},
        [](const SPIELDATEN& d) {
          EXPECT_EQ(Alle(d, TYP_FARM).size(), 20u);
@@ -288,6 +299,22 @@ TEST_F(Grenzfaelle, WasDasSpielNieSchreibtWirdAbgelehntUndBeiseiteGelegt) {
     std::filesystem::remove("Spielstaende/Probe.tsz.kaputt");
     std::filesystem::remove("Spielstaende/Probe.tlz.kaputt");
   }
+}
+
+// Airship ports behind many trees, all on one field: the loader keeps the first and drops
+// the others. Each port's constructor goes on with the walk over the sorted lists where the
+// one before ended, a dropped port's included; the walk that began anew after each dropped
+// port cost the ports times the trees.
+TEST_F(Grenzfaelle, FallengelasseneHaefenLadenMitBegrenzterArbeit) {
+  const FALL f{GRENZFALL::BAEUME_UND_HAEFEN, 3000};
+  std::string fehler;
+  ASSERT_TRUE(SchreibeGrenzfall(".", "Probe", f.fall, f.n, fehler, &bild)) << fehler;
+  aufwand = AUFWAND();
+  StarteNeu();
+  ASSERT_TRUE(Ladefehlerzeilen().empty()) << Ladefehlerzeilen().front();
+  EXPECT_EQ(ZaehleTyp(TYP_BAUM), f.n);
+  EXPECT_EQ(ZaehleTyp(TYP_LHAFEN), 1);
+  EXPECT_LE(aufwand.Summe(), GRUNDAUFWAND + AUFWAND_JE_OBJEKT * static_cast<uint64_t>(bild.objekte));
 }
 
 // Each shape the loader takes, at a size where the old loops of the fault did ten times the

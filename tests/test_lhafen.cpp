@@ -227,6 +227,23 @@ TEST_F(LhafenTest, EntfernenEinesHafensWaehrendDesFluges) {
   }
 }
 
+// A port built later supplies an older one that has already had an airship sent: the older
+// port's next dispatch asks the new one too.
+TEST_F(LhafenTest, SpaeterGebauterHafenBeliefertAelteren) {
+  p->SetzeModus(HOLZ, MODUS_IMMER_IMPORT, false);
+  q->SetzeModus(HOLZ, MODUS_IMMER_EXPORT, false);
+  q->lager[HOLZ] = 4;
+  p->Disponiere();
+  ASSERT_TRUE(q->HatLuftschiffNach(p));
+  LHAFEN* r = NochEinHafen(11, 1);
+  ASSERT_NE(r, nullptr);
+  r->SetzeModus(HOLZ, MODUS_IMMER_EXPORT, false);
+  r->lager[HOLZ] = 6;
+  p->Disponiere();
+  EXPECT_TRUE(r->HatLuftschiffNach(p));
+  EXPECT_EQ(r->lager[HOLZ], 0);
+}
+
 // The port's picture runs through its twelve frames, each for three drawn frames.
 TEST_F(LhafenTest, HafenbildLaeuftImKreis) {
   for (int32_t aufruf = 1; aufruf <= 80; ++aufruf) ASSERT_EQ(p->GibBild(), (aufruf / 3) % 12) << aufruf;

@@ -203,6 +203,12 @@ class LhafenVorbildTest : public WirtschaftTest {
 
   void Fels(double x, double y, double z) { Neu(TYP_FELS, x, y, z); }
 
+  // A port placed where it cannot stand: made, linked by its constructor and deleted again.
+  void Abgelehnt(double x, double y, double z) {
+    EXPECT_EQ(objektliste->Erzeuge(TYP_LHAFEN, x, y, z, PLATZIERUNG::BAUEN), nullptr);
+    Halte("abgelehnt");
+  }
+
   // The play: ports made at various times on all layers, trading, some deleted between
   // frames and some during the ports' frame.
   void Spiele() {
@@ -266,8 +272,10 @@ class LhafenVorbildTest : public WirtschaftTest {
     Hafen(4, 4, 0);
     TickeBisHafentakt("zuletzt");
     // Two ports on one layer, the later one in front once the layer is sorted; nothing
-    // else changes the lists meanwhile.
+    // else changes the lists meanwhile but a port refused between them (its footprint
+    // leaves the map).
     Hafen(14, 9, 0);
+    Abgelehnt(15, 9, 0);
     Hafen(0, 2, 0);
     Ticke(3, "sortiert");
     Hafen(5, 0, 0);

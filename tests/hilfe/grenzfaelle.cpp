@@ -40,11 +40,18 @@ constexpr int32_t GROESSTE = std::numeric_limits<int32_t>::max();
 // The places of a grid two fields apart from (1, 1) on the largest map.
 constexpr int32_t RASTERPLAETZE = ((SEITE - 1) / 2) * ((SEITE - 1) / 2);
 
+// The ports of BAEUME_UND_HAEFEN, as many as the save of the fault report held (never more
+// than the loader takes), and the trees the files leave room for beside them.
+constexpr int32_t HAEFEN_AUF_EINEM_FELD = std::min<int32_t>(1000, LHAFEN_MAX);
+constexpr int32_t BAEUME_NEBEN_HAEFEN = 294682;
+
 // The loaded ranges: what the game builds and writes, or what the files hold (the trees:
 // the records of a 300 x 300 map's fields and its woodcutter leave room for so many).
 const std::vector<GRENZFALLDATEN> FAELLE = {
     {GRENZFALL::HAEFEN, "haefen", "Luftschiffh\xE4" "fen", 10000, 1, LHAFEN_MAX, "Luftschiffh\xE4" "fen"},
     {GRENZFALL::BAEUME, "baeume", "B\xE4ume", 200000, 1, 295682, ""},
+    {GRENZFALL::BAEUME_UND_HAEFEN, "baeume_und_haefen", "B\xE4ume (dahinter 1000 Luftschiffh\xE4" "fen auf einem Feld)",
+     280000, 1, BAEUME_NEBEN_HAEFEN, ""},
     {GRENZFALL::LIEFERANTEN, "lieferanten", "Farmen (B\xE4" "ckereien: ein Zehntel)", 1000, 1, GROESSTE, ""},
     {GRENZFALL::LIEFERANTEN_ERREICHBAR, "lieferanten_erreichbar", "Farmen (B\xE4" "ckereien: ein Zehntel)",
      1000, 1, GROESSTE, ""},
@@ -394,7 +401,7 @@ bool Haefen(SPIELTEILE& t, int32_t n, std::string& fehler) {
   return true;
 }
 
-bool Baeume(SPIELTEILE& t, int32_t n, std::string& fehler) {
+bool Baeume(SPIELTEILE& t, int32_t n, int32_t haefen, std::string& fehler) {
   // The trees fill the columns from BAUMABSTAND on, several to a field when they must.
   const int32_t hoehe = n >= 10000 ? SEITE : std::max(4, static_cast<int32_t>(std::ceil(std::sqrt(n))));
   const int32_t spalten = std::clamp((n + hoehe - 1) / hoehe, 1, SEITE - BAUMABSTAND);
@@ -409,9 +416,15 @@ bool Baeume(SPIELTEILE& t, int32_t n, std::string& fehler) {
     return ORT(BAUMABSTAND + feld / hoehe + (i % jeFeld + 0.5) / jeFeld, feld % hoehe + 0.5, 0.0);
   };
   if (!objektliste->Erzeuge(TYP_BAUM, Ort(0).x, Ort(0).y, 0, PLATZIERUNG::KEINE)) return fehler = "kein Baum", false;
+  if (haefen > 0 && !Baue<LHAFEN>(TYP_LHAFEN, BAUMABSTAND - 3, 1)) return fehler = "kein Hafen", false;
   if (!Zerlege(t, fehler)) return false;
   const int32_t baum = Finde(t.daten, TYP_BAUM);
   for (int32_t i = 1; i < n; ++i) Vervielfaeltige(t, baum, Ort(i).x - Ort(0).x, Ort(i).y - Ort(0).y);
+  // The copies of the port come after every tree, all on the first one's field.
+  if (haefen > 0) {
+    const int32_t hafen = Finde(t.daten, TYP_LHAFEN);
+    for (int32_t i = 1; i < haefen; ++i) Vervielfaeltige(t, hafen, 0, 0);
+  }
   return true;
 }
 
@@ -734,7 +747,8 @@ bool SchreibeGrenzfall(const std::string& ordner, const std::string& name, GRENZ
   bool gut = false;
   switch (fall) {
     case GRENZFALL::HAEFEN: gut = Haefen(t, n, fehler); break;
-    case GRENZFALL::BAEUME: gut = Baeume(t, n, fehler); break;
+    case GRENZFALL::BAEUME: gut = Baeume(t, n, 0, fehler); break;
+    case GRENZFALL::BAEUME_UND_HAEFEN: gut = Baeume(t, n, HAEFEN_AUF_EINEM_FELD, fehler); break;
     case GRENZFALL::LIEFERANTEN: gut = Lieferanten(t, n, false, fehler); break;
     case GRENZFALL::LIEFERANTEN_ERREICHBAR: gut = Lieferanten(t, n, true, fehler); break;
     case GRENZFALL::BAHNHOEFE: gut = Bahnhoefe(t, n, true, fehler); break;

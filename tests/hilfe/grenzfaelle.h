@@ -23,6 +23,10 @@ enum class GRENZFALL {
   // WEGGRENZE + 5 on, beyond its path search, several to a field when the columns to the
   // map's edge are not enough.
   BAEUME,
+  // The trees of BAEUME, and after them in the save 1000 airship ports on one field between
+  // the woodcutter and the trees: the loader keeps the first and drops the others (a
+  // building on a field taken), each after its constructor has linked it.
+  BAEUME_UND_HAEFEN,
   // n farms holding 10 Korn with their workers and carrier at home, in rows under a road
   // row each, the road rows joined down the west edge; below them n/10 (at least 1)
   // bakeries with their worker at home, wanting Korn, each on a road field of its own.
