@@ -11,9 +11,9 @@
 #             (the .kaputt files hold the bytes written, by their checksums), and SIGTERM
 #             must end the game within FRIST seconds;
 #   loaded    the game plays SPIELZEIT seconds; the worst frame after the first 5 s must
-#             stay within 1 s, and the mean frame is given (frames are paced at 33 ms); s
-#             must rewrite the pair, l load it (the log's last load step, then two frames:
-#             one frame late at most), Esc write the autosave and hand over to the
+#             stay within 1 s, and the mean frame is given (frames are paced at 33 ms); l
+#             must load the pair as written (the log's last load step, then two frames:
+#             one frame late at most), s rewrite it, Esc write the autosave and hand over to the
 #             launcher, each within FRIST seconds of its keypress. The game is then started
 #             twice more on the pair as written: SIGTERM, and closing the window
 #             (WM_DELETE_WINDOW, tests/fenster_zu.c), must each end it within FRIST
@@ -291,14 +291,16 @@ for fall in "${FAELLE[@]}"; do
         ergebnis="geladen nach $laden s; $BILDER"
         awk -v m="$BILDMAX" 'BEGIN { exit !(m > 1000) }' && verfehlt+=("Bild $BILDMAX ms")
         speicher=$(awk '/VmHWM/ { printf "%.0f", $2 / 1024 }' "/proc/$SPID/status" 2>/dev/null || true)
-        vorher=$(zustand "$STAMM")
-        s=$(antwort s '[ "$(zustand "$STAMM")" != "$vorher" ]')
-        sleep 0.2
+        # l before s: l loads the pair as the builder wrote it (s would rewrite it without
+        # what the loader dropped).
         geladen=$(ladeschritte) abgelehnt=$(ablehnungen) marke=
         l=$(antwort l '[ "$(ablehnungen)" -gt "$abgelehnt" ] ||
           { [ -n "$marke" ] || { [ "$(ladeschritte)" -gt "$geladen" ] && marke=$(bilder); } &&
             [ -n "$marke" ] && [ "$(bilder)" -ge $((marke + 2)) ]; }')
         [ "$(ablehnungen)" -gt "$abgelehnt" ] && verfehlt+=("l nicht geladen")
+        sleep 0.2
+        vorher=$(zustand "$STAMM")
+        s=$(antwort s '[ "$(zustand "$STAMM")" != "$vorher" ]')
         sleep 1
         autosave=$(zustand "$ORDNER/Spielstaende/Autosave")
         esc=$(antwort Escape 'case "$(programm)" in Trebolandium*) true ;; ./TB*) false ;; *) true ;; esac')
