@@ -1,11 +1,17 @@
 // Airship ports and airships: every port linked with every other, refuelling from Öl,
 // at most three airships of a port under way, the shared fuel burnt per frame by each
-// airship, a round trip, and removal of either port while an airship flies.
+// airship, a round trip, removal of either port while an airship flies, and ports built
+// and demolished through the build menu while the game is paused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
+#include "core/globale.h"
 #include "core/karte.h"
 #include "economy/lhafen.h"
 #include "economy/lschiff.h"
+#include "hilfe/menues.h"
 #include "hilfe/transport.h"
 
 namespace {
@@ -247,4 +253,69 @@ TEST_F(LhafenTest, SpaeterGebauterHafenBeliefertAelteren) {
 // The port's picture runs through its twelve frames, each for three drawn frames.
 TEST_F(LhafenTest, HafenbildLaeuftImKreis) {
   for (int32_t aufruf = 1; aufruf <= 80; ++aufruf) ASSERT_EQ(p->GibBild(), (aufruf / 3) % 12) << aufruf;
+}
+
+namespace {
+
+// One island on the shown layer: the headquarters 'h' and the sites of five ports, built
+// in the order a to e (2 by 2 each, every site well inside the screen).
+const std::vector<std::string> HAFENINSEL = {
+    "..........", ".h##a####.", ".#####d##.", ".########.", ".b##c####.",
+    ".########.", ".#e######.", ".########.", "..........",
+};
+
+class Hafenbau : public MenuSpielTest {};
+
+}  // namespace
+
+// Paused with "p", the player builds four ports from the infrastructure catalogue,
+// demolishes the second and builds a fifth. With the world standing still no frame
+// re-sorts the lists, so the demolition alone tells the port search that the sorted lists
+// changed: the fifth links with the three ports standing and with nothing freed, and every
+// port's list holds each other port standing once.
+TEST_F(Hafenbau, NeuerHafenNachAbrissInDerPauseKenntNurDieStehenden) {
+  const TESTWELT welt = BaueWelt(HAFENINSEL);
+  ASSERT_NE(SetzeHauptquartier(welt['h'].x, welt['h'].y, 30), nullptr);
+  Taste(SDLK_p);
+  ASSERT_TRUE(spielpause);
+  const auto BaueHafen = [&](char ort) {
+    KlickFeld(welt[ort].x, welt[ort].y);
+    return dynamic_cast<LHAFEN*>(Auf(welt[ort].x, welt[ort].y));
+  };
+  // The partners in the order of their addresses: which ports, not in which order.
+  const auto Partner = [](LHAFEN* hafen) {
+    std::vector<LHAFEN*> partner = hafen->GibPartner();
+    std::sort(partner.begin(), partner.end());
+    return partner;
+  };
+  OeffneKategorie(MENUTYP_BAU_INFRA);
+  WaehleGebaeude(2);  // airship port
+  std::map<char, LHAFEN*> haefen;
+  for (char ort : {'a', 'b', 'c', 'd'}) {
+    haefen[ort] = BaueHafen(ort);
+    ASSERT_NE(haefen[ort], nullptr) << ort;
+  }
+  ASSERT_EQ(haefen['b']->GibPartner().size(), 3u);
+
+  Taste(SDLK_b);
+  KlickTaste(100, 100, 105, 5);  // demolish
+  KlickFeld(welt['b'].x, welt['b'].y);
+  ASSERT_EQ(Auf(welt['b'].x, welt['b'].y), nullptr);
+  haefen.erase('b');
+  Klick(700, 500, SDL_BUTTON_RIGHT);
+
+  OeffneKategorie(MENUTYP_BAU_INFRA);
+  WaehleGebaeude(2);
+  haefen['e'] = BaueHafen('e');
+  ASSERT_NE(haefen['e'], nullptr);
+  EXPECT_TRUE(spielpause);
+  EXPECT_EQ(haefen['e']->partner.size(), 3u) << "linked with the demolished port too";
+  for (const auto& [ort, hafen] : haefen) {
+    SCOPED_TRACE(ort);
+    std::vector<LHAFEN*> andere;
+    for (const auto& eintrag : haefen)
+      if (eintrag.second != hafen) andere.push_back(eintrag.second);
+    std::sort(andere.begin(), andere.end());
+    EXPECT_EQ(Partner(hafen), andere);
+  }
 }

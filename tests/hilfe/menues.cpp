@@ -81,14 +81,15 @@ void MenuSpielTest::SetzeStellvertreter(bool alle) {
   }
 }
 
-void MenuSpielTest::BaueWelt(const std::vector<std::string>& oben,
-                             const std::vector<std::string>& unten) {
+TESTWELT MenuSpielTest::BaueWelt(const std::vector<std::string>& oben,
+                                 const std::vector<std::string>& unten) {
   objektliste->Leere();
   const std::vector<std::string> himmel(oben.size(), std::string(oben[0].size(), '.'));
-  BaueTestebenen({himmel, unten.empty() ? himmel : unten, oben});
+  TESTWELT welt = BaueTestebenen({himmel, unten.empty() ? himmel : unten, oben});
   anzeige->ansicht = POSITION(ANSICHT_X, ANSICHT_Y, 2);
   anzeige->MeldeBodenAenderung();
   Laufe(1, 33);
+  return welt;
 }
 
 POSITION MenuSpielTest::Punkt(int32_t x, int32_t y) {

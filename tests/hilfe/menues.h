@@ -30,8 +30,9 @@ class MenuSpielTest : public SpielTest {
   void TearDown() override;
 
   // Replaces the generated world by layer 1 and 2 drawn as rows (layer 0 stays sky) and
-  // shows layer 2 with field (0, 0)'s anchor at screen point (200, 320).
-  void BaueWelt(const std::vector<std::string>& oben, const std::vector<std::string>& unten = {});
+  // shows layer 2 with field (0, 0)'s anchor at screen point (200, 320); the named fields.
+  TESTWELT BaueWelt(const std::vector<std::string>& oben,
+                    const std::vector<std::string>& unten = {});
   // Makes classes that are still to come as stand-in buildings with their footprint from
   // the type table (all building types when `alle`, else only those without a class).
   void SetzeStellvertreter(bool alle);
