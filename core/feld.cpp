@@ -5,6 +5,7 @@
 
 void FELD::MeldeAenderung() {
   if (insel) ++insel->aenderungen;
+  ++kartenstand;
   kartegeaendert = true;
 }
 

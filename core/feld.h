@@ -36,8 +36,10 @@ class FELD {
   void SetzeRand(bool an) { SetzeBit(FELD_RAND, an); }
   void SetzeUfer(bool an) { SetzeBit(FELD_UFER, an); }
 
-  // The two change marks of a field changed during play: the change counter of the
-  // field's island goes up by one and the display redraws the ground.
+  // The change marks of a field changed during play: the change counter of the field's
+  // island and the map's (kartenstand) go up by one and the display redraws the ground.
+  // Every change of the land, road or shore mark, the island or the object of a field
+  // outside loading comes with a call, before or after it.
   void MeldeAenderung();
 
   // Sets or clears the road bit; unless a saved game is being loaded, recomputes the form.

@@ -7,6 +7,7 @@
 #include "savegame/spielstand.h"
 
 bool kartegeaendert = true;
+uint64_t kartenstand = 0;
 
 bool WirdGeladen() { return spielstand && spielstand->wirdGeladen; }
 
@@ -16,6 +17,7 @@ void KARTE::LegeEbenenAn(int32_t breite_, int32_t hoehe_, int32_t ebenen_) {
   breite = breite_ < 0 ? 0 : breite_;
   hoehe = hoehe_ < 0 ? 0 : hoehe_;
   anzahlEbenen = ebenen_ < 0 ? 0 : ebenen_;
+  ++kartenstand;
   ebenen.clear();
   for (int32_t z = 0; z < anzahlEbenen; ++z) ebenen.push_back(std::make_unique<EBENE>());
 }

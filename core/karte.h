@@ -14,6 +14,10 @@ class BASISOBJEKT;
 
 // The display redraws the ground picture while this is set, then clears it.
 extern bool kartegeaendert;
+// Raised by every change of a field that a path search reads (its land, road and shore
+// marks, its island, the object on it) and by every new map: a result kept from a search
+// holds while it is unchanged.
+extern uint64_t kartenstand;
 
 // True while a saved game is being loaded (the loading flag of the save store).
 bool WirdGeladen();

@@ -1,5 +1,6 @@
 #include "core/wegsuche.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/aufwand.h"
@@ -51,6 +52,13 @@ void MerkeStand(WEG& weg) {
   if (!insel) return;
   weg.geprueftInsel = insel->kennung;
   weg.geprueftStand = insel->aenderungen;
+}
+
+// The trees that keep their fields, the one used longest ago first. Never destroyed, so
+// that a tree outliving the statics at the program's end still finds it.
+std::list<WEGBAUM*>& Genutzte() {
+  static auto* genutzte = new std::list<WEGBAUM*>();
+  return *genutzte;
 }
 
 }  // namespace
@@ -168,6 +176,134 @@ WEG WEGFLUT::WegVon(POSITION feld) {
       }
     }
     if (weg.back() == hier) return WEG();  // only where the map changed since the flood began
+  }
+  MerkeStand(weg);
+  return weg;
+}
+
+WEGBAUM::WEGBAUM(WEGREGEL regel_, int32_t maxSchritte_)
+    : regel(regel_), maxSchritte(maxSchritte_ < 0 ? 0 : maxSchritte_ > 16000 ? 16000 : maxSchritte_) {}
+
+WEGBAUM::~WEGBAUM() {
+  if (behalten) Genutzte().erase(platz);
+}
+
+void WEGBAUM::Vergiss() {
+  if (behalten) Genutzte().erase(platz);
+  behalten = false;
+  gueltig = false;
+  std::vector<uint64_t>().swap(eintraege);
+}
+
+void WEGBAUM::Behalte() {
+  std::list<WEGBAUM*>& genutzte = Genutzte();
+  if (behalten) {
+    genutzte.splice(genutzte.end(), genutzte, platz);
+    return;
+  }
+  platz = genutzte.insert(genutzte.end(), this);
+  behalten = true;
+  if (genutzte.size() > BAEUME_MAX) genutzte.front()->Vergiss();
+}
+
+void WEGBAUM::Pruefe(POSITION start_) {
+  if (gueltig && stand == kartenstand && start == start_) {
+    Behalte();
+    return;
+  }
+  Behalte();
+  start = start_;
+  stand = kartenstand;
+  // During a load the fields change without a change mark: a tree grown then is used once.
+  gueltig = !WirdGeladen();
+  eintraege.clear();
+  const int32_t n = NeueSuchnummer();
+  // The rounds of FindeWeg without a goal: every field it sees is an entry, with the
+  // direction from the field that first saw it.
+  static std::vector<POSITION> knoten;
+  knoten.assign(1, start);
+  size_t anfang = 0, ende = 1;
+  for (int32_t runde = 0; runde < maxSchritte && anfang < ende; ++runde) {
+    aufwand.wegfelder += ende - anfang;
+    for (size_t i = anfang; i < ende; ++i) {
+      for (uint64_t d = 0; d < 4; ++d) {
+        const POSITION m = knoten[i] + RICHTUNGEN[d];
+        if (!karte->IstGueltig(m)) continue;
+        FELD& f = karte->GibFeld(m);
+        if (f.suchmarke == n) continue;
+        f.suchmarke = n;
+        eintraege.push_back(static_cast<uint64_t>(Feldindex(m)) << 16 |
+                            static_cast<uint64_t>(runde + 1) << 2 | d);
+        if (Erlaubt(regel, f)) knoten.push_back(m);
+      }
+    }
+    anfang = ende;
+    ende = knoten.size();
+  }
+  std::sort(eintraege.begin(), eintraege.end());
+}
+
+bool WEGBAUM::Finde(size_t feldindex, int32_t& weite, int32_t& richtung) const {
+  const uint64_t schluessel = static_cast<uint64_t>(feldindex) << 16;
+  auto it = std::lower_bound(eintraege.begin(), eintraege.end(), schluessel);
+  if (it == eintraege.end() || (*it >> 16) != feldindex) return false;
+  weite = static_cast<int32_t>((*it >> 2) & 0x3FFF);
+  richtung = static_cast<int32_t>(*it & 3);
+  return true;
+}
+
+bool WEGBAUM::Erreicht(POSITION start_, POSITION ziel) {
+  if (regel == WEGREGEL::ALLES) return !FindeWeg(start_, ziel, regel, maxSchritte).empty();
+  Pruefe(start_);
+  int32_t weite, richtung;
+  return karte->IstGueltig(ziel) && Finde(Feldindex(ziel), weite, richtung);
+}
+
+WEG WEGBAUM::WegNach(POSITION start_, POSITION ziel) {
+  if (regel == WEGREGEL::ALLES) return FindeWeg(start_, ziel, regel, maxSchritte);
+  Pruefe(start_);
+  WEG weg;
+  if (!karte->IstGueltig(ziel)) return weg;
+  int32_t weite, richtung;
+  if (!Finde(Feldindex(ziel), weite, richtung)) return weg;
+  // Back along the fields that first saw each one; the one reached at step 1 was seen
+  // from the start.
+  aufwand.wegfelder += static_cast<uint64_t>(weite);  // a step per field of the path
+  weg.push_front(ziel);
+  POSITION hier = ziel;
+  while (weite > 1) {
+    hier = hier - RICHTUNGEN[richtung];
+    weg.push_front(hier);
+    if (!Finde(Feldindex(hier), weite, richtung)) return WEG();  // cannot happen
+  }
+  weg.push_front(start);
+  MerkeStand(weg);
+  return weg;
+}
+
+WEG WEGBAUM::WegVon(POSITION start_, POSITION feld) {
+  if (regel == WEGREGEL::ALLES) return FindeWeg(feld, start_, regel, maxSchritte);
+  Pruefe(start_);
+  WEG weg;
+  int32_t rest, richtung;
+  if (!karte->IstGueltig(feld) || !Finde(Feldindex(feld), rest, richtung)) return weg;
+  weg.push_back(feld);
+  // As WEGFLUT::WegVon: from each field the first neighbour one step nearer the start, a
+  // field between the ends one the flood walked on.
+  for (; rest > 0; --rest) {
+    ++aufwand.wegfelder;
+    const POSITION hier = weg.back();
+    for (const POSITION& r : RICHTUNGEN) {
+      const POSITION m = hier + r;
+      if (!karte->IstGueltig(m) || (m == start) != (rest == 1)) continue;
+      int32_t weite, d;
+      if (rest == 1 ||
+          (Finde(Feldindex(m), weite, d) && weite == rest - 1 && Erlaubt(regel, karte->GibFeld(m)))) {
+        weg.push_back(m);
+        break;
+      }
+    }
+    if (weg.back() == hier) return WEG();  // cannot happen: the map is the tree's
   }
   MerkeStand(weg);
   return weg;

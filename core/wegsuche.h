@@ -3,6 +3,7 @@
 // north, east, south, west, under one of three rules (roads, free land, anything).
 #include <cstdint>
 #include <deque>
+#include <list>
 #include <vector>
 
 #include "core/position.h"
@@ -60,6 +61,58 @@ class WEGFLUT {
   int32_t runde = 0;   // rounds grown
   std::vector<POSITION> knoten;  // the frontiers of all rounds grown, one after the other
   size_t anfang = 0, ende = 0;   // the frontier of the next round
+};
+
+// The whole flood of FindeWeg from one start under the road or land rule, kept with the
+// search's tree until the map changes (kartenstand): it answers every search from that
+// start and every search to it (both rules test the fields between the ends only, so a
+// path leads both ways), field for field as FindeWeg would, and costs one whole search
+// once per change of the map and then a lookup per question, failed or not. Kept by a
+// building that many others ask for their paths, the headquarters, so that a building out
+// of its reach costs a lookup, not a search, on every step. Its marks are a search's;
+// it is grown whole when asked after a change or for another start, and a tree grown
+// while a saved game is loaded is not kept past the question. At most BAEUME_MAX trees
+// keep their fields at a time (a saved game may hold a headquarters on every islet): the
+// one used longest ago gives them up and grows anew when asked. Under ALLES every
+// question is a search of its own.
+constexpr size_t BAEUME_MAX = 256;  // at most 256 x 11,401 fields of 8 bytes, about 23 MB
+
+class WEGBAUM {
+ public:
+  WEGBAUM(WEGREGEL regel, int32_t maxSchritte);
+  ~WEGBAUM();
+  WEGBAUM(const WEGBAUM&) = delete;
+  WEGBAUM& operator=(const WEGBAUM&) = delete;
+  // !FindeWeg(start, ziel).empty()
+  bool Erreicht(POSITION start, POSITION ziel);
+  // FindeWeg(start, ziel): the search's path from the start's side, each field's
+  // predecessor the field from which the search first saw it.
+  WEG WegNach(POSITION start, POSITION ziel);
+  // FindeWeg(feld, start), walked down the rounds as WEGFLUT::WegVon does.
+  WEG WegVon(POSITION start, POSITION feld);
+  // The fields the tree holds (each one a search from the start reaches); for the tests.
+  size_t GibGroesse() const { return eintraege.size(); }
+
+ private:
+  // Grows the tree anew unless it is the start's and the map is unchanged since.
+  void Pruefe(POSITION start);
+  // The entry of the field of that index: the steps at which the flood reached it and
+  // the direction from the field it was reached from; false when it was not reached.
+  bool Finde(size_t feldindex, int32_t& weite, int32_t& richtung) const;
+
+  // Puts the tree last in the order of use; the first gives up its fields beyond the bound.
+  void Behalte();
+  void Vergiss();
+
+  const WEGREGEL regel;
+  const int32_t maxSchritte;
+  POSITION start;
+  bool gueltig = false;
+  bool behalten = false;  // in the order of use
+  std::list<WEGBAUM*>::iterator platz;
+  uint64_t stand = 0;  // kartenstand when grown
+  // One entry a reached field, sorted: field index << 16 | steps << 2 | direction.
+  std::vector<uint64_t> eintraege;
 };
 
 // Whether a stored path may still be walked. Untested while the island of its first

@@ -4,6 +4,7 @@
 
 #include "core/aufwand.h"
 #include "core/globale.h"
+#include "core/karte.h"
 #include "core/objektliste.h"
 #include "economy/hauptq.h"
 #include "economy/zalp.h"
@@ -106,16 +107,23 @@ WEG& GEBAUDE::GibWegZumHauptquartier() {
   if (!wegZumHauptquartier.empty() && IstWegFrei(wegZumHauptquartier, WEGREGEL::STRASSE))
     return wegZumHauptquartier;
   HAUPTQ* hq = GibHauptquartier();
-  wegZumHauptquartier =
-      hq ? FindeWeg(GibFeld(), hq->GibFeld(), WEGREGEL::STRASSE, WEGGRENZE) : WEG();
+  wegZumHauptquartier = hq && ErreichtHauptquartier(hq) ? hq->WegVon(GibFeld()) : WEG();
   return wegZumHauptquartier;
+}
+
+bool GEBAUDE::ErreichtHauptquartier(HAUPTQ* hq) {
+  if (fernesHauptquartier == hq->GibSeriennummer() && fernSeit == kartenstand) return false;
+  if (hq->Erreicht(GibFeld())) return true;
+  if (WirdGeladen()) return false;  // fields change without a change mark meanwhile
+  fernesHauptquartier = hq->GibSeriennummer();
+  fernSeit = kartenstand;
+  return false;
 }
 
 WEG& GEBAUDE::GibWegVomHauptquartier() {
   if (!wegVomHauptquartier.empty() && IstWegFrei(wegVomHauptquartier, WEGREGEL::STRASSE))
     return wegVomHauptquartier;
   HAUPTQ* hq = GibHauptquartier();
-  wegVomHauptquartier =
-      hq ? FindeWeg(hq->GibFeld(), GibFeld(), WEGREGEL::STRASSE, WEGGRENZE) : WEG();
+  wegVomHauptquartier = hq && ErreichtHauptquartier(hq) ? hq->WegNach(GibFeld()) : WEG();
   return wegVomHauptquartier;
 }

@@ -107,11 +107,17 @@ class GEBAUDE : public TICKOBJ {
 
   // The first headquarters of the island, finished or not; none when it has none.
   HAUPTQ* GibHauptquartier();
-  // The cached road paths to and from the headquarters, searched again only when a field
-  // of the stored one is no longer passable, when it is empty, or when the headquarters is
-  // gone; empty without a headquarters or a road.
+  // The cached road paths to and from the headquarters, found again only when a field of
+  // the stored one is no longer passable, when it is empty, or when the headquarters is
+  // gone; empty without a headquarters or a road. A new one is the search's path, taken
+  // from the headquarters' flood (HAUPTQ::WegVon, WegNach): no search runs here, so a
+  // building out of reach that asks on every step costs a lookup.
   WEG& GibWegZumHauptquartier();
   WEG& GibWegVomHauptquartier();
+  // Whether a road path of the search leads between here and the headquarters, which
+  // must be this building's (GibHauptquartier); both ways alike. A headquarters found out
+  // of reach stays so without a question while the map is unchanged.
+  bool ErreichtHauptquartier(HAUPTQ* hq);
 
   // The type code whose row holds the class's figures.
   const int32_t klasse;
@@ -122,6 +128,10 @@ class GEBAUDE : public TICKOBJ {
   WARENMENGE lager;                     // negative: owed (a headquarters being built)
   std::list<VERWEIS<ZALP>> traegerUnterwegs;  // saved as ids
   std::size_t traegerLiegen = 0;  // dead entries VergissVerweis left there; not saved
+  // The headquarters (its serial number) last found out of reach by road, and the map's
+  // state (kartenstand) then; not saved.
+  uint64_t fernesHauptquartier = 0;
+  uint64_t fernSeit = 0;
 
  protected:
   // Removes the first entry of the settler from a list; dead entries go as well.

@@ -33,8 +33,18 @@ class HAUPTQ : public GEBAUDE {
   void FordereBaumaterial(GEBAUDE* bahnhof, const WEG& weg);
   // Whether the stock still owes one of the four building goods.
   bool SchuldetMaterial() const;
+  // The road paths the search (WEGGRENZE rounds) finds from here to a field and from the
+  // field to here, empty where it finds none; answered for every building of the island
+  // from one flood of this road, kept until the map changes, so that a building out of
+  // reach asks on every step at the cost of a lookup.
+  bool Erreicht(POSITION feld) { return strassen.Erreicht(GibFeld(), feld); }
+  WEG WegNach(POSITION feld) { return strassen.WegNach(GibFeld(), feld); }
+  WEG WegVon(POSITION feld) { return strassen.WegVon(GibFeld(), feld); }
 
   bool fertig = false;  // saved
+
+ private:
+  WEGBAUM strassen{WEGREGEL::STRASSE, WEGGRENZE};  // not saved
 };
 
 // The stock a headquarters starts with, finished (the first of the world) or as a site.

@@ -173,7 +173,8 @@ void PRODGEB::BereinigeListen() {
 void PRODGEB::FordereZalp(HAUPTQ* hq) {
   // A headquarters that would send nobody is not worth a path search.
   if (!hq->KannZalpSenden()) return;
-  WEG weg = FindeWeg(hq->GibFeld(), GibFeld(), WEGREGEL::STRASSE, WEGGRENZE);
+  if (!ErreichtHauptquartier(hq)) return;
+  WEG weg = hq->WegNach(GibFeld());
   if (weg.empty()) return;
   if (ZALP* zalp = hq->SendeZalp(this, &weg)) angefordert.push_back(zalp);
 }

@@ -422,3 +422,93 @@ TEST_F(WegsucheTest, FlutWaechstNurSoWeitWieGefragt) {
   EXPECT_TRUE(FindeWeg(POSITION(0, 0, 0), POSITION(41, 0, 0), WEGREGEL::STRASSE, 40).empty());
   EXPECT_EQ(flutfelder, aufwand.wegfelder - vorher - flutfelder);
 }
+
+// The tree kept from one flood answers every search from its start and to it, field for
+// field, through changes of the map between the questions (each with its change mark, as
+// play makes them): a field that becomes passable, one that is blocked, a building that
+// goes, land that grows, and a question from another start.
+TEST_F(WegsucheTest, BaumGleichtDerSucheUeberAenderungenHinweg) {
+  SetzeZufall(91);
+  const char zeichen[] = "..##==oO";
+  int erreicht = 0, verfehlt = 0, umgeschlagen = 0;
+  for (int runde = 0; runde < 120; ++runde) {
+    const int breite = 3 + Zufall() % 12, hoehe = 3 + Zufall() % 12;
+    std::vector<std::string> zeilen(hoehe, std::string(breite, '.'));
+    for (auto& z : zeilen)
+      for (char& c : z) c = zeichen[Zufall() % 8];
+    BaueTestwelt(zeilen);
+    const WEGREGEL regel = runde % 10 == 9 ? WEGREGEL::ALLES
+                           : Zufall() % 2    ? WEGREGEL::STRASSE
+                                             : WEGREGEL::LAND;
+    const int32_t max = Zufall() % 4 == 0 ? Zufall() % 3 : Zufall() % 25;
+    WEGBAUM baum(regel, max);
+    POSITION start(Zufall() % breite, Zufall() % hoehe, 0);
+    std::vector<bool> vorher(breite * hoehe, false);
+    for (int schritt = 0; schritt < 6; ++schritt) {
+      for (int y = -1; y <= hoehe; ++y)
+        for (int x = -1; x <= breite; ++x) {
+          const POSITION ziel(x, y, 0);
+          SCOPED_TRACE(::testing::Message() << "Runde " << runde << " Schritt " << schritt << " Ziel "
+                                            << x << "," << y);
+          const WEG hin = FindeWeg(start, ziel, regel, max);
+          EXPECT_EQ(baum.Erreicht(start, ziel), !hin.empty());
+          const WEG nach = baum.WegNach(start, ziel);
+          EXPECT_EQ(static_cast<const std::deque<POSITION>&>(nach), static_cast<const std::deque<POSITION>&>(hin));
+          EXPECT_EQ(nach.geprueftInsel, hin.geprueftInsel);
+          EXPECT_EQ(nach.geprueftStand, hin.geprueftStand);
+          if (karte->IstGueltig(ziel) && regel != WEGREGEL::ALLES) {
+            const WEG rueck = FindeWeg(ziel, start, regel, max);
+            const WEG von = baum.WegVon(start, ziel);
+            EXPECT_EQ(static_cast<const std::deque<POSITION>&>(von), static_cast<const std::deque<POSITION>&>(rueck));
+            EXPECT_EQ(von.geprueftInsel, rueck.geprueftInsel);
+            EXPECT_EQ(von.geprueftStand, rueck.geprueftStand);
+            const size_t i = static_cast<size_t>(y * breite + x);
+            if (schritt > 0 && vorher[i] != !hin.empty()) ++umgeschlagen;
+            vorher[i] = !hin.empty();
+          }
+          (hin.empty() ? verfehlt : erreicht) += 1;
+        }
+      // One change of the map, or now and then another start.
+      const POSITION p(Zufall() % breite, Zufall() % hoehe, 0);
+      FELD& f = karte->GibFeld(p);
+      switch (Zufall() % 5) {
+        case 0: f.flags |= FELD_LAND | FELD_STRASSE; f.objekt = nullptr; break;  // a road
+        case 1: f.objekt = f.IstLand() ? Platzhalterobjekt() : nullptr; break;  // a building
+        case 2: f.objekt = nullptr; break;                                       // demolished
+        case 3: f.flags |= FELD_LAND; break;                                     // a shore
+        default: start = POSITION(Zufall() % breite, Zufall() % hoehe, 0); continue;
+      }
+      f.MeldeAenderung();
+    }
+  }
+  // Both answers are common, and the changes turn answers both ways.
+  EXPECT_GT(erreicht, 5000);
+  EXPECT_GT(verfehlt, 5000);
+  EXPECT_GT(umgeschlagen, 100);
+}
+
+// The tree floods once per change of the map, whoever asks: every question after that,
+// failed or not, is a lookup and the steps of its path.
+TEST_F(WegsucheTest, BaumFlutetEinmalJeAenderung) {
+  BaueTestwelt({std::string(30, '='), std::string(30, '='), std::string(30, '=')});
+  WEGBAUM baum(WEGREGEL::STRASSE, 10);
+  const POSITION start(0, 1, 0), fern(29, 1, 0), nah(5, 1, 0);
+  uint64_t vorher = aufwand.wegfelder;
+  EXPECT_FALSE(baum.Erreicht(start, fern));
+  const uint64_t flut = aufwand.wegfelder - vorher;
+  EXPECT_GT(flut, 20u);
+  vorher = aufwand.wegfelder;
+  for (int i = 0; i < 1000; ++i) {
+    EXPECT_TRUE(baum.WegNach(start, fern).empty());
+    EXPECT_TRUE(baum.WegVon(start, fern).empty());
+  }
+  EXPECT_EQ(aufwand.wegfelder - vorher, 0u);
+  EXPECT_EQ(baum.WegVon(start, nah).size(), 6u);
+  EXPECT_EQ(aufwand.wegfelder - vorher, 5u);
+  // A change anywhere: one flood again.
+  karte->GibFeld(20, 0, 0).MeldeAenderung();
+  vorher = aufwand.wegfelder;
+  EXPECT_EQ(baum.WegNach(start, nah).size(), 6u);
+  EXPECT_FALSE(baum.Erreicht(start, fern));
+  EXPECT_EQ(aufwand.wegfelder - vorher, flut + 5);
+}
