@@ -252,14 +252,14 @@ bool WEGBAUM::Finde(size_t feldindex, int32_t& weite, int32_t& richtung) const {
   return true;
 }
 
-bool WEGBAUM::Erreicht(POSITION start_, POSITION ziel) {
+bool WEGBAUM::ErreichtOhneProbe(POSITION start_, POSITION ziel) {
   if (regel == WEGREGEL::ALLES) return !FindeWeg(start_, ziel, regel, maxSchritte).empty();
   Pruefe(start_);
   int32_t weite, richtung;
   return karte->IstGueltig(ziel) && Finde(Feldindex(ziel), weite, richtung);
 }
 
-WEG WEGBAUM::WegNach(POSITION start_, POSITION ziel) {
+WEG WEGBAUM::WegNachOhneProbe(POSITION start_, POSITION ziel) {
   if (regel == WEGREGEL::ALLES) return FindeWeg(start_, ziel, regel, maxSchritte);
   Pruefe(start_);
   WEG weg;
@@ -281,7 +281,7 @@ WEG WEGBAUM::WegNach(POSITION start_, POSITION ziel) {
   return weg;
 }
 
-WEG WEGBAUM::WegVon(POSITION start_, POSITION feld) {
+WEG WEGBAUM::WegVonOhneProbe(POSITION start_, POSITION feld) {
   if (regel == WEGREGEL::ALLES) return FindeWeg(feld, start_, regel, maxSchritte);
   Pruefe(start_);
   WEG weg;
@@ -307,6 +307,54 @@ WEG WEGBAUM::WegVon(POSITION start_, POSITION feld) {
   }
   MerkeStand(weg);
   return weg;
+}
+
+bool WEGBAUM::Erreicht(POSITION start_, POSITION ziel) {
+  const bool antwort = ErreichtOhneProbe(start_, ziel);
+  PruefeErreichtantwort(antwort, start_, ziel, regel, maxSchritte);
+  return antwort;
+}
+
+WEG WEGBAUM::WegNach(POSITION start_, POSITION ziel) {
+  WEG antwort = WegNachOhneProbe(start_, ziel);
+  PruefeWegantwort(antwort, start_, ziel, regel, maxSchritte);
+  return antwort;
+}
+
+WEG WEGBAUM::WegVon(POSITION start_, POSITION feld) {
+  WEG antwort = WegVonOhneProbe(start_, feld);
+  PruefeWegantwort(antwort, feld, start_, regel, maxSchritte);
+  return antwort;
+}
+
+WEGBAUMPROBE wegbaumprobe;
+
+namespace {
+
+WEG Probesuche(POSITION von, POSITION nach, WEGREGEL regel, int32_t maxSchritte) {
+  const AUFWAND vorher = aufwand;
+  WEG weg = FindeWeg(von, nach, regel, maxSchritte);
+  aufwand = vorher;
+  return weg;
+}
+
+}  // namespace
+
+void PruefeWegantwort(const WEG& antwort, POSITION von, POSITION nach, WEGREGEL regel,
+                      int32_t maxSchritte) {
+  if (!wegbaumprobe.an) return;
+  const WEG suche = Probesuche(von, nach, regel, maxSchritte);
+  ++wegbaumprobe.antworten;
+  if (static_cast<const std::deque<POSITION>&>(antwort) != static_cast<const std::deque<POSITION>&>(suche) ||
+      antwort.geprueftInsel != suche.geprueftInsel || antwort.geprueftStand != suche.geprueftStand)
+    ++wegbaumprobe.abweichungen;
+}
+
+void PruefeErreichtantwort(bool antwort, POSITION von, POSITION nach, WEGREGEL regel,
+                           int32_t maxSchritte) {
+  if (!wegbaumprobe.an) return;
+  ++wegbaumprobe.antworten;
+  if (antwort == Probesuche(von, nach, regel, maxSchritte).empty()) ++wegbaumprobe.abweichungen;
 }
 
 bool IstWegFrei(WEG& weg, WEGREGEL regel) {

@@ -75,6 +75,22 @@ class WEGFLUT {
 // keep their fields at a time (a saved game may hold a headquarters on every islet): the
 // one used longest ago gives them up and grows anew when asked. Under ALLES every
 // question is a search of its own.
+// For the tests: while `an` is set, every answer a WEGBAUM gives, and every answer a
+// building keeps from one (GEBAUDE::ErreichtHauptquartier), is checked against the search
+// it stands for, FindeWeg (whose work is not counted in aufwand), and each one that
+// differs is counted. The game never sets it.
+struct WEGBAUMPROBE {
+  bool an = false;
+  uint64_t antworten = 0;     // answers checked
+  uint64_t abweichungen = 0;  // of them, those that differ from the search
+};
+extern WEGBAUMPROBE wegbaumprobe;
+// Checks an answer for the search from `von` to `nach` (both only while the probe is on).
+void PruefeWegantwort(const WEG& antwort, POSITION von, POSITION nach, WEGREGEL regel,
+                      int32_t maxSchritte);
+void PruefeErreichtantwort(bool antwort, POSITION von, POSITION nach, WEGREGEL regel,
+                           int32_t maxSchritte);
+
 constexpr size_t BAEUME_MAX = 256;  // at most 256 x 11,401 fields of 8 bytes, about 23 MB
 
 class WEGBAUM {
@@ -94,6 +110,9 @@ class WEGBAUM {
   size_t GibGroesse() const { return eintraege.size(); }
 
  private:
+  bool ErreichtOhneProbe(POSITION start, POSITION ziel);
+  WEG WegNachOhneProbe(POSITION start, POSITION ziel);
+  WEG WegVonOhneProbe(POSITION start, POSITION feld);
   // Grows the tree anew unless it is the start's and the map is unchanged since.
   void Pruefe(POSITION start);
   // The entry of the field of that index: the steps at which the flood reached it and

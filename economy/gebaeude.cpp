@@ -112,7 +112,10 @@ WEG& GEBAUDE::GibWegZumHauptquartier() {
 }
 
 bool GEBAUDE::ErreichtHauptquartier(HAUPTQ* hq) {
-  if (fernesHauptquartier == hq->GibSeriennummer() && fernSeit == kartenstand) return false;
+  if (fernesHauptquartier == hq->GibSeriennummer() && fernSeit == kartenstand) {
+    PruefeErreichtantwort(false, hq->GibFeld(), GibFeld(), WEGREGEL::STRASSE, WEGGRENZE);
+    return false;
+  }
   if (hq->Erreicht(GibFeld())) return true;
   if (WirdGeladen()) return false;  // fields change without a change mark meanwhile
   fernesHauptquartier = hq->GibSeriennummer();

@@ -512,3 +512,24 @@ TEST_F(WegsucheTest, BaumFlutetEinmalJeAenderung) {
   EXPECT_FALSE(baum.Erreicht(start, fern));
   EXPECT_EQ(aufwand.wegfelder - vorher, flut + 5);
 }
+
+// The probe every test runs with finds an answer of a tree that the map has left behind:
+// a field changed without its change mark.
+TEST_F(WegsucheTest, ProbeFindetVeralteteAntwort) {
+  BaueTestwelt({"S====#====Z"});
+  WEGBAUM baum(WEGREGEL::STRASSE, 20);
+  const POSITION s(0, 0, 0), z(10, 0, 0);
+  ASSERT_TRUE(wegbaumprobe.an);
+  const WEGBAUMPROBE vorher = wegbaumprobe;
+  EXPECT_FALSE(baum.Erreicht(s, z));
+  EXPECT_EQ(wegbaumprobe.abweichungen, vorher.abweichungen);
+  karte->GibFeld(5, 0, 0).flags |= FELD_STRASSE;  // no MeldeAenderung
+  EXPECT_TRUE(baum.WegNach(s, z).empty());
+  EXPECT_FALSE(baum.Erreicht(s, z));
+  EXPECT_EQ(wegbaumprobe.abweichungen, vorher.abweichungen + 2);
+  karte->GibFeld(5, 0, 0).MeldeAenderung();
+  EXPECT_EQ(baum.WegNach(s, z).size(), 11u);
+  EXPECT_EQ(baum.WegVon(s, z).size(), 11u);
+  EXPECT_EQ(wegbaumprobe.abweichungen, vorher.abweichungen + 2);
+  wegbaumprobe.abweichungen = vorher.abweichungen;  // found on purpose
+}
