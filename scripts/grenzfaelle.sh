@@ -126,14 +126,14 @@ absturz() {
 }
 
 # The frames of the play, those from 5 s after the load until $1: BILDMAX the worst in ms,
-# BILDER a line with it, the mean and their number.
+# BILDER a line with it, the mean, their number and how many of them took over 1 s.
 bildzeiten() {
-  local von mittel anzahl
+  local von mittel anzahl lang
   von=$(awk -v a="$TGELADEN" 'BEGIN { printf "%.6f", a + 5 }')
-  read -r BILDMAX mittel anzahl < <(awk -v von="$von" -v bis="$1" \
-    '$1 > von && $1 <= bis { n++; s += $2; if ($2 > m) m = $2 }
-     END { printf "%.0f %.1f %d\n", m, n ? s / n : 0, n }' "$BILDZEIT")
-  BILDER="Bilder nach 5 s hoechstens $BILDMAX ms, Mittel $mittel ms ($anzahl)"
+  read -r BILDMAX mittel anzahl lang < <(awk -v von="$von" -v bis="$1" \
+    '$1 > von && $1 <= bis { n++; s += $2; if ($2 > m) m = $2; if ($2 > 1000) l++ }
+     END { printf "%.0f %.1f %d %d\n", m, n ? s / n : 0, n, l }' "$BILDZEIT")
+  BILDER="Bilder nach 5 s hoechstens $BILDMAX ms, Mittel $mittel ms ($anzahl, $lang ueber 1 s)"
 }
 
 # Presses a key and waits (at most WARTEN seconds) until `$2` succeeds; the seconds since
