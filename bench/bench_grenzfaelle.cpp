@@ -15,8 +15,9 @@
 // means, Verhaeltnis the first over the second, Schlechtester_ms the worst step. Then the
 // world is torn down as at the end of a game (Abbau_ms). The other counters say what the
 // world held after the steps: Objekte, and of the kinds the shapes are made of Haefen,
-// Luftschiffe, Baeume, Holzfaeller, Farmen, Baeckereien, Bahnhoefe, Zuege, Waggons, Zalpe
-// and Laufend (settlers on their way), and of the strategy map Provinzen and ProvGeschw.
+// Luftschiffe, Baeume, Holzfaeller, Farmen, Baeckereien, Saegewerke, Bahnhoefe, Zuege,
+// Waggons, Zalpe and Laufend (settlers on their way), and of the strategy map Provinzen and
+// ProvGeschw.
 //
 // GRENZGROESSEN="haefen:300 baeume:20000" measures those shapes at those sizes instead
 // (for code too slow for the largest).
@@ -118,8 +119,8 @@ void Zaehler(benchmark::State& state) {
   const std::pair<const char*, int32_t> arten[] = {
       {"Haefen", TYP_LHAFEN}, {"Luftschiffe", TYP_LSCHIFF}, {"Baeume", TYP_BAUM},
       {"Holzfaeller", TYP_HOLZF}, {"Farmen", TYP_FARM},     {"Baeckereien", TYP_BACK},
-      {"Bahnhoefe", TYP_BAHNHOF}, {"Zuege", TYP_ZUG},        {"Waggons", TYP_WAGGON},
-      {"Zalpe", TYP_ZALP},
+      {"Saegewerke", TYP_SAEGE},  {"Bahnhoefe", TYP_BAHNHOF}, {"Zuege", TYP_ZUG},
+      {"Waggons", TYP_WAGGON},    {"Zalpe", TYP_ZALP},
   };
   for (const auto& [name, typ] : arten) state.counters[name] = Zaehle(typ);
   state.counters["Laufend"] = laufend;

@@ -27,7 +27,8 @@
 #   bash scripts/grenzfaelle.sh [build folder] [FORM[:N] ...]
 #
 # Without cases: every shape of the table at the largest size the loader takes, and at the
-# size of the fault report where that is larger (airship ports: 1000 and 10,000).
+# size of the fault report where that is larger (airship ports: 1000 and 10,000), and the
+# further sizes the report measured (stations out of reach: 8,000, and 2,000 as well).
 # Environment: SPIELZEIT (seconds of play, 60), FRIST (seconds an answer may take, 5),
 # WARTEN (seconds to wait at most for anything, 300), SPEICHER (KB, 3000000), FOTO=1.
 set -euo pipefail
@@ -125,14 +126,14 @@ absturz() {
 }
 
 # The frames of the play, those from 5 s after the load until $1: BILDMAX the worst in ms,
-# BILDER a line with it, the mean and their number.
+# BILDER a line with it, the mean, their number and how many of them took over 1 s.
 bildzeiten() {
-  local von mittel anzahl
+  local von mittel anzahl lang
   von=$(awk -v a="$TGELADEN" 'BEGIN { printf "%.6f", a + 5 }')
-  read -r BILDMAX mittel anzahl < <(awk -v von="$von" -v bis="$1" \
-    '$1 > von && $1 <= bis { n++; s += $2; if ($2 > m) m = $2 }
-     END { printf "%.0f %.1f %d\n", m, n ? s / n : 0, n }' "$BILDZEIT")
-  BILDER="Bilder nach 5 s hoechstens $BILDMAX ms, Mittel $mittel ms ($anzahl)"
+  read -r BILDMAX mittel anzahl lang < <(awk -v von="$von" -v bis="$1" \
+    '$1 > von && $1 <= bis { n++; s += $2; if ($2 > m) m = $2; if ($2 > 1000) l++ }
+     END { printf "%.0f %.1f %d %d\n", m, n ? s / n : 0, n, l }' "$BILDZEIT")
+  BILDER="Bilder nach 5 s hoechstens $BILDMAX ms, Mittel $mittel ms ($anzahl, $lang ueber 1 s)"
 }
 
 # Presses a key and waits (at most WARTEN seconds) until `$2` succeeds; the seconds since
@@ -194,6 +195,8 @@ done < <("$GRENZSTAND" 2>&1 | LC_ALL=C sed -n \
   's/^  \([a-z_]*\) .*(im Bericht \([0-9]*\), geladen \(-\?[0-9]*\)\.\.\([0-9]*\))$/\1 \2 \3 \4/p')
 [ ${#FORMEN[@]} -gt 0 ] || { echo "FEHLER: $GRENZSTAND nennt keine Formen" >&2; exit 1; }
 UNBEGRENZT=2147483647  # the loader takes any size
+# Sizes the fault report measured besides the one of the table.
+WEITERE=(bahnhoefe_ausser_reichweite:2000)
 abzulehnen() { [ "$2" -lt "${AB[$1]}" ] || [ "$2" -gt "${BIS[$1]}" ]; }
 # The largest size the loader takes, or the report's where it takes any.
 groesste() { if [ "${BIS[$1]}" -lt "$UNBEGRENZT" ]; then echo "${BIS[$1]}"; else echo "${BERICHT[$1]}"; fi; }
@@ -213,6 +216,7 @@ else
   for form in "${FORMEN[@]}"; do
     if [ "${BIS[$form]}" -ge 2 ] && [ "${BIS[$form]}" -ge "${AB[$form]}" ]; then FAELLE+=("$form:$(groesste "$form")"); fi
     if abzulehnen "$form" "${BERICHT[$form]}"; then FAELLE+=("$form:${BERICHT[$form]}"); fi
+    for fall in "${WEITERE[@]}"; do [ "${fall%%:*}" != "$form" ] || FAELLE+=("$fall"); done
   done
 fi
 

@@ -21,6 +21,7 @@
 #include "core/objekttyp.h"
 #include "economy/bahnhof.h"
 #include "economy/gebaeude.h"
+#include "economy/hauptq.h"
 #include "economy/lhafen.h"
 #include "hilfe/grenzfaelle.h"
 #include "hilfe/spiel.h"
@@ -102,6 +103,46 @@ uint32_t IdVon(const SPIELDATEN& d, std::size_t i) {
 
 const char* const VERBUNDENE = "verbundene Bahnh\xF6" "fe";
 const char* const TRAEGERLISTE = "Tr\xE4ger unterwegs";
+
+WARENMENGE Waren(const SPIELDATEN& d, std::size_t i, const char* liste) {
+  WARENMENGE waren;
+  EXPECT_TRUE(LiesWarenliste(d.objekte[i], d.objektlisten[i], liste, waren)) << liste;
+  return waren;
+}
+
+// An amount of `menge` of every good, or of the four a building site owes.
+WARENMENGE JedeWare(int32_t menge) {
+  WARENMENGE waren;
+  for (int32_t w = 1; w < WARENANZAHL; ++w) waren[w] = menge;
+  return waren;
+}
+WARENMENGE Baumaterial() {
+  WARENMENGE waren;
+  for (int32_t w : {HOLZ, BRETT, STEIN, MUENZE}) waren[w] = 1;
+  return waren;
+}
+
+std::pair<double, double> Feld(const SPIELDATEN& d, std::size_t i) {
+  return std::make_pair(d.objekte[i].LiesDouble(satzkopf::X), d.objekte[i].LiesDouble(satzkopf::Y));
+}
+double Schritte(const SPIELDATEN& d, std::size_t a, std::size_t b) {
+  return std::abs(Feld(d, a).first - Feld(d, b).first) + std::abs(Feld(d, a).second - Feld(d, b).second);
+}
+
+// A shape of n buildings of the type out of reach of the one headquarters, finished: each
+// on a field of its own, each more steps from it than its path search walks.
+void PruefeAusserReichweite(const SPIELDATEN& d, int32_t typ, std::size_t n) {
+  const std::vector<std::size_t> hq = Alle(d, TYP_HAUPTQ), gebaeude = Alle(d, typ);
+  ASSERT_EQ(hq.size(), 1u);
+  EXPECT_EQ(LiesSatzfeld(d.objekte[hq[0]], "fertig"), 1.0);
+  ASSERT_EQ(gebaeude.size(), n);
+  std::set<std::pair<double, double>> felder;
+  for (std::size_t g : gebaeude) {
+    felder.insert(Feld(d, g));
+    EXPECT_GT(Schritte(d, g, hq[0]), WEGGRENZE);
+  }
+  EXPECT_EQ(felder.size(), n);
+}
 
 // Each shape holds what it names: the objects, their lists and the places that make the
 // fault, as the builder reads them back, whether the loader takes the shape or not; where
@@ -237,6 +278,51 @@ TEST_F(Grenzfaelle, JedeFormHaeltWasSieNennt) {
            EXPECT_TRUE(d.objektlisten[b] == d.objektlisten[bahnhoefe[0]]);  // the same stock
          }
          EXPECT_EQ(felder.size(), 30u);
+         EXPECT_EQ(Waren(d, bahnhoefe[0], "Lager"), Baumaterial());  // one of each owed good only
+       }},
+      {{GRENZFALL::BAUSTELLE_UNTER_VOLLEN_BAHNHOEFEN, 30},
+       [](const SPIELDATEN& d) {  // the same site and places, the stations holding every good
+         const std::vector<std::size_t> hq = Alle(d, TYP_HAUPTQ), bahnhoefe = Alle(d, TYP_BAHNHOF);
+         ASSERT_EQ(hq.size(), 1u);
+         EXPECT_EQ(LiesSatzfeld(d.objekte[hq[0]], "fertig"), 0.0);
+         EXPECT_LT(Waren(d, hq[0], "Lager")[BRETT], 0);  // owed
+         ASSERT_EQ(bahnhoefe.size(), 30u);
+         std::set<std::pair<double, double>> felder;
+         for (std::size_t b : bahnhoefe) {
+           felder.insert(Feld(d, b));
+           EXPECT_LE(Schritte(d, b, hq[0]), WEGGRENZE - 2);
+           EXPECT_EQ(Waren(d, b, "Lager"), JedeWare(1));
+         }
+         EXPECT_EQ(felder.size(), 30u);
+       }},
+      {{GRENZFALL::BAHNHOEFE_AUSSER_REICHWEITE, 30},
+       [](const SPIELDATEN& d) {
+         PruefeAusserReichweite(d, TYP_BAHNHOF, 30);
+         for (std::size_t b : Alle(d, TYP_BAHNHOF)) {
+           EXPECT_EQ(Waren(d, b, "Lager"), JedeWare(1));
+           const WARENMENGE modi = Waren(d, b, "Modi");
+           for (int32_t w = 1; w < WARENANZAHL; ++w) EXPECT_EQ(modi[w], MODUS_IGNORIERT) << w;
+           EXPECT_TRUE(Ids(d, b, VERBUNDENE).empty());
+         }
+       }},
+      {{GRENZFALL::SAEGEWERKE_AUSSER_REICHWEITE, 30},
+       [](const SPIELDATEN& d) {
+         PruefeAusserReichweite(d, TYP_SAEGE, 30);
+         for (std::size_t s : Alle(d, TYP_SAEGE)) {
+           EXPECT_EQ(Waren(d, s, "Lager"), JedeWare(1000));
+           EXPECT_EQ(LiesSatzfeld(d.objekte[s], "Arbeiter daheim"), GibTypdaten(TYP_SAEGE).arbeiter);
+           EXPECT_EQ(LiesSatzfeld(d.objekte[s], "Tr\xE4ger daheim"), GibTypdaten(TYP_SAEGE).traeger);
+         }
+       }},
+      {{GRENZFALL::SAEGEWERKE_OHNE_ARBEITER, 30},
+       [](const SPIELDATEN& d) {
+         PruefeAusserReichweite(d, TYP_SAEGE, 30);
+         EXPECT_GT(Waren(d, Alle(d, TYP_HAUPTQ)[0], "Lager")[ZALP_WARE], 0);  // settlers to send
+         for (std::size_t s : Alle(d, TYP_SAEGE)) {
+           EXPECT_EQ(Waren(d, s, "Lager"), WARENMENGE());
+           EXPECT_EQ(LiesSatzfeld(d.objekte[s], "Arbeiter daheim"), 0.0);
+           EXPECT_EQ(LiesSatzfeld(d.objekte[s], "Tr\xE4ger daheim"), 0.0);
+         }
        }},
   };
   for (const auto& fall : faelle) {
@@ -265,6 +351,38 @@ TEST_F(Grenzfaelle, JedeFormHaeltWasSieNennt) {
   EXPECT_FALSE(SchreibeGrenzfall(".", "Form", GRENZFALL::HAEFEN, 30000, fehler));  // no room on the map
   EXPECT_FALSE(SchreibeGrenzfall(".", "Form", GRENZFALL::ZUEGE_OHNE_WAGGON_JE_BAHNHOF, 1, fehler));
   EXPECT_FALSE(SchreibeGrenzfall(".", "Form", GRENZFALL::BAUSTELLE_UNTER_BAHNHOEFEN, 3000, fehler));  // beyond reach
+  EXPECT_FALSE(SchreibeGrenzfall(".", "Form", GRENZFALL::BAHNHOEFE_AUSSER_REICHWEITE, 30000, fehler));  // no room
+}
+
+// The buildings out of reach, loaded, have a road to their headquarters, only a longer one
+// than the path search walks: the game loads every one of them, their searches find no
+// path either way, and a search of twice the steps does.
+TEST_F(Grenzfaelle, AusserReichweiteFuehrtEinLaengererWegZumHauptquartier) {
+  const struct {
+    FALL f;
+    int32_t typ;
+  } faelle[] = {
+      {{GRENZFALL::BAHNHOEFE_AUSSER_REICHWEITE, 40}, TYP_BAHNHOF},
+      {{GRENZFALL::SAEGEWERKE_AUSSER_REICHWEITE, 40}, TYP_SAEGE},
+      {{GRENZFALL::SAEGEWERKE_OHNE_ARBEITER, 40}, TYP_SAEGE},
+  };
+  for (const auto& [f, typ] : faelle) {
+    SCOPED_TRACE(Name(f));
+    ASSERT_FALSE(WirdAbgelehnt(f.fall, f.n));
+    SchreibeUndStarte(f);
+    ASSERT_TRUE(Ladefehlerzeilen().empty()) << Ladefehlerzeilen().front();
+    EXPECT_EQ(ZaehleTyp(typ), f.n);
+    EXPECT_EQ(ZaehleTyp(TYP_HAUPTQ), 1);
+    for (BASISOBJEKT* o : objektliste->GibSortierteListe(0)) {
+      if (o->GibTyp() != typ) continue;
+      auto* gebaeude = static_cast<GEBAUDE*>(o);
+      HAUPTQ* hq = gebaeude->GibHauptquartier();
+      ASSERT_NE(hq, nullptr);
+      EXPECT_TRUE(FindeWeg(gebaeude->GibFeld(), hq->GibFeld(), WEGREGEL::STRASSE, WEGGRENZE).empty());
+      EXPECT_TRUE(FindeWeg(hq->GibFeld(), gebaeude->GibFeld(), WEGREGEL::STRASSE, WEGGRENZE).empty());
+      EXPECT_FALSE(FindeWeg(gebaeude->GibFeld(), hq->GibFeld(), WEGREGEL::STRASSE, 2 * WEGGRENZE).empty());
+    }
+  }
 }
 
 TEST_F(Grenzfaelle, WasDasSpielNieSchreibtWirdAbgelehntUndBeiseiteGelegt) {

@@ -22,6 +22,7 @@
 #include "economy/hauptq.h"
 #include "economy/holzf.h"
 #include "economy/lhafen.h"
+#include "economy/saege.h"
 #include "economy/zalp.h"
 #include "economy/zug.h"
 #include "hilfe/welt.h"
@@ -71,6 +72,17 @@ const std::vector<GRENZFALLDATEN> FAELLE = {
 
     // As many as the rings within the site's path search hold.
     {GRENZFALL::BAUSTELLE_UNTER_BAHNHOEFEN, "baustelle_unter_bahnhoefen", "Bahnh\xF6" "fe", 2000, 1, GROESSTE, ""},
+    {GRENZFALL::BAUSTELLE_UNTER_VOLLEN_BAHNHOEFEN, "baustelle_unter_vollen_bahnhoefen",
+     "Bahnh\xF6" "fe mit je einer jeder Ware", 2000, 1, GROESSTE, ""},
+
+    // As many as the area holds beyond the headquarters' reach; the report measured the
+    // stations at 2,000 and 8,000.
+    {GRENZFALL::BAHNHOEFE_AUSSER_REICHWEITE, "bahnhoefe_ausser_reichweite",
+     "Bahnh\xF6" "fe au\xDF" "er Reichweite mit je einer jeder Ware", 8000, 1, GROESSTE, ""},
+    {GRENZFALL::SAEGEWERKE_AUSSER_REICHWEITE, "saegewerke_ausser_reichweite",
+     "S\xE4gewerke au\xDF" "er Reichweite mit je 1000 jeder Ware", 2000, 1, GROESSTE, ""},
+    {GRENZFALL::SAEGEWERKE_OHNE_ARBEITER, "saegewerke_ohne_arbeiter",
+     "S\xE4gewerke au\xDF" "er Reichweite ohne Arbeiter", 2000, 1, GROESSTE, ""},
 };
 
 // ---- the template world ----
@@ -252,6 +264,15 @@ bool LiesIdListe(const OBJEKTSATZ& satz, const std::vector<uint8_t>& liste, cons
   if (!SucheListe(satz, liste, name, anfang, ende, fehler)) return false;
   LISTENLESER leser(liste.data() + anfang, ende - anfang);
   return leser.LiesIds(ids);
+}
+
+bool LiesWarenliste(const OBJEKTSATZ& satz, const std::vector<uint8_t>& liste, const std::string& name,
+                    WARENMENGE& waren) {
+  std::size_t anfang = 0, ende = 0;
+  std::string fehler;
+  if (!SucheListe(satz, liste, name, anfang, ende, fehler)) return false;
+  LISTENLESER leser(liste.data() + anfang, ende - anfang);
+  return leser.LiesWarenmenge(waren);
 }
 
 double LiesSatzfeld(const OBJEKTSATZ& satz, const std::string& name) {
@@ -671,7 +692,8 @@ std::vector<POSITION> Ringplaetze(int32_t n) {
   return plaetze;
 }
 
-bool BaustelleUnterBahnhoefen(SPIELTEILE& t, int32_t n, std::string& fehler) {
+// Each station holds one of each owed good, or with alle one of each good.
+bool BaustelleUnterBahnhoefen(SPIELTEILE& t, int32_t n, bool alle, std::string& fehler) {
   const std::vector<POSITION> plaetze = Ringplaetze(n);
   if (static_cast<int32_t>(plaetze.size()) < n)
     return fehler = std::to_string(n) + " Bahnh\xF6" "fe: Platz f\xFCr " + std::to_string(plaetze.size()), false;
@@ -683,12 +705,94 @@ bool BaustelleUnterBahnhoefen(SPIELTEILE& t, int32_t n, std::string& fehler) {
   baustelle->fertig = false;
   baustelle->lager = Startlager(false);
   for (int32_t ware = 1; ware < WARENANZAHL; ++ware)
-    if (baustelle->lager[ware] < 0) bahnhof->lager[ware] = 1;
+    if (alle || baustelle->lager[ware] < 0) bahnhof->lager[ware] = 1;
   if (!Zerlege(t, fehler)) return false;
   const int32_t vorlage = Finde(t.daten, TYP_BAHNHOF);
   for (int32_t i = 1; i < n; ++i)
     Vervielfaeltige(t, vorlage, plaetze[i].x - plaetze[0].x, plaetze[i].y - plaetze[0].y);
   return true;
+}
+
+// ---- buildings out of the headquarters' reach ----
+
+// The headquarters' anchor field; the buildings' anchor fields stand at least so many road
+// steps from it (four-neighbour steps: a path is never shorter than the distance in rows
+// plus the distance in columns), beyond its path search either way.
+constexpr int32_t HQ_MITTE = SEITE / 2;
+constexpr int32_t AUSSER_REICHWEITE = WEGGRENZE + 5;
+
+int32_t Schritte(POSITION feld) { return std::abs(feld.x - HQ_MITTE) + std::abs(feld.y - HQ_MITTE); }
+
+// The places of n buildings of `groesse` fields square on a grid `schritt` fields apart
+// through the headquarters' field, inside the map with a field to spare: those at least
+// AUSSER_REICHWEITE steps from it, ring by ring from the nearest (in a ring by row, then
+// column). The fields between are free road, so every building has a road path to the
+// headquarters, only a longer one than its search walks. Fewer places than n: the map is
+// full.
+std::vector<POSITION> PlaetzeAusserReichweite(int32_t n, int32_t schritt, int32_t groesse) {
+  std::vector<POSITION> plaetze;
+  const int32_t weit = (HQ_MITTE - 1) / schritt;  // grid steps from the middle to the edges
+  for (int32_t j = -weit; j <= weit; ++j)
+    for (int32_t i = -weit; i <= weit; ++i) {
+      const POSITION feld(HQ_MITTE + i * schritt, HQ_MITTE + j * schritt, 0);
+      if (feld.x + groesse < SEITE && feld.y + groesse < SEITE && Schritte(feld) >= AUSSER_REICHWEITE)
+        plaetze.push_back(feld);
+    }
+  std::stable_sort(plaetze.begin(), plaetze.end(),
+                   [](POSITION a, POSITION b) { return Schritte(a) < Schritte(b); });
+  if (static_cast<int32_t>(plaetze.size()) > n) plaetze.resize(static_cast<std::size_t>(n));
+  return plaetze;
+}
+
+// The road area with its finished headquarters and the template building of type `typ`
+// at the first of the places; none, with the reason, when n buildings find no room.
+template <class T>
+T* BaueAusserReichweite(int32_t typ, const std::vector<POSITION>& plaetze, int32_t n, const char* was,
+                        std::string& fehler) {
+  if (static_cast<int32_t>(plaetze.size()) < n) {
+    fehler = std::to_string(n) + " " + was + ": Platz f\xFCr " + std::to_string(plaetze.size());
+    return nullptr;
+  }
+  if (!BaueWelt(std::vector<std::string>(SEITE, std::string(SEITE, '=')), fehler)) return nullptr;
+  // The first headquarters of a world stands finished with its start stock.
+  auto* hq = Baue<HAUPTQ>(TYP_HAUPTQ, HQ_MITTE, HQ_MITTE);
+  T* gebaeude = Baue<T>(typ, plaetze[0].x, plaetze[0].y);
+  if (!hq || !hq->fertig || !gebaeude) {
+    fehler = std::string("kein Hauptquartier oder ") + was;
+    return nullptr;
+  }
+  return gebaeude;
+}
+
+// The template building copied to the other places.
+bool VervielfaeltigeAufPlaetze(SPIELTEILE& t, int32_t typ, const std::vector<POSITION>& plaetze,
+                               std::string& fehler) {
+  if (!Zerlege(t, fehler)) return false;
+  const int32_t vorlage = Finde(t.daten, typ);
+  for (std::size_t i = 1; i < plaetze.size(); ++i)
+    Vervielfaeltige(t, vorlage, plaetze[i].x - plaetze[0].x, plaetze[i].y - plaetze[0].y);
+  return true;
+}
+
+bool BahnhoefeAusserReichweite(SPIELTEILE& t, int32_t n, std::string& fehler) {
+  const std::vector<POSITION> plaetze = PlaetzeAusserReichweite(n, 2, 1);
+  auto* bahnhof = BaueAusserReichweite<BAHNHOF>(TYP_BAHNHOF, plaetze, n, "Bahnh\xF6" "fe", fehler);
+  if (!bahnhof) return false;
+  for (int32_t ware = 1; ware < WARENANZAHL; ++ware) bahnhof->lager[ware] = 1;
+  return VervielfaeltigeAufPlaetze(t, TYP_BAHNHOF, plaetze, fehler);
+}
+
+// Sawmills holding 1000 of each good, their worker and carrier at home, or with neither.
+bool SaegewerkeAusserReichweite(SPIELTEILE& t, int32_t n, bool besetzt, std::string& fehler) {
+  const std::vector<POSITION> plaetze = PlaetzeAusserReichweite(n, 3, GibTypdaten(TYP_SAEGE).groesse.x);
+  auto* saege = BaueAusserReichweite<SAEGE>(TYP_SAEGE, plaetze, n, "S\xE4gewerke", fehler);
+  if (!saege) return false;
+  if (besetzt) {
+    for (int32_t ware = 1; ware < WARENANZAHL; ++ware) saege->lager[ware] = 1000;
+    saege->arbeiterDaheim = saege->GibArbeiterbedarf();
+    saege->traegerDaheim = saege->GibTraegerbedarf();
+  }
+  return VervielfaeltigeAufPlaetze(t, TYP_SAEGE, plaetze, fehler);
 }
 
 bool Strategiekarte(SPIELTEILE& t, GRENZFALL fall, int32_t n, std::string& fehler) {
@@ -760,7 +864,12 @@ bool SchreibeGrenzfall(const std::string& ordner, const std::string& name, GRENZ
     case GRENZFALL::PROVGESCHW: gut = Strategiekarte(t, fall, n, fehler); break;
     case GRENZFALL::TRAEGER_DOPPELT: gut = TraegerDoppelt(t, n, fehler); break;
 
-    case GRENZFALL::BAUSTELLE_UNTER_BAHNHOEFEN: gut = BaustelleUnterBahnhoefen(t, n, fehler); break;
+    case GRENZFALL::BAUSTELLE_UNTER_BAHNHOEFEN: gut = BaustelleUnterBahnhoefen(t, n, false, fehler); break;
+    case GRENZFALL::BAUSTELLE_UNTER_VOLLEN_BAHNHOEFEN: gut = BaustelleUnterBahnhoefen(t, n, true, fehler); break;
+
+    case GRENZFALL::BAHNHOEFE_AUSSER_REICHWEITE: gut = BahnhoefeAusserReichweite(t, n, fehler); break;
+    case GRENZFALL::SAEGEWERKE_AUSSER_REICHWEITE: gut = SaegewerkeAusserReichweite(t, n, true, fehler); break;
+    case GRENZFALL::SAEGEWERKE_OHNE_ARBEITER: gut = SaegewerkeAusserReichweite(t, n, false, fehler); break;
   }
   return gut && SchreibePaar(ordner, name, t, bild, fehler);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 class OBJEKTSATZ;
+class WARENMENGE;
 struct SPIELDATEN;
 
 // The shapes. Buildings stand on land with their anchor field a road, as the player's
@@ -56,6 +57,22 @@ enum class GRENZFALL {
   // apart (every other field of a ring), all within its path search, each holding one of
   // each owed good: each of its ticks asks every station.
   BAUSTELLE_UNTER_BAHNHOEFEN,
+  // The same with each station holding one of each good, the owed ones among them.
+  BAUSTELLE_UNTER_VOLLEN_BAHNHOEFEN,
+
+  // A finished headquarters at the middle of a road area as large as the largest map, and
+  // n buildings out of its reach: on a grid through its field, at least WEGGRENZE + 5 road
+  // steps from it, the nearest first (the map's edges cut the outer rings), the rest of
+  // the area free road.
+  // n stations (two fields apart) holding one of each good, every good in the default mode
+  // (ignored): each of their ticks would take every good to the headquarters.
+  BAHNHOEFE_AUSSER_REICHWEITE,
+  // n sawmills (three fields apart) holding 1000 of each good, their worker and carrier at
+  // home: each of their ticks would take Brett to the headquarters.
+  SAEGEWERKE_AUSSER_REICHWEITE,
+  // n sawmills with neither worker nor carrier, the headquarters holding its start stock
+  // with its 40 settlers: each of their ticks would ask it for a settler.
+  SAEGEWERKE_OHNE_ARBEITER,
 };
 
 struct GRENZFALLDATEN {
@@ -84,6 +101,10 @@ bool WirdAbgelehnt(GRENZFALL fall, int32_t n);
 // object's list data; false when the class has no such row or the data ends before it.
 bool LiesIdListe(const OBJEKTSATZ& satz, const std::vector<uint8_t>& liste, const std::string& name,
                  std::vector<uint32_t>& ids);
+
+// The goods of the list row of that name in an object's list data, as LiesIdListe.
+bool LiesWarenliste(const OBJEKTSATZ& satz, const std::vector<uint8_t>& liste, const std::string& name,
+                    WARENMENGE& waren);
 
 // The value of the record's field of that name (as the class's record table names it);
 // NaN when the class has no such field.
