@@ -468,6 +468,15 @@ TEST_F(Grenzfaelle, WasDerLaderNimmtTraegtDasSpielMitBegrenzterArbeitJeBild) {
       // The old site's tick searched a path from each station and flooded its road again
       // after each search: 528,031 path fields in the frame, 9.4 times the bound.
       {{GRENZFALL::BAUSTELLE_UNTER_BAHNHOEFEN, 400}, &AUFWAND::wegfelder},
+      // Buildings out of their headquarters' reach: the old stations searched a path there
+      // for every good they held at each tick (200 stations: 39,727,836 path fields in a
+      // frame), the old sawmills one to deliver along or one to ask a settler along (about
+      // 2,150,000 each); the site's stations, holding every good, as well (286,301, five
+      // times the bound).
+      {{GRENZFALL::BAHNHOEFE_AUSSER_REICHWEITE, 200}, &AUFWAND::wegfelder},
+      {{GRENZFALL::BAUSTELLE_UNTER_VOLLEN_BAHNHOEFEN, 400}, &AUFWAND::wegfelder},
+      {{GRENZFALL::SAEGEWERKE_AUSSER_REICHWEITE, 200}, &AUFWAND::wegfelder},
+      {{GRENZFALL::SAEGEWERKE_OHNE_ARBEITER, 200}, &AUFWAND::wegfelder},
   };
   for (const auto& [f, zaehler] : faelle) {
     ASSERT_FALSE(WirdAbgelehnt(f.fall, f.n)) << Name(f);
