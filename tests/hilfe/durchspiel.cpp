@@ -271,6 +271,7 @@ void DURCHSPIEL::Laufe(int n) {
     StelleUhrVor(20);
     if (!Durchlauf()) return;
     ++durchlaeufe;
+    if (nachDurchlauf) nachDurchlauf();
     if (!buch) continue;
     ++buch->bild;
     buch->Beobachte();

@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -79,6 +80,10 @@ class DURCHSPIEL {
   // Runs passes of the main loop, 20 ms of the clock each; with a ledger open, the goods
   // are checked after each (the first difference goes to `fehler` and stays there).
   void Laufe(int durchlaeufe);
+  // Called after every pass that Laufe runs (the passes of clicks and keys too), before
+  // the ledger counts: for a tool that follows the game pass by pass. It may throw to end
+  // the play there.
+  std::function<void()> nachDurchlauf;
   // A mouse button pressed at the point, then one pass.
   void Klicke(POSITION punkt, int knopf = SDL_BUTTON_LEFT);
   // A key pressed, then one pass.
