@@ -96,7 +96,10 @@ void OBJEKTLISTE::Verzeichne(BASISOBJEKT* o, POSITION feld) {
   };
   sortiert[feld.z]->HaengeAn(o);
   zeichen[feld.z]->HaengeAn(o);
-  if (IstObjekttyp(o->typ)) ++anzahlJeTyp[o->typ];
+  if (IstObjekttyp(o->typ)) {
+    ++anzahlJeTyp[o->typ];
+    ++zugaengeJeTyp[o->typ];
+  }
   haengeAn(InselListe(feld), o->inselListe, o->inselEintrag);
   haengeAn(TypListe(feld, o->typ), o->typListe, o->typEintrag);
   if (auto* t = dynamic_cast<TICKOBJ*>(o)) {
@@ -223,6 +226,7 @@ void OBJEKTLISTE::Versetze(BASISOBJEKT* o, ORT alt, ORT neu) {
   if (inselNeu != nullptr && inselNeu != o->inselListe) {
     Haenge(o, o->inselListe, o->inselEintrag, inselNeu);
     Haenge(o, o->typListe, o->typEintrag, TypListe(feld, o->GibTyp()));
+    if (IstObjekttyp(o->GibTyp())) ++zugaengeJeTyp[o->GibTyp()];
   }
   // Within the map and its layer the entry stays where it stands with a key inside the map.
   if (!karte->IstGueltig(feld) || feld.z >= GibEbenen() ||

@@ -82,6 +82,10 @@ class OBJEKTLISTE {
   static uint64_t GibUmordnungen() { return umordnungen; }
   // Frames stepped since the start of the run.
   int32_t GibTaktzaehler() const { return taktzaehler; }
+  // Counts the objects of the type that entered an island's list of it (made, or moved to
+  // another island): while it and the map (kartenstand) stay the same, no island holds an
+  // object of the type that it did not hold before.
+  uint64_t GibZugaenge(int32_t typ) const { return IstObjekttyp(typ) ? zugaengeJeTyp[typ] : 0; }
 
   // Cost of the building the build menu has armed: goods id -> amount.
   std::map<int32_t, int32_t> kosten;
@@ -115,6 +119,7 @@ class OBJEKTLISTE {
   std::list<OBJEKTZEIGERLISTE> insellisten;
   std::list<TYPLISTEN> typlisten;
   std::array<int32_t, TYP_LETZTER + 1> anzahlJeTyp{};  // objects in the index per type code
+  std::array<uint64_t, TYP_LETZTER + 1> zugaengeJeTyp{};  // see GibZugaenge
   std::vector<bool> sortierbedarf;  // per layer: an object moved or came since the last re-sort
   std::vector<bool> zeichenbedarf;  // the same for the draw list, kept while the layer is hidden
   int32_t sortierzeiger = 0;        // the layer re-sorted last

@@ -75,10 +75,11 @@ class WEGFLUT {
 // keep their fields at a time (a saved game may hold a headquarters on every islet): the
 // one used longest ago gives them up and grows anew when asked. Under ALLES every
 // question is a search of its own.
-// For the tests: while `an` is set, every answer a WEGBAUM gives, and every answer a
-// building keeps from one (GEBAUDE::ErreichtHauptquartier), is checked against the search
-// it stands for, FindeWeg (whose work is not counted in aufwand), and each one that
-// differs is counted. The game never sets it.
+// For the tests: while `an` is set, every answer a WEGBAUM gives, every answer a building
+// keeps from one (GEBAUDE::ErreichtHauptquartier) and every search for a target a
+// woodcutter keeps unanswered (HOLZF::SucheZiel) is checked against the search it stands
+// for (whose work is not counted in aufwand), and each one that differs is counted. The
+// game never sets it.
 struct WEGBAUMPROBE {
   bool an = false;
   uint64_t antworten = 0;     // answers checked

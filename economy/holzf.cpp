@@ -2,6 +2,7 @@
 
 #include "core/aufwand.h"
 #include "core/globale.h"
+#include "core/karte.h"
 #include "core/objektliste.h"
 #include "economy/zalp.h"
 
@@ -49,6 +50,25 @@ void HOLZF::SendeArbeiter() {
 }
 
 BASISOBJEKT* HOLZF::SucheZiel(int32_t typ, WEG& weg) {
+  if (ohneZiel.typ == typ && ohneZiel.kartenstand == kartenstand &&
+      ohneZiel.zugaenge == objektliste->GibZugaenge(typ)) {
+    if (wegbaumprobe.an) {  // the tests check the answer kept against the search
+      const AUFWAND vorher = aufwand;
+      WEG probe;
+      ++wegbaumprobe.antworten;
+      if (SucheZielOhneMerker(typ, probe) != nullptr) ++wegbaumprobe.abweichungen;
+      aufwand = vorher;
+    }
+    return nullptr;
+  }
+  BASISOBJEKT* ziel = SucheZielOhneMerker(typ, weg);
+  ohneZiel.typ = ziel == nullptr && !WirdGeladen() ? typ : -1;
+  ohneZiel.kartenstand = kartenstand;
+  ohneZiel.zugaenge = objektliste->GibZugaenge(typ);
+  return ziel;
+}
+
+BASISOBJEKT* HOLZF::SucheZielOhneMerker(int32_t typ, WEG& weg) {
   BASISOBJEKT* bestes = nullptr;
   int32_t besteWeite = WEITE_UNBEKANNT;
   const POSITION feld = GibFeld();

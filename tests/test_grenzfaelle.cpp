@@ -324,6 +324,20 @@ TEST_F(Grenzfaelle, JedeFormHaeltWasSieNennt) {
            EXPECT_EQ(LiesSatzfeld(d.objekte[s], "Tr\xE4ger daheim"), 0.0);
          }
        }},
+      {{GRENZFALL::HOLZFAELLER_VOR_BAEUMEN, 400},
+       [](const SPIELDATEN& d) {
+         const std::vector<std::size_t> holzf = Alle(d, TYP_HOLZF);
+         ASSERT_EQ(holzf.size(), 400u);
+         EXPECT_EQ(Alle(d, TYP_BAUM).size(), 10000u);
+         std::set<std::pair<double, double>> felder;
+         for (std::size_t h : holzf) {
+           const double x = d.objekte[h].LiesDouble(satzkopf::X), y = d.objekte[h].LiesDouble(satzkopf::Y);
+           EXPECT_TRUE(x == 1.0 || x == 3.0) << x;  // beyond the trees' reach from column 80 on
+           EXPECT_EQ(LiesSatzfeld(d.objekte[h], "Arbeiter daheim"), GibTypdaten(TYP_HOLZF).arbeiter);
+           felder.insert({x, y});
+         }
+         EXPECT_EQ(felder.size(), holzf.size());
+       }},
   };
   for (const auto& fall : faelle) {
     SCOPED_TRACE(Name(fall.f));
@@ -515,6 +529,32 @@ TEST_F(Grenzfaelle, WasDerLaderNimmtTraegtDasSpielMitBegrenzterArbeitJeBild) {
       EXPECT_EQ(uebrig, 0) << Name(f);
     }
   }
+}
+
+// Woodcutters beyond the reach of all their island's trees: each looks for a tree once,
+// walking every tree of the island and flooding its land (the first tick interval), and
+// then answers none at no cost while the map and the trees stay as they were. The old
+// woodcutters did that at every tick: 5,757,726 steps of work in the frame of their tick,
+// 12.6 times the bound, at every tick interval.
+TEST_F(Grenzfaelle, HolzfaellerVorFernenBaeumenSuchenEinmal) {
+  const FALL f{GRENZFALL::HOLZFAELLER_VOR_BAEUMEN, 400};
+  SchreibeUndStarte(f);
+  ASSERT_TRUE(Ladefehlerzeilen().empty()) << Ladefehlerzeilen().front();
+  const int32_t takt = GibTypdaten(TYP_HOLZF).takt;
+  const uint64_t grenze = GRUNDAUFWAND + AUFWAND_JE_OBJEKT * objektliste->GibAnzahl();
+  uint64_t erster = 0, danach = 0;
+  const int32_t anfang = objektliste->GibTaktzaehler();
+  for (int32_t durchlauf = 0; objektliste->GibTaktzaehler() - anfang <= 3 * takt; ++durchlauf) {
+    ASSERT_LT(durchlauf, 12 * takt) << "die Welt steht";
+    const bool ersterTakt = objektliste->GibTaktzaehler() - anfang <= takt;
+    const uint64_t vorher = aufwand.Summe();
+    Laufe(1, 33);
+    uint64_t& hoechster = ersterTakt ? erster : danach;
+    hoechster = std::max(hoechster, aufwand.Summe() - vorher);
+  }
+  EXPECT_GT(erster, grenze);  // every woodcutter looked once
+  EXPECT_LE(danach, grenze);
+  EXPECT_EQ(ZaehleTyp(TYP_ZALP), 0);  // none was sent
 }
 
 }  // namespace

@@ -550,3 +550,40 @@ TEST_F(ZielsucheTest, BaustelleFlutetEinmalJeTakt) {
   for (GEBAUDE* b : bahnhoefe) gesandt += b->traegerUnterwegs.size();
   EXPECT_EQ(gesandt, vorbild.size());
 }
+
+// A woodcutter beyond the reach of all its island's trees searches once: the next steps
+// answer none at no cost while the map and the trees stay as they were. A tree that comes
+// within reach, or a field that opens the way to one, is found at the next search, along
+// the path the search finds.
+TEST_F(ZielsucheTest, HolzfaellerOhneErreichbarenBaumSuchtNichtJedenSchritt) {
+  // A wall of buildings at column 5 between the woodcutter and 1000 trees.
+  std::vector<std::string> zeilen(3, "#####o######");
+  Baue(zeilen);
+  auto* h = dynamic_cast<HOLZF*>(Markiere(TYP_HOLZF, POSITION(1, 1, 0)));
+  ASSERT_NE(h, nullptr);
+  for (int32_t i = 0; i < 1000; ++i) ASSERT_NE(Neu(TYP_BAUM, 8 + (i % 4) + 0.25, (i / 4) % 3 + 0.5), nullptr);
+  const auto Kosten = [] { return aufwand.wegfelder + aufwand.listenschritte; };
+  WEG weg;
+  uint64_t vorher = Kosten();
+  EXPECT_EQ(h->SucheZiel(TYP_BAUM, weg), nullptr);
+  EXPECT_GE(Kosten() - vorher, 1000u);
+  vorher = Kosten();
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(h->SucheZiel(TYP_BAUM, weg), nullptr);
+  EXPECT_EQ(Kosten(), vorher);
+
+  // A tree set down on this side of the wall.
+  BASISOBJEKT* nah = Neu(TYP_BAUM, 3.5, 0.5);
+  EXPECT_EQ(h->SucheZiel(TYP_BAUM, weg), nah);
+  objektliste->Entferne(nah);
+  EXPECT_EQ(h->SucheZiel(TYP_BAUM, weg), nullptr);
+
+  // The wall opens in the middle row.
+  FELD& luecke = karte->GibFeld(5, 1, 0);
+  luecke.objekt = nullptr;
+  luecke.MeldeAenderung();
+  BASISOBJEKT* ziel = h->SucheZiel(TYP_BAUM, weg);
+  ASSERT_NE(ziel, nullptr);
+  WEG vorbild;
+  EXPECT_EQ(VorbildSucheZiel(h, TYP_BAUM, vorbild), ziel);
+  EXPECT_EQ(static_cast<const std::deque<POSITION>&>(weg), static_cast<const std::deque<POSITION>&>(vorbild));
+}

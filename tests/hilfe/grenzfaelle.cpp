@@ -83,6 +83,9 @@ const std::vector<GRENZFALLDATEN> FAELLE = {
      "S\xE4gewerke au\xDF" "er Reichweite mit je 1000 jeder Ware", 2000, 1, GROESSTE, ""},
     {GRENZFALL::SAEGEWERKE_OHNE_ARBEITER, "saegewerke_ohne_arbeiter",
      "S\xE4gewerke au\xDF" "er Reichweite ohne Arbeiter", 2000, 1, GROESSTE, ""},
+    // As many as the two columns hold.
+    {GRENZFALL::HOLZFAELLER_VOR_BAEUMEN, "holzfaeller_vor_baeumen",
+     "Holzf\xE4ller vor 10000 B\xE4umen au\xDF" "er Reichweite", 600, 1, 2 * SEITE, ""},
 };
 
 // ---- the template world ----
@@ -422,7 +425,7 @@ bool Haefen(SPIELTEILE& t, int32_t n, std::string& fehler) {
   return true;
 }
 
-bool Baeume(SPIELTEILE& t, int32_t n, int32_t haefen, std::string& fehler) {
+bool Baeume(SPIELTEILE& t, int32_t n, int32_t haefen, std::string& fehler, int32_t holzfaeller = 1) {
   // The trees fill the columns from BAUMABSTAND on, several to a field when they must.
   const int32_t hoehe = n >= 10000 ? SEITE : std::max(4, static_cast<int32_t>(std::ceil(std::sqrt(n))));
   const int32_t spalten = std::clamp((n + hoehe - 1) / hoehe, 1, SEITE - BAUMABSTAND);
@@ -441,6 +444,11 @@ bool Baeume(SPIELTEILE& t, int32_t n, int32_t haefen, std::string& fehler) {
   if (!Zerlege(t, fehler)) return false;
   const int32_t baum = Finde(t.daten, TYP_BAUM);
   for (int32_t i = 1; i < n; ++i) Vervielfaeltige(t, baum, Ort(i).x - Ort(0).x, Ort(i).y - Ort(0).y);
+  // Further woodcutters down the column x = 1, then x = 3 (77 steps from the trees).
+  if (holzfaeller > 2 * hoehe) return fehler = "Platz f\xFCr " + std::to_string(2 * hoehe) + " Holzf\xE4ller", false;
+  const int32_t erster = Finde(t.daten, TYP_HOLZF);
+  for (int32_t i = 1; i < holzfaeller; ++i)
+    Vervielfaeltige(t, erster, 2 * (i / hoehe), (i + 1) % hoehe - 1);
   // The copies of the port come after every tree, all on the first one's field.
   if (haefen > 0) {
     const int32_t hafen = Finde(t.daten, TYP_LHAFEN);
@@ -870,6 +878,7 @@ bool SchreibeGrenzfall(const std::string& ordner, const std::string& name, GRENZ
     case GRENZFALL::BAHNHOEFE_AUSSER_REICHWEITE: gut = BahnhoefeAusserReichweite(t, n, fehler); break;
     case GRENZFALL::SAEGEWERKE_AUSSER_REICHWEITE: gut = SaegewerkeAusserReichweite(t, n, true, fehler); break;
     case GRENZFALL::SAEGEWERKE_OHNE_ARBEITER: gut = SaegewerkeAusserReichweite(t, n, false, fehler); break;
+    case GRENZFALL::HOLZFAELLER_VOR_BAEUMEN: gut = Baeume(t, 10000, 0, fehler, n); break;
   }
   return gut && SchreibePaar(ordner, name, t, bild, fehler);
 }

@@ -73,6 +73,11 @@ enum class GRENZFALL {
   // n sawmills with neither worker nor carrier, the headquarters holding its start stock
   // with its 40 settlers: each of their ticks would ask it for a settler.
   SAEGEWERKE_OHNE_ARBEITER,
+
+  // n woodcutters in the two columns x = 1 and 3, each with its worker and carrier at home,
+  // and 10,000 trees as BAEUME places them, beyond their path search: each of their ticks
+  // looks for a tree among all of them.
+  HOLZFAELLER_VOR_BAEUMEN,
 };
 
 struct GRENZFALLDATEN {
