@@ -63,18 +63,6 @@ class WEGFLUT {
   size_t anfang = 0, ende = 0;   // the frontier of the next round
 };
 
-// The whole flood of FindeWeg from one start under the road or land rule, kept with the
-// search's tree until the map changes (kartenstand): it answers every search from that
-// start and every search to it (both rules test the fields between the ends only, so a
-// path leads both ways), field for field as FindeWeg would, and costs one whole search
-// once per change of the map and then a lookup per question, failed or not. Kept by a
-// building that many others ask for their paths, the headquarters, so that a building out
-// of its reach costs a lookup, not a search, on every step. Its marks are a search's;
-// it is grown whole when asked after a change or for another start, and a tree grown
-// while a saved game is loaded is not kept past the question. At most BAEUME_MAX trees
-// keep their fields at a time (a saved game may hold a headquarters on every islet): the
-// one used longest ago gives them up and grows anew when asked. Under ALLES every
-// question is a search of its own.
 // For the tests: while `an` is set, every answer a WEGBAUM gives, every answer a building
 // keeps from one (GEBAUDE::ErreichtHauptquartier) and every search for a target a
 // woodcutter keeps unanswered (HOLZF::SucheZiel) is checked against the search it stands
@@ -94,6 +82,18 @@ void PruefeErreichtantwort(bool antwort, POSITION von, POSITION nach, WEGREGEL r
 
 constexpr size_t BAEUME_MAX = 256;  // at most 256 x 11,401 fields of 8 bytes, about 23 MB
 
+// The whole flood of FindeWeg from one start under the road or land rule, kept with the
+// search's tree until the map changes (kartenstand): it answers every search from that
+// start and every search to it (both rules test the fields between the ends only, so a
+// path leads both ways), field for field as FindeWeg would, and costs one whole search
+// once per change of the map and then a lookup per question, failed or not. Kept by a
+// building that many others ask for their paths, the headquarters, so that a building out
+// of its reach costs a lookup, not a search, on every step. Its marks are a search's;
+// it is grown whole when asked after a change or for another start, and a tree grown
+// while a saved game is loaded is not kept past the question. At most BAEUME_MAX trees
+// keep their fields at a time (a saved game may hold a headquarters on every islet): the
+// one used longest ago gives them up and grows anew when asked. Under ALLES every
+// question is a search of its own.
 class WEGBAUM {
  public:
   WEGBAUM(WEGREGEL regel, int32_t maxSchritte);
@@ -107,8 +107,6 @@ class WEGBAUM {
   WEG WegNach(POSITION start, POSITION ziel);
   // FindeWeg(feld, start), walked down the rounds as WEGFLUT::WegVon does.
   WEG WegVon(POSITION start, POSITION feld);
-  // The fields the tree holds (each one a search from the start reaches); for the tests.
-  size_t GibGroesse() const { return eintraege.size(); }
 
  private:
   bool ErreichtOhneProbe(POSITION start, POSITION ziel);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <tuple>
 
 #include "core/aufwand.h"
@@ -532,4 +533,22 @@ TEST_F(WegsucheTest, ProbeFindetVeralteteAntwort) {
   EXPECT_EQ(baum.WegVon(s, z).size(), 11u);
   EXPECT_EQ(wegbaumprobe.abweichungen, vorher.abweichungen + 2);
   wegbaumprobe.abweichungen = vorher.abweichungen;  // found on purpose
+}
+
+// Beyond BAEUME_MAX trees the one used longest ago gives up its fields: asked again, it
+// floods anew and answers as before; the ones used since keep theirs.
+TEST_F(WegsucheTest, UeberDerGrenzeFlutetDerAeltesteBaumNeu) {
+  BaueTestwelt({std::string(40, '='), std::string(40, '=')});
+  std::vector<std::unique_ptr<WEGBAUM>> baeume;
+  for (size_t i = 0; i <= BAEUME_MAX; ++i) {
+    baeume.push_back(std::make_unique<WEGBAUM>(WEGREGEL::STRASSE, 30));
+    EXPECT_TRUE(baeume.back()->Erreicht(POSITION(0, 0, 0), POSITION(20, 1, 0)));
+  }
+  uint64_t vorher = aufwand.wegfelder;
+  EXPECT_TRUE(baeume.back()->Erreicht(POSITION(0, 0, 0), POSITION(20, 1, 0)));
+  EXPECT_TRUE(baeume[1]->Erreicht(POSITION(0, 0, 0), POSITION(20, 1, 0)));
+  EXPECT_EQ(aufwand.wegfelder, vorher);  // both kept their fields
+  EXPECT_EQ(baeume[0]->WegNach(POSITION(0, 0, 0), POSITION(20, 1, 0)).size(), 22u);
+  EXPECT_GT(aufwand.wegfelder - vorher, 40u);  // flooded anew
+  EXPECT_FALSE(baeume[0]->Erreicht(POSITION(0, 0, 0), POSITION(39, 1, 0)));
 }
