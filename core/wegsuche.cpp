@@ -54,6 +54,34 @@ void MerkeStand(WEG& weg) {
   weg.geprueftStand = insel->aenderungen;
 }
 
+// The path FindeWeg(feld, start) finds, for a field that a flood from the start reached
+// at `rest` steps, walked down the flood's rounds: the search from the field walks its
+// rounds in the order of the directions, so of the shortest paths it finds the one whose
+// steps come first in that order, from each field the first neighbour one step nearer
+// the start. Every round before the field's is whole; a field between the ends is one the
+// flood walked on: reached by it (`weite` gives the steps, -1 for none) and passable; the
+// start ends the path only (the search from the field stops when it first sees it).
+template <class WEITE>
+WEG SteigeAb(POSITION start, POSITION feld, int32_t rest, WEGREGEL regel, WEITE weite) {
+  WEG weg;
+  weg.push_back(feld);
+  for (; rest > 0; --rest) {
+    ++aufwand.wegfelder;
+    const POSITION hier = weg.back();
+    for (const POSITION& richtung : RICHTUNGEN) {
+      const POSITION m = hier + richtung;
+      if (!karte->IstGueltig(m) || (m == start) != (rest == 1)) continue;
+      if (rest == 1 || (weite(m) == rest - 1 && Erlaubt(regel, karte->GibFeld(m)))) {
+        weg.push_back(m);
+        break;
+      }
+    }
+    if (weg.back() == hier) return WEG();  // only where the map changed since the flood
+  }
+  MerkeStand(weg);
+  return weg;
+}
+
 // The trees that keep their fields, the one used longest ago first. Never destroyed, so
 // that a tree outliving the statics at the program's end still finds it.
 std::list<WEGBAUM*>& Genutzte() {
@@ -158,27 +186,9 @@ bool WEGFLUT::Erreicht(POSITION ziel) {
 WEG WEGFLUT::WegVon(POSITION feld) {
   if (regel == WEGREGEL::ALLES) return FindeWeg(feld, start, regel, maxSchritte);
   if (!Erreicht(feld)) return WEG();
-  WEG weg;
-  weg.push_back(feld);
-  // The field was reached at that many steps, and every round before it is whole. A field
-  // between the ends is one the flood walked on: marked by it and passable; the start
-  // ends the path only (the search from the field stops when it first sees it).
-  for (int32_t rest = flutweiten[Feldindex(feld)]; rest > 0; --rest) {
-    ++aufwand.wegfelder;
-    const POSITION hier = weg.back();
-    for (const POSITION& richtung : RICHTUNGEN) {
-      const POSITION m = hier + richtung;
-      if (!karte->IstGueltig(m) || (m == start) != (rest == 1)) continue;
-      const FELD& f = karte->GibFeld(m);
-      if (rest == 1 || (f.suchmarke == nummer && flutweiten[Feldindex(m)] == rest - 1 && Erlaubt(regel, f))) {
-        weg.push_back(m);
-        break;
-      }
-    }
-    if (weg.back() == hier) return WEG();  // only where the map changed since the flood began
-  }
-  MerkeStand(weg);
-  return weg;
+  return SteigeAb(start, feld, flutweiten[Feldindex(feld)], regel, [this](POSITION m) {
+    return karte->GibFeld(m).suchmarke == nummer ? flutweiten[Feldindex(m)] : -1;
+  });
 }
 
 WEGBAUM::WEGBAUM(WEGREGEL regel_, int32_t maxSchritte_)
@@ -207,11 +217,8 @@ void WEGBAUM::Behalte() {
 }
 
 void WEGBAUM::Pruefe(POSITION start_) {
-  if (gueltig && stand == kartenstand && start == start_) {
-    Behalte();
-    return;
-  }
   Behalte();
+  if (gueltig && stand == kartenstand && start == start_) return;
   start = start_;
   stand = kartenstand;
   // During a load the fields change without a change mark: a tree grown then is used once.
@@ -284,29 +291,12 @@ WEG WEGBAUM::WegNachOhneProbe(POSITION start_, POSITION ziel) {
 WEG WEGBAUM::WegVonOhneProbe(POSITION start_, POSITION feld) {
   if (regel == WEGREGEL::ALLES) return FindeWeg(feld, start_, regel, maxSchritte);
   Pruefe(start_);
-  WEG weg;
   int32_t rest, richtung;
-  if (!karte->IstGueltig(feld) || !Finde(Feldindex(feld), rest, richtung)) return weg;
-  weg.push_back(feld);
-  // As WEGFLUT::WegVon: from each field the first neighbour one step nearer the start, a
-  // field between the ends one the flood walked on.
-  for (; rest > 0; --rest) {
-    ++aufwand.wegfelder;
-    const POSITION hier = weg.back();
-    for (const POSITION& r : RICHTUNGEN) {
-      const POSITION m = hier + r;
-      if (!karte->IstGueltig(m) || (m == start) != (rest == 1)) continue;
-      int32_t weite, d;
-      if (rest == 1 ||
-          (Finde(Feldindex(m), weite, d) && weite == rest - 1 && Erlaubt(regel, karte->GibFeld(m)))) {
-        weg.push_back(m);
-        break;
-      }
-    }
-    if (weg.back() == hier) return WEG();  // cannot happen: the map is the tree's
-  }
-  MerkeStand(weg);
-  return weg;
+  if (!karte->IstGueltig(feld) || !Finde(Feldindex(feld), rest, richtung)) return WEG();
+  return SteigeAb(start, feld, rest, regel, [this](POSITION m) {
+    int32_t weite, d;
+    return Finde(Feldindex(m), weite, d) ? weite : -1;
+  });
 }
 
 bool WEGBAUM::Erreicht(POSITION start_, POSITION ziel) {

@@ -430,6 +430,7 @@ bool Baeume(SPIELTEILE& t, int32_t n, int32_t haefen, std::string& fehler, int32
   const int32_t hoehe = n >= 10000 ? SEITE : std::max(4, static_cast<int32_t>(std::ceil(std::sqrt(n))));
   const int32_t spalten = std::clamp((n + hoehe - 1) / hoehe, 1, SEITE - BAUMABSTAND);
   const int32_t jeFeld = (n + spalten * hoehe - 1) / (spalten * hoehe);
+  if (holzfaeller > 2 * hoehe) return fehler = "Platz f\xFCr " + std::to_string(2 * hoehe) + " Holzf\xE4ller", false;
   if (!BaueWelt(Land(BAUMABSTAND + spalten, hoehe), fehler)) return false;
   auto* holzf = Baue<HOLZF>(TYP_HOLZF, 1, 1);
   if (!holzf) return fehler = "kein Holzf\xE4ller", false;
@@ -445,7 +446,6 @@ bool Baeume(SPIELTEILE& t, int32_t n, int32_t haefen, std::string& fehler, int32
   const int32_t baum = Finde(t.daten, TYP_BAUM);
   for (int32_t i = 1; i < n; ++i) Vervielfaeltige(t, baum, Ort(i).x - Ort(0).x, Ort(i).y - Ort(0).y);
   // Further woodcutters down the column x = 1, then x = 3 (77 steps from the trees).
-  if (holzfaeller > 2 * hoehe) return fehler = "Platz f\xFCr " + std::to_string(2 * hoehe) + " Holzf\xE4ller", false;
   const int32_t erster = Finde(t.daten, TYP_HOLZF);
   for (int32_t i = 1; i < holzfaeller; ++i)
     Vervielfaeltige(t, erster, 2 * (i / hoehe), (i + 1) % hoehe - 1);
