@@ -103,10 +103,22 @@ HAUPTQ* GEBAUDE::GibHauptquartier() {
   return hauptquartier.Gib();
 }
 
+namespace {
+
+// Whether a stored path still leads from `von` to `nach`: a headquarters site demolished
+// and set down elsewhere leaves the road bit on its old field, so a path to that field
+// would still test free.
+bool Verbindet(const WEG& weg, POSITION von, POSITION nach) {
+  return !weg.empty() && weg.front() == von && weg.back() == nach;
+}
+
+}  // namespace
+
 WEG& GEBAUDE::GibWegZumHauptquartier() {
-  if (!wegZumHauptquartier.empty() && IstWegFrei(wegZumHauptquartier, WEGREGEL::STRASSE))
-    return wegZumHauptquartier;
   HAUPTQ* hq = GibHauptquartier();
+  if (hq != nullptr && Verbindet(wegZumHauptquartier, GibFeld(), hq->GibFeld()) &&
+      IstWegFrei(wegZumHauptquartier, WEGREGEL::STRASSE))
+    return wegZumHauptquartier;
   wegZumHauptquartier = hq && ErreichtHauptquartier(hq) ? hq->WegVon(GibFeld()) : WEG();
   return wegZumHauptquartier;
 }
@@ -124,9 +136,10 @@ bool GEBAUDE::ErreichtHauptquartier(HAUPTQ* hq) {
 }
 
 WEG& GEBAUDE::GibWegVomHauptquartier() {
-  if (!wegVomHauptquartier.empty() && IstWegFrei(wegVomHauptquartier, WEGREGEL::STRASSE))
-    return wegVomHauptquartier;
   HAUPTQ* hq = GibHauptquartier();
+  if (hq != nullptr && Verbindet(wegVomHauptquartier, hq->GibFeld(), GibFeld()) &&
+      IstWegFrei(wegVomHauptquartier, WEGREGEL::STRASSE))
+    return wegVomHauptquartier;
   wegVomHauptquartier = hq && ErreichtHauptquartier(hq) ? hq->WegNach(GibFeld()) : WEG();
   return wegVomHauptquartier;
 }

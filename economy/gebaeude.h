@@ -108,8 +108,9 @@ class GEBAUDE : public TICKOBJ {
   // The first headquarters of the island, finished or not; none when it has none.
   HAUPTQ* GibHauptquartier();
   // The cached road paths to and from the headquarters, found again only when a field of
-  // the stored one is no longer passable, when it is empty, or when the headquarters is
-  // gone; empty without a headquarters or a road. A new one is the search's path, taken
+  // the stored one is no longer passable, when it is empty, or when it no longer joins this
+  // building and the island's headquarters of today (gone, or a site set down elsewhere);
+  // empty without a headquarters or a road. A new one is the search's path, taken
   // from the headquarters' flood (HAUPTQ::WegVon, WegNach): no search runs here, so a
   // building out of reach that asks on every step costs a lookup.
   WEG& GibWegZumHauptquartier();

@@ -11,6 +11,10 @@
 #include "core/objektliste.h"
 #include "core/objekttyp.h"
 #include "core/ware.h"
+#include "core/wegsuche.h"
+#include "economy/bahnhof.h"
+#include "economy/gebaeude.h"
+#include "economy/hauptq.h"
 #include "display/anzeige.h"
 #include "hilfe/menues.h"
 #include "hilfe/objekte.h"
@@ -439,6 +443,107 @@ TEST_F(AnAus, OeffnetVomHauptmenueNimmtJedenKlickUndSchliesstSich) {
   EXPECT_EQ(OffeneMenues(), 1u);
   KlickTaste(100, 0, 55, 5);
   EXPECT_TRUE(menueliste->Suche(MENUTYP_ANAUS));
+}
+
+}  // namespace
+
+namespace {
+
+// A headquarters site demolished and set down elsewhere on its island, by clicks: the
+// station that traded with the old site sends its carriers to the new one along the road,
+// and the new one, finished, sends its own along the road too; none walks off the road
+// (the old site's field keeps its road bit, so a path to it would still test free).
+class HauptquartierVersetzt : public MenuSpielTest {
+ protected:
+  void SetUp() override {
+    MenuSpielTest::SetUp();
+    SetzeStellvertreter(false);
+  }
+  // Every settler of the shown layer stands on a road field; false (and a failure) else.
+  bool AlleAufDerStrasse() {
+    for (BASISOBJEKT* o : objektliste->GibSortierteListe(2)) {
+      if (o->GibTyp() != TYP_ZALP) continue;
+      const FELD& f = karte->GibFeld(o->GibFeld());
+      if (!f.IstLand() || !f.IstStrasse()) {
+        ADD_FAILURE() << "Siedler neben der Stra\xDF" "e auf " << o->GibFeld().x << "," << o->GibFeld().y;
+        return false;
+      }
+    }
+    return true;
+  }
+  // Builds the headquarters (a site: the world's first stands on the islet) by clicks.
+  void BaueHauptquartier(int32_t x, int32_t y) {
+    KlickTaste(100, 0, 5, 5);       // main menu: build menu
+    KlickTaste(100, 100, 55, 105);  // "Divers"
+    WaehleGebaeude(0);
+    KlickFeld(x, y);
+    Klick(700, 500, SDL_BUTTON_RIGHT);
+  }
+};
+
+// A road row from the station (12, 1) west; the sites stand south of it. The world's first
+// headquarters stands on the islet below.
+const std::vector<std::string> VERSETZWELT = {
+    "...............", ".============..", ".############..", ".############..",
+    "...............", ".##............", ".##............",
+};
+
+TEST_F(HauptquartierVersetzt, TraegerGehenZumNeuenAufDerStrasse) {
+  BaueWelt(VERSETZWELT);
+  ASSERT_NE(SetzeHauptquartier(1, 5, 10), nullptr);
+  auto* bahnhof = dynamic_cast<BAHNHOF*>(
+      objektliste->Erzeuge(TYP_BAHNHOF, 12, 1, 2, PLATZIERUNG::MARKIEREN));
+  ASSERT_NE(bahnhof, nullptr);
+  BaueHauptquartier(2, 2);
+  auto* alt = dynamic_cast<HAUPTQ*>(Auf(2, 2));
+  ASSERT_NE(alt, nullptr);
+  ASSERT_FALSE(alt->fertig);
+  ASSERT_EQ(bahnhof->GibHauptquartier(), alt);
+
+  // The station unloads Brot (ignored goods leave) and asks for Kohle (exported: the
+  // headquarters would send it; a site sends nothing), so it keeps a path each way.
+  bahnhof->SetzeModus(KOHLE, MODUS_IMMER_EXPORT, false);
+  alt->lager[KOHLE] = 5;
+  bahnhof->lager[BROT] = 1;
+  const int32_t takt = bahnhof->GibTakt();
+  for (int32_t i = 0; i < 40 * takt && alt->lager[BROT] == 0; ++i) {
+    Laufe(1, 33);
+    ASSERT_TRUE(AlleAufDerStrasse());
+  }
+  ASSERT_EQ(alt->lager[BROT], 1);
+  EXPECT_EQ(bahnhof->wegZumHauptquartier.back(), alt->GibFeld());
+  EXPECT_EQ(bahnhof->wegVomHauptquartier.front(), alt->GibFeld());
+  for (int32_t i = 0; i < 40 * takt && objektliste->ZaehleTyp(TYP_ZALP) > 0; ++i) Laufe(1, 33);
+  ASSERT_EQ(objektliste->ZaehleTyp(TYP_ZALP), 0);
+
+  Taste(SDLK_b);
+  KlickTaste(100, 100, 105, 5);  // demolish
+  KlickFeld(2, 2);
+  ASSERT_EQ(Auf(2, 2), nullptr);
+  ASSERT_TRUE(karte->GibFeld(2, 2, 2).IstStrasse());  // the old field keeps its road
+  Klick(700, 500, SDL_BUTTON_RIGHT);
+  BaueHauptquartier(8, 2);
+  auto* neu = dynamic_cast<HAUPTQ*>(Auf(8, 2));
+  ASSERT_NE(neu, nullptr);
+  ASSERT_EQ(bahnhof->GibHauptquartier(), neu);
+
+  // The new site gets Brot from the station; once it owes nothing it is finished and
+  // sends the station Kohle.
+  bahnhof->lager[BROT] = 3;
+  for (int32_t ware : {MUENZE, HOLZ, BRETT, STEIN}) neu->lager[ware] = 0;
+  neu->lager[KOHLE] = 5;
+  for (int32_t i = 0; i < 60 * takt && (neu->lager[BROT] < 3 || bahnhof->lager[KOHLE] < 3); ++i) {
+    Laufe(1, 33);
+    ASSERT_TRUE(AlleAufDerStrasse());
+  }
+  EXPECT_TRUE(neu->fertig);
+  EXPECT_EQ(neu->lager[BROT], 3);
+  EXPECT_GE(bahnhof->lager[KOHLE], 3);
+  const auto Felder = [](const WEG& w) { return static_cast<const std::deque<POSITION>&>(w); };
+  EXPECT_EQ(Felder(bahnhof->wegZumHauptquartier),
+            Felder(FindeWeg(bahnhof->GibFeld(), neu->GibFeld(), WEGREGEL::STRASSE, WEGGRENZE)));
+  EXPECT_EQ(Felder(bahnhof->wegVomHauptquartier),
+            Felder(FindeWeg(neu->GibFeld(), bahnhof->GibFeld(), WEGREGEL::STRASSE, WEGGRENZE)));
 }
 
 }  // namespace

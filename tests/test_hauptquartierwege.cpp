@@ -12,6 +12,7 @@
 #include "core/karte.h"
 #include "economy/bahnhof.h"
 #include "economy/prodgeb.h"
+#include "economy/zalp.h"
 #include "hilfe/wirtschaft.h"
 #include "menus/werkzeug.h"
 
@@ -171,4 +172,39 @@ TEST_F(HauptquartierWege, JedeAenderungOeffnetDenWegZumNaechstenSchritt) {
     EXPECT_EQ(static_cast<const std::deque<POSITION>&>(bahnhof->wegZumHauptquartier),
               static_cast<const std::deque<POSITION>&>(gesucht));
   }
+}
+
+// A producer missing its worker asks the headquarters for one: the settler walks from the
+// headquarters to the building along the path a search from the headquarters finds, not
+// along the way back turned round. On an open road area the two differ: north first, the
+// search from the headquarters goes up and then east, the one from the building west, down
+// and west.
+TEST_F(HauptquartierWege, AngeforderterArbeiterGehtDenWegDerSucheVomHauptquartier) {
+  NeueWelt(std::vector<std::string>(10, std::string(14, '=')));
+  auto* hq = dynamic_cast<HAUPTQ*>(Markiere(TYP_HAUPTQ, POSITION(1, 7, 0)));
+  ASSERT_NE(hq, nullptr);
+  ASSERT_TRUE(hq->fertig);
+  hq->lager[ZALP_WARE] = 5;
+  auto* saege = dynamic_cast<PRODGEB*>(Markiere(TYP_SAEGE, POSITION(10, 1, 0)));
+  ASSERT_NE(saege, nullptr);
+  const WEG hin = FindeWeg(hq->GibFeld(), saege->GibFeld(), WEGREGEL::STRASSE, WEGGRENZE);
+  WEG zurueck = FindeWeg(saege->GibFeld(), hq->GibFeld(), WEGREGEL::STRASSE, WEGGRENZE);
+  std::reverse(zurueck.begin(), zurueck.end());
+  const auto Felder = [](const WEG& w) { return std::vector<POSITION>(w.begin(), w.end()); };
+  ASSERT_FALSE(hin.empty());
+  ASSERT_NE(Felder(hin), Felder(zurueck)) << "die Welt zeigt den Unterschied nicht";
+
+  ASSERT_GE(TickeBis([&] { return !saege->angefordert.empty(); }, 4 * saege->GibTakt()), 0);
+  ZALP* zalp = saege->angefordert.front().Gib();
+  ASSERT_NE(zalp, nullptr);
+  // The fields it stands on, each once, until it has joined the building.
+  std::vector<POSITION> gegangen{zalp->GibFeld()};
+  VERWEIS<ZALP> verweis(zalp);
+  for (int32_t i = 0; i < 2000 && verweis.Gib() != nullptr; ++i) {
+    if (gegangen.back() != verweis.Gib()->GibFeld()) gegangen.push_back(verweis.Gib()->GibFeld());
+    objektliste->Ticke();
+  }
+  EXPECT_EQ(verweis.Gib(), nullptr) << "nicht angekommen";
+  EXPECT_EQ(gegangen, Felder(hin));
+  EXPECT_EQ(saege->ZaehleArbeiter() + saege->traegerDaheim, 1);
 }
