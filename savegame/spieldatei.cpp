@@ -275,6 +275,11 @@ bool LiesObjekte(LESER& satz, LISTENLESER& liste, const std::vector<uint8_t>& li
   // EntferneTraeger before it takes another home).
   std::unordered_map<uint32_t, uint32_t> besitzer;
   int32_t haefen = 0;
+  // The islands (layer, id) with a headquarters: placement sets one down on an island
+  // without one (IstHauptquartierFrei) and a field never leaves its island for another
+  // while a building stands on it, so no save of the game has two on one island. Each site
+  // asks every station of its island at its tick; two of them would multiply that walk.
+  std::set<std::pair<int32_t, int32_t>> mitHauptquartier;
   for (int32_t i = 0; i < anzahl; ++i) {
     OBJEKTSATZ& objekt = d.objekte[i];
     std::memcpy(objekt.bytes.data(), satz.Block(OBJEKTSATZ_GROESSE), OBJEKTSATZ_GROESSE);
@@ -292,6 +297,14 @@ bool LiesObjekte(LESER& satz, LISTENLESER& liste, const std::vector<uint8_t>& li
     if (!typen.emplace(kopf.id, kopf.typ).second) return satz.Fehler(name + " doppelt");
     if (kopf.typ == TYP_LHAFEN && ++haefen > LHAFEN_MAX)
       return satz.Fehler(ZuVieleHaefen(haefen));
+    if (kopf.typ == TYP_HAUPTQ) {
+      const POSITION feld = kopf.ort.Feld();
+      const std::size_t index =
+          (static_cast<std::size_t>(feld.x) * d.hoehe + feld.y) * d.ebenen + feld.z;
+      const int32_t insel = d.felder[index].insel;
+      if (!mitHauptquartier.emplace(feld.z, insel).second)
+        return satz.Fehler(name + ": zweites Hauptquartier auf Insel " + std::to_string(insel));
+    }
     const std::size_t anfang = liste.GibStelle();
     std::string fehler;
     verweise.emplace_back(kopf.id, std::vector<SATZVERWEIS>());

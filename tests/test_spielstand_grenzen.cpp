@@ -635,6 +635,9 @@ TEST_F(Ablehnungen, WasDasSpielNieSchreibtWirdAbgelehnt) {
       {"ProvGeschw 4000", MitProvGeschw(4000), "ProvGeschw 4000 ung\xFCltig"},
       {"ein Luftschiffhafen zu viel", [](SPIELBILD& bild) { FuegeKopienEin(bild, TYP_LHAFEN, LHAFEN_MAX + 1 - ZaehleHaefen(bild)); },
        "Objekte: * Luftschiffh\xE4" "fen, h\xF6" "chstens *"},
+      // A copy of the first headquarters, on its field: the check of islands comes first.
+      {"zweites Hauptquartier auf einer Insel", [](SPIELBILD& bild) { FuegeKopienEin(bild, TYP_HAUPTQ, 1); },
+       "Objekte: Objekt *: zweites Hauptquartier auf Insel *"},
   };
   const SPIELBILD gut = SchreibeSpiel();
   std::vector<SPIELBILD> bilder;
