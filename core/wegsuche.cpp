@@ -10,9 +10,9 @@
 
 namespace {
 
-// The number of the latest search or flood, its marks' on the fields (FELD::suchmarke):
-// 1 to 2^32 - 1 as bits, never 0, the mark of a field no search has reached. Past the last
-// it starts at 1 again on a map whose marks are all cleared.
+// The number of the latest search or flood, the mark it leaves on the fields it sees
+// (FELD::suchmarke): 1 to 2^32 - 1 (as bits), never 0, the mark of a field no search has
+// reached. Past the last it starts at 1 again on a map whose marks are all cleared.
 uint32_t suchnummer = 0;
 // Searches and floods begun, never wrapping: a flood whose marks are the latest is the
 // one begun last.
