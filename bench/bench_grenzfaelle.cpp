@@ -121,6 +121,7 @@ void Zaehler(benchmark::State& state) {
       {"Holzfaeller", TYP_HOLZF}, {"Farmen", TYP_FARM},     {"Baeckereien", TYP_BACK},
       {"Saegewerke", TYP_SAEGE},  {"Bahnhoefe", TYP_BAHNHOF}, {"Zuege", TYP_ZUG},
       {"Waggons", TYP_WAGGON},    {"Zalpe", TYP_ZALP},
+      {"Aufzuege", TYP_AUFZUG},
   };
   for (const auto& [name, typ] : arten) state.counters[name] = Zaehle(typ);
   state.counters["Laufend"] = laufend;

@@ -1,11 +1,13 @@
 #include "core/feld.h"
 
 #include "core/insel.h"
+#include "core/kartenchronik.h"
 #include "core/karte.h"
 
 void FELD::MeldeAenderung() {
   if (insel) ++insel->aenderungen;
   ++kartenstand;
+  VermerkeAenderung(POSITION(x, y, z));
   kartegeaendert = true;
 }
 

@@ -37,9 +37,11 @@ class FELD {
   void SetzeUfer(bool an) { SetzeBit(FELD_UFER, an); }
 
   // The change marks of a field changed during play: the change counter of the field's
-  // island and the map's (kartenstand) go up by one and the display redraws the ground.
+  // island and the map's (kartenstand) go up by one, the field is entered in the
+  // chronicle under the new kartenstand and the display redraws the ground.
   // Every change of the land, road or shore mark, the island or the object of a field
-  // outside loading comes with a call, before or after it.
+  // outside loading comes with a call, before or after it (a building's footprint with
+  // one on its anchor field: KARTE::SetzeObjekt enters the others in the chronicle).
   void MeldeAenderung();
 
   // Sets or clears the road bit; unless a saved game is being loaded, recomputes the form.

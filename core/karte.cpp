@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/globale.h"
+#include "core/kartenchronik.h"
 #include "core/protokoll.h"
 #include "savegame/spielstand.h"
 
@@ -18,6 +19,7 @@ void KARTE::LegeEbenenAn(int32_t breite_, int32_t hoehe_, int32_t ebenen_) {
   hoehe = hoehe_ < 0 ? 0 : hoehe_;
   anzahlEbenen = ebenen_ < 0 ? 0 : ebenen_;
   ++kartenstand;
+  LeereKartenchronik();
   ebenen.clear();
   for (int32_t z = 0; z < anzahlEbenen; ++z) ebenen.push_back(std::make_unique<EBENE>());
 }
@@ -83,6 +85,7 @@ bool KARTE::SetzeObjekt(POSITION feld, BASISOBJEKT* objekt, POSITION groesse) {
     }
     JedesFeld(feld, groesse, [&](POSITION p) {
       GibFeld(p).objekt = objekt;
+      VermerkeAenderung(p);
       return true;
     });
     return true;
@@ -92,6 +95,7 @@ bool KARTE::SetzeObjekt(POSITION feld, BASISOBJEKT* objekt, POSITION groesse) {
   if (!alt) return true;
   std::vector<POSITION> offen{feld};
   GibFeld(feld).objekt = nullptr;
+  VermerkeAenderung(feld);
   while (!offen.empty()) {
     const POSITION p = offen.back();
     offen.pop_back();
@@ -99,6 +103,7 @@ bool KARTE::SetzeObjekt(POSITION feld, BASISOBJEKT* objekt, POSITION groesse) {
       const POSITION n = p + d;
       if (IstGueltig(n) && GibFeld(n).objekt == alt) {
         GibFeld(n).objekt = nullptr;
+        VermerkeAenderung(n);
         offen.push_back(n);
       }
     }

@@ -16,7 +16,8 @@ class BASISOBJEKT;
 extern bool kartegeaendert;
 // Raised by every change of a field that a path search reads (its land, road and shore
 // marks, its island, the object on it) and by every new map: a result kept from a search
-// holds while it is unchanged.
+// holds while it is unchanged, or while the chronicle (kartenchronik.h) names no changed
+// field in the region the search reads.
 extern uint64_t kartenstand;
 
 // True while a saved game is being loaded (the loading flag of the save store).
@@ -63,7 +64,8 @@ class KARTE {
   // The field is held for a building that the object on the field above makes at its
   // first tick (the lower lift under a newly placed upper one).
   bool IstVorgemerkt(POSITION feld) const;
-  // Makes one change mark for the field's island. With an object: puts it on every
+  // Makes one change mark for the field's island and enters each field whose object it
+  // sets or clears in the chronicle (kartenchronik.h). With an object: puts it on every
   // field of its footprint (the building's size (w, h), ranges as in IstFrei); refuses
   // (false, one log line, nothing changed) when a field of the footprint lies outside the
   // map or already carries another object. With none: clears the object standing on the

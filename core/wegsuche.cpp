@@ -6,10 +6,17 @@
 #include "core/aufwand.h"
 #include "core/globale.h"
 #include "core/karte.h"
+#include "core/kartenchronik.h"
 
 namespace {
 
-int32_t suchnummer = 0;  // raised at the start of every search and flood
+// The number of the latest search or flood, the mark it leaves on the fields it sees
+// (FELD::suchmarke): 1 to 2^32 - 1 (as bits), never 0, the mark of a field no search has
+// reached. Past the last it starts at 1 again on a map whose marks are all cleared.
+uint32_t suchnummer = 0;
+// Searches and floods begun, never wrapping: a flood whose marks are the latest is the
+// one begun last.
+uint64_t suchen = 0;
 
 // For each field (by Feldindex) the steps from its start at which the latest flood reached
 // it; an entry counts only where the field's mark is that flood's.
@@ -20,8 +27,17 @@ size_t Feldindex(POSITION p) {
 }
 
 int32_t NeueSuchnummer() {
-  suchnummer = static_cast<int32_t>(static_cast<uint32_t>(suchnummer) + 1u);
-  return suchnummer;
+  ++suchen;
+  if (suchnummer == UINT32_MAX) {
+    // A number given again would take the fields that an old search marked with it for
+    // seen: once in 2^32 searches every mark goes.
+    if (karte != nullptr)
+      for (int32_t z = 0; z < karte->anzahlEbenen; ++z)
+        for (int32_t y = 0; y < karte->hoehe; ++y)
+          for (int32_t x = 0; x < karte->breite; ++x) karte->GibFeld(x, y, z).suchmarke = 0;
+    suchnummer = 0;
+  }
+  return static_cast<int32_t>(++suchnummer);
 }
 
 bool Erlaubt(WEGREGEL regel, const FELD& f) {
@@ -91,6 +107,8 @@ std::list<WEGBAUM*>& Genutzte() {
 
 }  // namespace
 
+void SetzeSuchnummer(uint32_t nummer) { suchnummer = nummer; }
+
 bool IstStrasseFrei(POSITION p) { return Erlaubt(WEGREGEL::STRASSE, karte->GibFeld(p)); }
 bool IstLandFrei(POSITION p) { return Erlaubt(WEGREGEL::LAND, karte->GibFeld(p)); }
 bool IstPassierbar(POSITION) { return true; }
@@ -149,6 +167,7 @@ WEGFLUT::WEGFLUT(POSITION start_, WEGREGEL regel_, int32_t maxSchritte_)
 
 void WEGFLUT::Beginne() {
   nummer = NeueSuchnummer();
+  begonnen = suchen;
   flutweiten.resize(static_cast<size_t>(karte->breite) * karte->hoehe * karte->anzahlEbenen);
   runde = 0;
   knoten.assign(1, start);  // not marked: FindeWeg sees its start only from a neighbour
@@ -160,7 +179,7 @@ bool WEGFLUT::Erreicht(POSITION ziel) {
   // Paths between layers are not a flood's: asked, it searches.
   if (regel == WEGREGEL::ALLES) return !FindeWeg(start, ziel, regel, maxSchritte).empty();
   if (!karte->IstGueltig(ziel)) return false;
-  if (nummer == 0 || nummer != suchnummer) Beginne();
+  if (begonnen == 0 || begonnen != suchen) Beginne();
   const FELD& zielfeld = karte->GibFeld(ziel);
   // The rounds of FindeWeg, without its goal test.
   while (zielfeld.suchmarke != nummer && runde < maxSchritte && anfang < ende) {
@@ -218,6 +237,9 @@ void WEGBAUM::Behalte() {
 
 void WEGBAUM::Pruefe(POSITION start_) {
   Behalte();
+  if (gueltig && start == start_ && stand != kartenstand && !WirdGeladen() &&
+      !GeaendertImUmkreis(stand, start, maxSchritte - 1))
+    stand = kartenstand;
   if (gueltig && stand == kartenstand && start == start_) return;
   start = start_;
   stand = kartenstand;

@@ -57,11 +57,16 @@ class WEGFLUT {
   const POSITION start;
   const WEGREGEL regel;
   const int32_t maxSchritte;
-  int32_t nummer = 0;  // the search whose marks are the flood's; 0 = not begun
+  int32_t nummer = 0;     // the search number whose marks are the flood's
+  uint64_t begonnen = 0;  // the count of searches begun when it began; 0 = not begun
   int32_t runde = 0;   // rounds grown
   std::vector<POSITION> knoten;  // the frontiers of all rounds grown, one after the other
   size_t anfang = 0, ende = 0;   // the frontier of the next round
 };
+
+// For the tests: the number of the latest search, so that the next ones come to the wrap
+// of the numbers (after 2^32 - 1 every mark of the map is cleared and they start at 1).
+void SetzeSuchnummer(uint32_t nummer);
 
 // For the tests: while `an` is set, every answer a WEGBAUM gives, every answer a building
 // keeps from one (GEBAUDE::ErreichtHauptquartier) and every search for a target a
@@ -83,14 +88,20 @@ void PruefeErreichtantwort(bool antwort, POSITION von, POSITION nach, WEGREGEL r
 constexpr size_t BAEUME_MAX = 256;  // at most 256 x 11,401 fields of 8 bytes, about 23 MB
 
 // The whole flood of FindeWeg from one start under the road or land rule, kept with the
-// search's tree until the map changes (kartenstand): it answers every search from that
-// start and every search to it (both rules test the fields between the ends only, so a
-// path leads both ways), field for field as FindeWeg would, and costs one whole search
-// once per change of the map and then a lookup per question, failed or not. Kept by a
-// building that many others ask for their paths, the headquarters, so that a building out
-// of its reach costs a lookup, not a search, on every step. Its marks are a search's;
-// it is grown whole when asked after a change or for another start, and a tree grown
-// while a saved game is loaded is not kept past the question. At most BAEUME_MAX trees
+// search's tree while the map around its start is unchanged: it answers every search from
+// that start and every search to it (both rules test the fields between the ends only, so
+// a path leads both ways), field for field as FindeWeg would, and costs one whole search
+// once per change within its reach and then a lookup per question, failed or not. Kept by
+// a building that many others ask for their paths, the headquarters, so that a building
+// out of its reach costs a lookup, not a search, on every step. The tree reads the fields
+// its rounds walk on, all on the start's layer within maxSchritte - 1 steps (rows plus
+// columns) of it; the fields it reaches in its last round it only marks. So a change
+// elsewhere (another layer, or farther away) leaves it as it is: asked after changes, it
+// walks the chronicle's entries since it last looked (kartenchronik.h) and grows anew
+// only when one lies within its reach, or when the chronicle no longer reaches back so
+// far. Its marks are a search's; it is grown whole when asked for another start, and a
+// tree grown while a saved game is loaded is not kept past the question (nor is the
+// chronicle read then: the fields change without change marks). At most BAEUME_MAX trees
 // keep their fields at a time (a saved game may hold a headquarters on every islet): the
 // one used longest ago gives them up and grows anew when asked. Under ALLES every
 // question is a search of its own.
@@ -112,7 +123,8 @@ class WEGBAUM {
   bool ErreichtOhneProbe(POSITION start, POSITION ziel);
   WEG WegNachOhneProbe(POSITION start, POSITION ziel);
   WEG WegVonOhneProbe(POSITION start, POSITION feld);
-  // Grows the tree anew unless it is the start's and the map is unchanged since.
+  // Grows the tree anew unless it is the start's and the map within its reach is unchanged
+  // since.
   void Pruefe(POSITION start);
   // The entry of the field of that index: the steps at which the flood reached it and
   // the direction from the field it was reached from; false when it was not reached.
@@ -128,7 +140,7 @@ class WEGBAUM {
   bool gueltig = false;
   bool behalten = false;  // in the order of use
   std::list<WEGBAUM*>::iterator platz;
-  uint64_t stand = 0;  // kartenstand when grown
+  uint64_t stand = 0;  // kartenstand when grown or last found unchanged within its reach
   // One entry a reached field, sorted: field index << 16 | steps << 2 | direction.
   std::vector<uint64_t> eintraege;
 };

@@ -117,7 +117,11 @@ class GEBAUDE : public TICKOBJ {
   WEG& GibWegVomHauptquartier();
   // Whether a road path of the search leads between here and the headquarters, which
   // must be this building's (GibHauptquartier); both ways alike. A headquarters found out
-  // of reach stays so without a question while the map is unchanged.
+  // of reach stays so without a question while the map is unchanged. After a change the
+  // headquarters' tree is asked: it walks the chronicle's new entries once for all the
+  // buildings that ask it and keeps itself across changes beyond its reach, so the
+  // question costs a lookup (a walk of the chronicle for each building would cost the
+  // buildings times the changes).
   bool ErreichtHauptquartier(HAUPTQ* hq);
 
   // The type code whose row holds the class's figures.

@@ -3,6 +3,7 @@
 #include "core/aufwand.h"
 #include "core/globale.h"
 #include "core/karte.h"
+#include "core/kartenchronik.h"
 #include "core/objektliste.h"
 #include "economy/zalp.h"
 
@@ -50,8 +51,13 @@ void HOLZF::SendeArbeiter() {
 }
 
 BASISOBJEKT* HOLZF::SucheZiel(int32_t typ, WEG& weg) {
-  if (ohneZiel.typ == typ && ohneZiel.kartenstand == kartenstand &&
-      ohneZiel.zugaenge == objektliste->GibZugaenge(typ)) {
+  const bool gemerkt = ohneZiel.typ == typ && ohneZiel.zugaenge == objektliste->GibZugaenge(typ);
+  // The search reads the island of this field (its list of targets) and the fields its
+  // flood walks on, within WEGGRENZE - 1 steps of it: a change elsewhere keeps the answer.
+  if (gemerkt && ohneZiel.kartenstand != kartenstand && !WirdGeladen() &&
+      !GeaendertImUmkreis(ohneZiel.kartenstand, GibFeld(), WEGGRENZE - 1))
+    ohneZiel.kartenstand = kartenstand;
+  if (gemerkt && ohneZiel.kartenstand == kartenstand) {
     if (wegbaumprobe.an) {  // the tests check the answer kept against the search
       const AUFWAND vorher = aufwand;
       WEG probe;

@@ -15,9 +15,10 @@ class HOLZF : public PRODGEB {
   void SendeArbeiter();
   // The nearest object of the type on the island that a path over land reaches (of equally
   // near ones the first in list order), and that path; none when no one is reachable.
-  // Found none, it answers none without a search until the map changes or an object of the
-  // type comes to an island (trees and rocks stand on no field, and play makes none: a
-  // woodcutter beyond its trees' reach asks at every step).
+  // Found none, it answers none without a search until the map within its search's reach
+  // changes (kartenchronik.h) or an object of the type comes to an island (trees and rocks
+  // stand on no field, and play makes none: a woodcutter beyond its trees' reach asks at
+  // every step).
   BASISOBJEKT* SucheZiel(int32_t typ, WEG& weg);
 
  protected:
@@ -28,8 +29,9 @@ class HOLZF : public PRODGEB {
   const int32_t auftrag;   // their job kind
   const int32_t ware;      // what the building delivers
   const int32_t behalte;   // how much of it stays at home
-  // The search that found no target: its type, the map's state and the type's arrivals
-  // then (typ -1: none kept). Not saved.
+  // The search that found no target: its type, the map's state then (or when the
+  // chronicle last showed its reach unchanged) and the type's arrivals then (typ -1: none
+  // kept). Not saved.
   struct {
     int32_t typ = -1;
     uint64_t kartenstand = 0;

@@ -19,6 +19,7 @@
 #include "core/karte.h"
 #include "core/objektliste.h"
 #include "core/objekttyp.h"
+#include "economy/aufzug.h"
 #include "economy/bahnhof.h"
 #include "economy/gebaeude.h"
 #include "economy/hauptq.h"
@@ -555,6 +556,59 @@ TEST_F(Grenzfaelle, HolzfaellerVorFernenBaeumenSuchenEinmal) {
   EXPECT_GT(erster, grenze);  // every woodcutter looked once
   EXPECT_LE(danach, grenze);
   EXPECT_EQ(ZaehleTyp(TYP_ZALP), 0);  // none was sent
+}
+
+// Upper lifts out of their headquarters' reach, every good exported: at its first tick each
+// lays its lower lift and the road under it on layer 0, a change of the map, and then asks
+// the headquarters' road tree on layer 1 for a path to fetch each good along. A change on
+// another layer, or beyond the tree's reach, leaves the tree as it is: the frame of their
+// first tick walks the chronicle's few entries since the lift before, not the tree (16,491
+// steps of work at 150 lifts, 33,141 at 600). The old tree grew anew at every lift's
+// question: 1,646,700 steps in that frame at 150 lifts (36 times the bound), 6,586,800 at
+// 600.
+TEST_F(Grenzfaelle, AufzuegeAusserReichweiteLassenDenBaumDesHauptquartiers) {
+  const int32_t groessen[] = {150, 600};
+  uint64_t hoechste[2] = {};
+  for (int32_t i = 0; i < 2; ++i) {
+    const FALL f{GRENZFALL::AUFZUEGE_AUSSER_REICHWEITE, groessen[i]};
+    SCOPED_TRACE(Name(f));
+    ASSERT_FALSE(WirdAbgelehnt(f.fall, f.n));
+    SchreibeUndStarte(f);
+    ASSERT_TRUE(Ladefehlerzeilen().empty()) << Ladefehlerzeilen().front();
+    ASSERT_EQ(ZaehleTyp(TYP_AUFZUG), f.n);
+    ASSERT_EQ(ZaehleTyp(TYP_HAUPTQ), 1);
+    HAUPTQ* hq = nullptr;
+    for (BASISOBJEKT* o : objektliste->GibSortierteListe(1)) {
+      if (o->GibTyp() == TYP_HAUPTQ) hq = static_cast<HAUPTQ*>(o);
+      if (o->GibTyp() != TYP_AUFZUG) continue;
+      auto* aufzug = static_cast<AUFZUG*>(o);
+      EXPECT_TRUE(aufzug->oben);
+      EXPECT_TRUE(aufzug->partner.IstLeer());
+      for (int32_t w = 1; w < WARENANZAHL; ++w) EXPECT_EQ(aufzug->GibModus(w), MODUS_IMMER_EXPORT) << w;
+    }
+    ASSERT_NE(hq, nullptr);
+    const WARENMENGE vorrat = hq->lager;
+    const uint64_t grenze = GRUNDAUFWAND + AUFWAND_JE_OBJEKT * objektliste->GibAnzahl();
+    const int32_t takt = GibTypdaten(TYP_AUFZUG).takt;
+    const int32_t anfang = objektliste->GibTaktzaehler();
+    for (int32_t durchlauf = 0; objektliste->GibTaktzaehler() - anfang <= 2 * takt; ++durchlauf) {
+      ASSERT_LT(durchlauf, 8 * takt) << "die Welt steht";
+      const uint64_t vorher = aufwand.Summe();
+      Laufe(1, 33);
+      hoechste[i] = std::max(hoechste[i], aufwand.Summe() - vorher);
+    }
+    // Every lower lift was laid, and none reached the headquarters.
+    EXPECT_EQ(ZaehleTyp(TYP_AUFZUG), 2 * f.n);
+    EXPECT_EQ(ZaehleTyp(TYP_ZALP), 0);
+    EXPECT_TRUE(hq->lager == vorrat);
+    for (BASISOBJEKT* o : objektliste->GibSortierteListe(0)) {
+      if (o->GibTyp() != TYP_AUFZUG) continue;
+      EXPECT_TRUE(karte->GibFeld(o->GibFeld()).IstStrasse());
+      EXPECT_TRUE(FindeWeg(hq->GibFeld(), o->GibFeld() + POSITION(0, 0, 1), WEGREGEL::STRASSE, WEGGRENZE).empty());
+    }
+    EXPECT_LE(hoechste[i], grenze) << objektliste->GibAnzahl() << " Objekte";
+  }
+  EXPECT_LE(hoechste[1], 6 * hoechste[0]) << hoechste[0] << " / " << hoechste[1];
 }
 
 }  // namespace

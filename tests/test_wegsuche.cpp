@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -7,6 +9,7 @@
 
 #include "core/aufwand.h"
 #include "core/karte.h"
+#include "core/kartenchronik.h"
 #include "core/wegsuche.h"
 #include "hilfe/welt.h"
 #include "platform/zufall.h"
@@ -426,26 +429,29 @@ TEST_F(WegsucheTest, FlutWaechstNurSoWeitWieGefragt) {
 
 // The tree kept from one flood answers every search from its start and to it, field for
 // field, through changes of the map between the questions (each with its change mark, as
-// play makes them): a field that becomes passable, one that is blocked, a building that
-// goes, land that grows, and a question from another start.
+// play makes them, one to three at a time): a field that becomes passable, one that is
+// blocked, a building that goes, land that grows, and a question from another start. The
+// changes fall near the start (within its steps), anywhere on the layer, or on the layer
+// above; the tree grows anew only for those within its reach.
 TEST_F(WegsucheTest, BaumGleichtDerSucheUeberAenderungenHinweg) {
   SetzeZufall(91);
   const char zeichen[] = "..##==oO";
-  int erreicht = 0, verfehlt = 0, umgeschlagen = 0;
+  int erreicht = 0, verfehlt = 0, umgeschlagen = 0, nah = 0, fern = 0;
   for (int runde = 0; runde < 120; ++runde) {
-    const int breite = 3 + Zufall() % 12, hoehe = 3 + Zufall() % 12;
-    std::vector<std::string> zeilen(hoehe, std::string(breite, '.'));
-    for (auto& z : zeilen)
-      for (char& c : z) c = zeichen[Zufall() % 8];
-    BaueTestwelt(zeilen);
+    const int breite = 3 + Zufall() % 20, hoehe = 3 + Zufall() % 20;
+    std::vector<std::vector<std::string>> ebenen(2, std::vector<std::string>(hoehe, std::string(breite, '.')));
+    for (auto& ebene : ebenen)
+      for (auto& z : ebene)
+        for (char& c : z) c = zeichen[Zufall() % 8];
+    BaueTestebenen(ebenen);
     const WEGREGEL regel = runde % 10 == 9 ? WEGREGEL::ALLES
                            : Zufall() % 2    ? WEGREGEL::STRASSE
                                              : WEGREGEL::LAND;
-    const int32_t max = Zufall() % 4 == 0 ? Zufall() % 3 : Zufall() % 25;
+    const int32_t max = Zufall() % 4 == 0 ? Zufall() % 3 : Zufall() % 16;
     WEGBAUM baum(regel, max);
     POSITION start(Zufall() % breite, Zufall() % hoehe, 0);
     std::vector<bool> vorher(breite * hoehe, false);
-    for (int schritt = 0; schritt < 6; ++schritt) {
+    for (int schritt = 0; schritt < 8; ++schritt) {
       for (int y = -1; y <= hoehe; ++y)
         for (int x = -1; x <= breite; ++x) {
           const POSITION ziel(x, y, 0);
@@ -469,29 +475,43 @@ TEST_F(WegsucheTest, BaumGleichtDerSucheUeberAenderungenHinweg) {
           }
           (hin.empty() ? verfehlt : erreicht) += 1;
         }
-      // One change of the map, or now and then another start.
-      const POSITION p(Zufall() % breite, Zufall() % hoehe, 0);
-      FELD& f = karte->GibFeld(p);
-      switch (Zufall() % 5) {
-        case 0: f.flags |= FELD_LAND | FELD_STRASSE; f.objekt = nullptr; break;  // a road
-        case 1: f.objekt = f.IstLand() ? Platzhalterobjekt() : nullptr; break;  // a building
-        case 2: f.objekt = nullptr; break;                                       // demolished
-        case 3: f.flags |= FELD_LAND; break;                                     // a shore
-        default: start = POSITION(Zufall() % breite, Zufall() % hoehe, 0); continue;
+      // Changes of the map, or now and then another start.
+      for (int aenderung = 1 + Zufall() % 3; aenderung > 0; --aenderung) {
+        POSITION p(Zufall() % breite, Zufall() % hoehe, Zufall() % 6 == 0 ? 1 : 0);
+        if (p.z == 0 && Zufall() % 2) {  // near the start
+          const int32_t weite = max + 1;
+          p.x = std::clamp<int32_t>(start.x + static_cast<int32_t>(Zufall() % (2 * weite + 1)) - weite, 0, breite - 1);
+          p.y = std::clamp<int32_t>(start.y + static_cast<int32_t>(Zufall() % (2 * weite + 1)) - weite, 0, hoehe - 1);
+        }
+        FELD& f = karte->GibFeld(p);
+        switch (Zufall() % 5) {
+          case 0: f.flags |= FELD_LAND | FELD_STRASSE; f.objekt = nullptr; break;  // a road
+          case 1: f.objekt = f.IstLand() ? Platzhalterobjekt() : nullptr; break;  // a building
+          case 2: f.objekt = nullptr; break;                                       // demolished
+          case 3: f.flags |= FELD_LAND; break;                                     // a shore
+          default: start = POSITION(Zufall() % breite, Zufall() % hoehe, 0); continue;
+        }
+        f.MeldeAenderung();
+        (p.z == start.z && std::abs(p.x - start.x) + std::abs(p.y - start.y) < max ? nah : fern) += 1;
       }
-      f.MeldeAenderung();
     }
   }
-  // Both answers are common, and the changes turn answers both ways.
+  // Both answers are common, the changes turn answers both ways, and many fall beyond
+  // the tree's reach as well as within it.
   EXPECT_GT(erreicht, 5000);
   EXPECT_GT(verfehlt, 5000);
   EXPECT_GT(umgeschlagen, 100);
+  EXPECT_GT(nah, 300);
+  EXPECT_GT(fern, 300);
 }
 
-// The tree floods once per change of the map, whoever asks: every question after that,
-// failed or not, is a lookup and the steps of its path.
-TEST_F(WegsucheTest, BaumFlutetEinmalJeAenderung) {
-  BaueTestwelt({std::string(30, '='), std::string(30, '='), std::string(30, '=')});
+// The tree floods once per change within its reach, whoever asks: every question after
+// that, failed or not, is a lookup and the steps of its path. Its rounds walk the fields up
+// to one step short of its limit: a change there floods it anew, one on the last round's
+// fields (which it only marks), farther away or on another layer does not.
+TEST_F(WegsucheTest, BaumFlutetEinmalJeAenderungInSeinerReichweite) {
+  BaueTestebenen({{std::string(30, '='), std::string(30, '='), std::string(30, '=')},
+                  {std::string(30, '='), std::string(30, '='), std::string(30, '=')}});
   WEGBAUM baum(WEGREGEL::STRASSE, 10);
   const POSITION start(0, 1, 0), fern(29, 1, 0), nah(5, 1, 0);
   uint64_t vorher = aufwand.wegfelder;
@@ -506,12 +526,76 @@ TEST_F(WegsucheTest, BaumFlutetEinmalJeAenderung) {
   EXPECT_EQ(aufwand.wegfelder - vorher, 0u);
   EXPECT_EQ(baum.WegVon(start, nah).size(), 6u);
   EXPECT_EQ(aufwand.wegfelder - vorher, 5u);
-  // A change anywhere: one flood again.
-  karte->GibFeld(20, 0, 0).MeldeAenderung();
+  const struct {
+    POSITION feld;
+    bool flutet;
+  } faelle[] = {
+      {POSITION(20, 0, 0), false},  // 21 steps away
+      {POSITION(0, 1, 1), false},   // on the start's field, a layer up
+      {POSITION(9, 0, 0), false},   // 10 steps: reached in the last round, not walked
+      {POSITION(10, 1, 0), false},  // the same
+      {POSITION(8, 0, 0), true},    // 9 steps: walked
+      {POSITION(0, 1, 0), true},    // the start's own field
+  };
+  for (const auto& [feld, flutet] : faelle) {
+    SCOPED_TRACE(::testing::Message() << feld.x << "," << feld.y << "," << feld.z);
+    karte->GibFeld(feld).MeldeAenderung();
+    vorher = aufwand.wegfelder;
+    EXPECT_EQ(baum.WegNach(start, nah).size(), 6u);
+    EXPECT_FALSE(baum.Erreicht(start, fern));
+    EXPECT_EQ(aufwand.wegfelder - vorher, (flutet ? flut : 0) + 5);
+  }
+  // Several changes far off and then one near: one flood.
+  for (int i = 0; i < 50; ++i) karte->GibFeld(POSITION(29, i % 3, i % 2)).MeldeAenderung();
+  karte->GibFeld(POSITION(3, 2, 0)).MeldeAenderung();
+  for (int i = 0; i < 50; ++i) karte->GibFeld(POSITION(29, i % 3, i % 2)).MeldeAenderung();
   vorher = aufwand.wegfelder;
-  EXPECT_EQ(baum.WegNach(start, nah).size(), 6u);
   EXPECT_FALSE(baum.Erreicht(start, fern));
-  EXPECT_EQ(aufwand.wegfelder - vorher, flut + 5);
+  EXPECT_FALSE(baum.Erreicht(start, fern));
+  EXPECT_EQ(aufwand.wegfelder - vorher, flut);
+}
+
+// A building changes every field of its footprint, with one change mark on the field it is
+// set at or cleared from: a tree sees its fields within reach though that field lies
+// beyond.
+TEST_F(WegsucheTest, BaumSiehtJedesFeldEinerGrundflaeche) {
+  BaueTestwelt({std::string(20, '='), std::string(20, '=')});
+  WEGBAUM baum(WEGREGEL::STRASSE, 10);
+  const POSITION start(0, 0, 0), ziel(10, 0, 0);
+  ASSERT_TRUE(baum.Erreicht(start, ziel));
+  // Set at (14, 0) reaching back over (11..13, 0) and two rows: the way along both is cut.
+  ASSERT_TRUE(karte->SetzeObjekt(POSITION(12, 0, 0), Platzhalterobjekt(), POSITION(-4, 2, 0)));
+  EXPECT_FALSE(baum.Erreicht(start, ziel));
+  EXPECT_EQ(baum.WegVon(start, POSITION(9, 1, 0)).size(), 0u);
+  // Cleared from its far field (11, 1), 12 steps away: the way is open again.
+  ASSERT_TRUE(karte->SetzeObjekt(POSITION(11, 1, 0), nullptr));
+  EXPECT_TRUE(baum.Erreicht(start, ziel));
+  EXPECT_EQ(baum.WegNach(start, ziel).size(), 11u);
+}
+
+// The chronicle keeps KARTENCHRONIK_MAX changes: a tree asked after more than it holds
+// grows anew, and so does one asked on a new map; each answers as the search does.
+TEST_F(WegsucheTest, BaumWaechstNeuWoDieChronikNichtZurueckreicht) {
+  BaueTestwelt({std::string(40, '='), std::string(40, '=')});
+  WEGBAUM baum(WEGREGEL::STRASSE, 10);
+  const POSITION start(0, 0, 0), ziel(9, 1, 0);
+  ASSERT_TRUE(baum.Erreicht(start, ziel));
+  for (size_t i = 0; i < KARTENCHRONIK_MAX / 2; ++i) karte->GibFeld(39, 1, 0).MeldeAenderung();
+  uint64_t vorher = aufwand.wegfelder;
+  EXPECT_TRUE(baum.Erreicht(start, ziel));
+  EXPECT_EQ(aufwand.wegfelder, vorher);  // the chronicle reached back
+  for (size_t i = 0; i <= KARTENCHRONIK_MAX; ++i) karte->GibFeld(39, 1, 0).MeldeAenderung();
+  karte->GibFeld(5, 0, 0).flags = 0;  // unmarked: only a tree grown anew sees it
+  vorher = aufwand.wegfelder;
+  EXPECT_FALSE(baum.Erreicht(start, POSITION(9, 0, 0)));
+  EXPECT_GT(aufwand.wegfelder, vorher);
+  karte->GibFeld(5, 0, 0).MeldeAenderung();
+  EXPECT_EQ(baum.WegNach(start, ziel).size(), 11u);
+  // A new map of the same rows, the way cut without a change mark.
+  BaueTestwelt({std::string(40, '='), "======." + std::string(33, '=')});
+  karte->GibFeld(5, 0, 0).flags = 0;
+  EXPECT_FALSE(baum.Erreicht(start, ziel));
+  EXPECT_FALSE(baum.Erreicht(start, POSITION(9, 0, 0)));
 }
 
 // The probe every test runs with finds an answer of a tree that the map has left behind:
@@ -551,4 +635,48 @@ TEST_F(WegsucheTest, UeberDerGrenzeFlutetDerAeltesteBaumNeu) {
   EXPECT_EQ(baeume[0]->WegNach(POSITION(0, 0, 0), POSITION(20, 1, 0)).size(), 22u);
   EXPECT_GT(aufwand.wegfelder - vorher, 40u);  // flooded anew
   EXPECT_FALSE(baeume[0]->Erreicht(POSITION(0, 0, 0), POSITION(39, 1, 0)));
+}
+
+// The search numbers wrap after 2^32 - 1 searches: every mark of the map is cleared then
+// and the numbers begin at 1 again, for 0 is the mark of a field no search has reached.
+// A search, a flood and a tree begun at the wrap find their paths on a new map, a search
+// after it walks over fields that a search before it marked with the same number, and a
+// flood begun before it under the number the search after it gets begins anew.
+TEST_F(WegsucheTest, SuchnummernLaufenUeber) {
+  const std::vector<std::string> reihe{std::string(30, '=')};
+  const POSITION s(0, 0, 0), z(20, 0, 0), fern(29, 0, 0), draussen(-1, 0, 0);
+  BaueTestwelt(reihe);
+  SetzeSuchnummer(UINT32_MAX);
+  EXPECT_EQ(FindeWeg(s, z, WEGREGEL::STRASSE, 30).size(), 21u);
+
+  BaueTestwelt(reihe);
+  SetzeSuchnummer(UINT32_MAX);
+  WEGFLUT flut(s, WEGREGEL::STRASSE, 10);
+  EXPECT_FALSE(flut.Erreicht(fern));
+  EXPECT_TRUE(flut.Erreicht(POSITION(10, 0, 0)));
+  EXPECT_EQ(flut.WegVon(POSITION(10, 0, 0)).size(), 11u);
+
+  BaueTestwelt(reihe);
+  SetzeSuchnummer(UINT32_MAX);
+  WEGBAUM baum(WEGREGEL::STRASSE, 30);
+  EXPECT_TRUE(baum.Erreicht(s, z));
+  EXPECT_EQ(baum.WegNach(s, z).size(), 21u);
+
+  // The row marked by search 1; the two after the wrap get 1 and 2.
+  BaueTestwelt(reihe);
+  SetzeSuchnummer(0);
+  ASSERT_TRUE(FindeWeg(s, draussen, WEGREGEL::STRASSE, 75).empty());
+  SetzeSuchnummer(UINT32_MAX);
+  EXPECT_EQ(FindeWeg(s, POSITION(2, 0, 0), WEGREGEL::STRASSE, 75).size(), 3u);
+  EXPECT_EQ(FindeWeg(s, z, WEGREGEL::STRASSE, 75).size(), 21u);
+
+  // A flood under number 1, the row marked by the search after the wrap under 1 as well.
+  BaueTestwelt(reihe);
+  SetzeSuchnummer(0);
+  WEGFLUT alte(s, WEGREGEL::STRASSE, 5);
+  EXPECT_TRUE(alte.Erreicht(POSITION(2, 0, 0)));
+  SetzeSuchnummer(UINT32_MAX);
+  ASSERT_TRUE(FindeWeg(fern, draussen, WEGREGEL::STRASSE, 75).empty());
+  EXPECT_FALSE(alte.Erreicht(z));
+  EXPECT_TRUE(alte.Erreicht(POSITION(5, 0, 0)));
 }

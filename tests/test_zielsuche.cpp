@@ -587,3 +587,39 @@ TEST_F(ZielsucheTest, HolzfaellerOhneErreichbarenBaumSuchtNichtJedenSchritt) {
   EXPECT_EQ(VorbildSucheZiel(h, TYP_BAUM, vorbild), ziel);
   EXPECT_EQ(static_cast<const std::deque<POSITION>&>(weg), static_cast<const std::deque<POSITION>&>(vorbild));
 }
+
+// The woodcutter's answer of none reads the land its search floods, up to WEGGRENZE - 1
+// steps from its field: a change of the map beyond that keeps it at no cost, one within
+// it has it search again.
+TEST_F(ZielsucheTest, HolzfaellerOhneZielBehaeltDieAntwortBeiFernenAenderungen) {
+  // The trees of the test before behind the wall, and land to column 99.
+  std::vector<std::string> zeilen(3, "#####o" + std::string(94, '#'));
+  Baue(zeilen);
+  auto* h = dynamic_cast<HOLZF*>(Markiere(TYP_HOLZF, POSITION(1, 1, 0)));
+  ASSERT_NE(h, nullptr);
+  for (int32_t i = 0; i < 100; ++i) ASSERT_NE(Neu(TYP_BAUM, 8 + (i % 4) + 0.25, (i / 4) % 3 + 0.5), nullptr);
+  const auto Kosten = [] { return aufwand.wegfelder + aufwand.listenschritte; };
+  WEG weg;
+  EXPECT_EQ(h->SucheZiel(TYP_BAUM, weg), nullptr);
+  const struct {
+    POSITION feld;
+    bool sucht;
+  } faelle[] = {
+      {POSITION(76, 1, 0), false},  // WEGGRENZE steps: reached by the flood's last round only
+      {POSITION(99, 2, 0), false},
+      {POSITION(75, 1, 0), true},   // walked on
+      {POSITION(1, 1, 0), true},    // its own field
+  };
+  for (const auto& [feld, sucht] : faelle) {
+    SCOPED_TRACE(::testing::Message() << feld.x << "," << feld.y);
+    FELD& f = karte->GibFeld(feld);
+    f.MeldeAenderung();
+    f.flags ^= FELD_STRASSE;  // its neighbours keep their forms and their change marks
+    const uint64_t vorher = aufwand.wegfelder;
+    EXPECT_EQ(h->SucheZiel(TYP_BAUM, weg), nullptr);
+    EXPECT_EQ(aufwand.wegfelder > vorher, sucht);
+    const uint64_t danach = Kosten();
+    EXPECT_EQ(h->SucheZiel(TYP_BAUM, weg), nullptr);
+    EXPECT_EQ(Kosten(), danach);
+  }
+}

@@ -14,6 +14,7 @@
 #include "core/objektfabrik.h"
 #include "core/objektliste.h"
 #include "core/wegsuche.h"
+#include "economy/aufzug.h"
 #include "economy/bahnhof.h"
 #include "economy/back.h"
 #include "economy/baum.h"
@@ -86,6 +87,10 @@ const std::vector<GRENZFALLDATEN> FAELLE = {
     // As many as the two columns hold.
     {GRENZFALL::HOLZFAELLER_VOR_BAEUMEN, "holzfaeller_vor_baeumen",
      "Holzf\xE4ller vor 10000 B\xE4umen au\xDF" "er Reichweite", 600, 1, 2 * SEITE, ""},
+
+    // As many as the area holds beyond the headquarters' reach; the report measured 2,000.
+    {GRENZFALL::AUFZUEGE_AUSSER_REICHWEITE, "aufzuege_ausser_reichweite",
+     "obere Aufz\xFCge au\xDF" "er Reichweite, jede Ware exportiert", 2000, 1, GROESSTE, ""},
 };
 
 // ---- the template world ----
@@ -825,6 +830,28 @@ bool Strategiekarte(SPIELTEILE& t, GRENZFALL fall, int32_t n, std::string& fehle
   return true;
 }
 
+// ---- lifts out of the headquarters' reach ----
+
+// Layer 0 land, layer 1 the road area with the finished headquarters at its middle and the
+// template upper lift at the first place, layer 2 sky; the lifts export every good.
+bool AufzuegeAusserReichweite(SPIELTEILE& t, int32_t n, std::string& fehler) {
+  const POSITION oben(0, 0, 1);
+  std::vector<POSITION> plaetze = PlaetzeAusserReichweite(n, 3, GibTypdaten(TYP_AUFZUG).groesse.x);
+  for (POSITION& p : plaetze) p += oben;
+  if (static_cast<int32_t>(plaetze.size()) < n)
+    return fehler = std::to_string(n) + " Aufz\xFCge: Platz f\xFCr " + std::to_string(plaetze.size()), false;
+  objektliste->Leere();
+  objektliste->SetzeEbenen(KARTENEBENEN);
+  BaueTestebenen({Land(SEITE, SEITE), std::vector<std::string>(SEITE, std::string(SEITE, '=')),
+                  std::vector<std::string>(SEITE, std::string(SEITE, '.'))});
+  auto* hq = dynamic_cast<HAUPTQ*>(objektliste->Erzeuge(TYP_HAUPTQ, HQ_MITTE, HQ_MITTE, 1, PLATZIERUNG::MARKIEREN));
+  auto* aufzug = dynamic_cast<AUFZUG*>(
+      objektliste->Erzeuge(TYP_AUFZUG, plaetze[0].x, plaetze[0].y, 1, PLATZIERUNG::MARKIEREN));
+  if (!hq || !hq->fertig || !aufzug || !aufzug->oben) return fehler = "kein Hauptquartier oder Aufzug", false;
+  for (int32_t ware = 1; ware < WARENANZAHL; ++ware) aufzug->SetzeModus(ware, MODUS_IMMER_EXPORT, false);
+  return VervielfaeltigeAufPlaetze(t, TYP_AUFZUG, plaetze, fehler);
+}
+
 }  // namespace
 
 const std::vector<GRENZFALLDATEN>& Grenzfaelle() { return FAELLE; }
@@ -879,6 +906,8 @@ bool SchreibeGrenzfall(const std::string& ordner, const std::string& name, GRENZ
     case GRENZFALL::SAEGEWERKE_AUSSER_REICHWEITE: gut = SaegewerkeAusserReichweite(t, n, true, fehler); break;
     case GRENZFALL::SAEGEWERKE_OHNE_ARBEITER: gut = SaegewerkeAusserReichweite(t, n, false, fehler); break;
     case GRENZFALL::HOLZFAELLER_VOR_BAEUMEN: gut = Baeume(t, 10000, 0, fehler, n); break;
+
+    case GRENZFALL::AUFZUEGE_AUSSER_REICHWEITE: gut = AufzuegeAusserReichweite(t, n, fehler); break;
   }
   return gut && SchreibePaar(ordner, name, t, bild, fehler);
 }

@@ -78,6 +78,13 @@ enum class GRENZFALL {
   // and 10,000 trees as BAEUME places them, beyond their path search: each of their ticks
   // looks for a tree among all of them.
   HOLZFAELLER_VOR_BAEUMEN,
+
+  // The headquarters of BAHNHOEFE_AUSSER_REICHWEITE and its road area on layer 1, land
+  // under it on layer 0, and n upper lifts (three fields apart) out of its reach, none with
+  // its lower lift yet, every good exported (fetched from the headquarters): at its first
+  // tick each lays its lower lift and the road under it on layer 0, and then asks the
+  // headquarters for a path.
+  AUFZUEGE_AUSSER_REICHWEITE,
 };
 
 struct GRENZFALLDATEN {
