@@ -78,6 +78,17 @@ enum class GRENZFALL {
   // and 10,000 trees as BAEUME places them, beyond their path search: each of their ticks
   // looks for a tree among all of them.
   HOLZFAELLER_VOR_BAEUMEN,
+
+  // The first headquarters of a world at (1, 1) below a road row, and n carriers of its
+  // own on its field, sent with one Stein each along the row to a bakery: a road field of
+  // the path ahead is gone, and so is the road field beside the headquarters. At their
+  // first step they all quit (no road leads home either) and enter the headquarters.
+  TRAEGER_GESPERRT,
+  // A finished headquarters holding Stein at the middle of a road area as large as the
+  // largest map, n catapults around it on the rings of BAUSTELLE_UNTER_BAHNHOEFEN, and
+  // 10 n carriers of the headquarters on its field, walking Stein to a bakery: each
+  // catapult's tick asks whether one of them walks to it.
+  KATAPULTE_VOR_TRAEGERN,
 };
 
 struct GRENZFALLDATEN {
