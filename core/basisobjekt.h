@@ -161,6 +161,8 @@ class VERWEIS {
   bool IstLeer() const { return zeiger == nullptr; }
   // The pointer as it was taken, for comparisons only; never follow it.
   const T* GibAdresse() const { return zeiger; }
+  // The serial number of the object it was taken from, 0 for none.
+  uint64_t GibNummer() const { return nummer; }
   bool operator==(const VERWEIS& o) const { return zeiger == o.zeiger && nummer == o.nummer; }
   bool operator!=(const VERWEIS& o) const { return !(*this == o); }
 

@@ -25,15 +25,13 @@ POSITION GEBAUDE::GibGroesse() const { return GibTypdaten(klasse).groesse; }
 
 bool GEBAUDE::IstGeschuetzt() const { return false; }
 
-void GEBAUDE::Streiche(std::list<VERWEIS<ZALP>>& liste, const ZALP* zalp) {
-  StreicheVerweis(liste, zalp);
-}
+void GEBAUDE::Streiche(ZALPLISTE& liste, const ZALP* zalp) { liste.Streiche(zalp); }
 
 void GEBAUDE::NimmAuf(ZALP* zalp, bool behalten) {
   lager.Lege(zalp->ladung);
   zalp->ladung = WARENMENGE();
   if (behalten) return;
-  VergissVerweis(traegerUnterwegs, zalp, traegerLiegen);
+  traegerUnterwegs.Vergiss(zalp, traegerLiegen);
   if (zalp->auftrag == AUFTRAG_KEINER) lager.Lege(ZALP_WARE, 1);
   objektliste->Entferne(zalp);
 }
@@ -68,15 +66,7 @@ ZALP* GEBAUDE::SendeZalp(GEBAUDE* ziel, const WEG* weg) {
 
 void GEBAUDE::EntferneTraeger(ZALP* zalp) { Streiche(traegerUnterwegs, zalp); }
 
-bool GEBAUDE::HatTraegerNach(const GEBAUDE* ziel) const {
-  for (const VERWEIS<ZALP>& v : traegerUnterwegs) {
-    ++aufwand.listenschritte;
-    ZALP* traeger = v.Gib();
-    if (traeger != nullptr && traeger->ziel.GibAdresse() == ziel && traeger->ziel.IstLebendig())
-      return true;
-  }
-  return false;
-}
+bool GEBAUDE::HatTraegerNach(const GEBAUDE* ziel) const { return traegerUnterwegs.HatNach(ziel); }
 
 ZALP* GEBAUDE::BeliefereEinmal(GEBAUDE* ziel, GEBAUDE* sender, int32_t ware, int32_t menge,
                                const WEG& weg) {

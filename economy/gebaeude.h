@@ -13,6 +13,7 @@
 #include "core/basisobjekt.h"
 #include "core/ware.h"
 #include "core/wegsuche.h"
+#include "economy/zalpliste.h"
 
 class HAUPTQ;
 class ZALP;
@@ -102,7 +103,8 @@ class GEBAUDE : public TICKOBJ {
                                const WEG& weg);
   static ZALP* BeliefereEinmalMitSuche(GEBAUDE* ziel, GEBAUDE* sender, int32_t ware,
                                        int32_t menge, WEGFLUT* vomZiel = nullptr);
-  // Whether one of the carriers under way is walking to this target.
+  // Whether one of the carriers under way is walking to this target (a live building):
+  // carrying there, or walking home from there. A lookup (ZALPLISTE::HatNach).
   bool HatTraegerNach(const GEBAUDE* ziel) const;
 
   // The first headquarters of the island, finished or not; none when it has none.
@@ -131,16 +133,16 @@ class GEBAUDE : public TICKOBJ {
   WEG wegZumHauptquartier;              // not saved
   WEG wegVomHauptquartier;              // not saved
   WARENMENGE lager;                     // negative: owed (a headquarters being built)
-  std::list<VERWEIS<ZALP>> traegerUnterwegs;  // saved as ids
-  std::size_t traegerLiegen = 0;  // dead entries VergissVerweis left there; not saved
+  ZALPLISTE traegerUnterwegs;      // saved as ids
+  std::size_t traegerLiegen = 0;  // dead entries ZALPLISTE::Vergiss left there; not saved
   // The headquarters (its serial number) last found out of reach by road, and the map's
   // state (kartenstand) then; not saved.
   uint64_t fernesHauptquartier = 0;
   uint64_t fernSeit = 0;
 
  protected:
-  // Removes the first entry of the settler from a list; dead entries go as well.
-  static void Streiche(std::list<VERWEIS<ZALP>>& liste, const ZALP* zalp);
+  // Removes the first live entry of the settler from a list (ZALPLISTE::Streiche).
+  static void Streiche(ZALPLISTE& liste, const ZALP* zalp);
   // Makes a settler at this building's place and gives it the job.
   ZALP* ErzeugeZalp();
 };

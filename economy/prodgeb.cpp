@@ -39,7 +39,7 @@ const std::vector<int32_t>& Lieferanten(int32_t ware) {
   return keine;
 }
 
-int32_t Lebende(const std::list<VERWEIS<ZALP>>& liste) {
+int32_t Lebende(const ZALPLISTE& liste) {
   aufwand.listenschritte += liste.size();
   int32_t n = 0;
   for (const VERWEIS<ZALP>& v : liste) n += v.IstLebendig() ? 1 : 0;
@@ -132,15 +132,15 @@ void PRODGEB::NimmAuf(ZALP* zalp, bool behalten) {
     case AUFTRAG_KEINER:
     case AUFTRAG_TRAGEN:
       heim(traegerDaheim);
-      VergissVerweis(traegerUnterwegs, zalp, traegerLiegen);
+      traegerUnterwegs.Vergiss(zalp, traegerLiegen);
       break;
     case AUFTRAG_ARBEITEN:
-      VergissVerweis(angefordert, zalp, angefordertLiegen);
+      angefordert.Vergiss(zalp, angefordertLiegen);
       heim(FehlenArbeiter() ? arbeiterDaheim : traegerDaheim);
       break;
     default:
       heim(arbeiterDaheim);
-      VergissVerweis(arbeiterWeg, zalp, arbeiterLiegen);
+      arbeiterWeg.Vergiss(zalp, arbeiterLiegen);
       break;
   }
   // The entries the lists kept die here.

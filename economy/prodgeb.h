@@ -71,9 +71,9 @@ class PRODGEB : public GEBAUDE {
   bool arbeitet = false;        // a cycle runs (and holds its power)
   int32_t traegerDaheim = 0;
   int32_t arbeiterDaheim = 0;
-  std::list<VERWEIS<ZALP>> arbeiterWeg;   // saved as ids
-  std::list<VERWEIS<ZALP>> angefordert;   // saved as ids
-  // Dead entries VergissVerweis left in the two lists; not saved.
+  ZALPLISTE arbeiterWeg;   // saved as ids
+  ZALPLISTE angefordert;   // saved as ids
+  // Dead entries ZALPLISTE::Vergiss left in the two lists; not saved.
   std::size_t arbeiterLiegen = 0;
   std::size_t angefordertLiegen = 0;
 

@@ -168,4 +168,9 @@ void SAEGE::Lade(const OBJEKTSATZ& s, LISTENLESER& l) { SaegewerkSatz().Lies(*th
 
 void ZALP::Speichere(OBJEKTSATZ& s, LISTENSCHREIBER& l) { ZalpSatz().Schreibe(*this, s, l); }
 void ZALP::Lade(const OBJEKTSATZ& s, LISTENLESER& l) { ZalpSatz().Lies(*this, s, l); }
-void ZALP::Verknuepfe() { ZalpSatz().Verknuepfe(*this); }
+// The target the table sets is counted by the list holding the settler's own entry, when
+// that list was linked first.
+void ZALP::Verknuepfe() {
+  ZalpSatz().Verknuepfe(*this);
+  SetzeZiel(VERWEIS<BASISOBJEKT>(ziel));
+}

@@ -23,7 +23,16 @@ constexpr int32_t STEIN_JE_SPAN = 2;
 
 ZALP::ZALP() { bilderProRichtung = BILDER_PRO_RICHTUNG; }
 
+ZALP::~ZALP() {
+  if (liste != nullptr) liste->Stirbt(eintrag);
+}
+
 int32_t ZALP::GibBilderProRichtung() const { return BILDER_PRO_RICHTUNG; }
+
+void ZALP::SetzeZiel(const VERWEIS<BASISOBJEKT>& neu) {
+  ziel = neu;
+  if (liste != nullptr) liste->Zielwechsel(eintrag, ziel.GibNummer());
+}
 
 bool ZALP::GibAuftrag(int32_t art, GEBAUDE* neuesHeim, BASISOBJEKT* neuesZiel,
                       const WARENMENGE* fracht, const WEG* weg) {
@@ -39,21 +48,21 @@ bool ZALP::GibAuftrag(int32_t art, GEBAUDE* neuesHeim, BASISOBJEKT* neuesZiel,
   switch (art) {
     case AUFTRAG_TRAGEN:
       heim = neuesHeim;
-      ziel = neuesZiel;
+      SetzeZiel(neuesZiel);
       zustand = ZUSTAND_TRAGEN;
       symbol = SYMBOL_KEINES;
       marke = 0;
       break;
     case AUFTRAG_ARBEITEN:
       heim = neuesHeim;
-      ziel = VERWEIS<BASISOBJEKT>(neuesHeim);
+      SetzeZiel(neuesHeim);
       zustand = ZUSTAND_HEIM;
       symbol = SYMBOL_KEINES;
       break;
     case AUFTRAG_FAELLEN:
     case AUFTRAG_STEINHAUEN:
       heim = neuesHeim;
-      ziel = neuesZiel;
+      SetzeZiel(neuesZiel);
       zustand = ZUSTAND_ARBEIT;
       symbol = art == AUFTRAG_FAELLEN ? SYMBOL_ZUM_BAUM : SYMBOL_ZUM_FELS;
       break;
@@ -70,7 +79,7 @@ bool ZALP::Kuendige(bool sucheArbeit) {
   symbol = SYMBOL_KEINES;
   if (GEBAUDE* h = heim.Gib()) h->EntferneTraeger(this);
   heim = VERWEIS<GEBAUDE>();
-  ziel = VERWEIS<BASISOBJEKT>();
+  SetzeZiel(VERWEIS<BASISOBJEKT>());
   marke = -1;
   auftrag = AUFTRAG_KEINER;
   zustand = ZUSTAND_FREI;
@@ -108,7 +117,7 @@ bool ZALP::SucheNaechstes(int32_t typ, int32_t art, int32_t zeichen) {
   const ORT unten(x - SUCHWEITE, y - SUCHWEITE, z), oben(x + SUCHWEITE, y + SUCHWEITE, z);
   BASISOBJEKT* neu = objektliste->FindeAufInsel(GibFeld(), typ, unten, oben, nullptr);
   if (neu == nullptr) return false;
-  ziel = neu;
+  SetzeZiel(neu);
   auftrag = art;
   zustand = ZUSTAND_ARBEIT;
   GeheZu(neu->GibFeld(), WEGREGEL::LAND);
@@ -140,7 +149,7 @@ bool ZALP::ArbeiteAmZiel(int32_t typ) {
     if (baum) {
       ladung.Lege(HOLZ, HOLZ_JE_BAUM);
       objektliste->Entferne(objekt);
-      ziel = VERWEIS<BASISOBJEKT>();
+      SetzeZiel(VERWEIS<BASISOBJEKT>());
       symbol = SYMBOL_HOLZ;
     } else {
       ladung.Lege(STEIN, STEIN_JE_SPAN);

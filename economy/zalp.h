@@ -7,9 +7,12 @@
 
 #include "core/bewegtobj.h"
 #include "core/ware.h"
+#include "economy/zalpliste.h"
 
 class GEBAUDE;
 class HAUPTQ;
+template <class K>
+class SATZTABELLE;
 
 // Job kinds. KUENDIGEN is no job: given as one, the settler quits and looks for work.
 enum ZALPAUFTRAG : int32_t {
@@ -45,6 +48,8 @@ class ZALP : public BEWEGTOBJ {
   void Lade(const OBJEKTSATZ& satz, LISTENLESER& liste) override;
   void Verknuepfe() override;
   ZALP();
+  // Its entry in a building's list dies with it.
+  ~ZALP() override;
 
   int32_t GibSymbol() override { return symbol; }
   int32_t GibBilderProRichtung() const override;
@@ -73,9 +78,12 @@ class ZALP : public BEWEGTOBJ {
 
   GEBAUDE* GibHeim() const { return heim.Gib(); }
   BASISOBJEKT* GibZiel() const { return ziel.Gib(); }
+  const VERWEIS<BASISOBJEKT>& GibZielverweis() const { return ziel; }
+  // Every change of the target goes through here: the list that holds the settler's own
+  // entry counts it by its target (ZALPLISTE::HatNach).
+  void SetzeZiel(const VERWEIS<BASISOBJEKT>& neu);
 
   VERWEIS<GEBAUDE> heim;        // saved as id
-  VERWEIS<BASISOBJEKT> ziel;    // saved as id
   int32_t auftrag = AUFTRAG_KEINER;
   int32_t zustand = ZUSTAND_FREI;
   int32_t marke = 0;            // -1 after quitting, 0 when a carrier job starts or no
@@ -92,4 +100,12 @@ class ZALP : public BEWEGTOBJ {
   bool ArbeiteAmZiel(int32_t typ);
   // The first object of the type within two fields, made the target of the job.
   bool SucheNaechstes(int32_t typ, int32_t art, int32_t zeichen);
+
+  friend class ZALPLISTE;
+  friend const SATZTABELLE<ZALP>& ZalpSatz();
+  VERWEIS<BASISOBJEKT> ziel;    // saved as id; changed through SetzeZiel only
+  // The list holding the settler's own entry, and the entry; none when no list holds it
+  // as its own. Kept by ZALPLISTE; not saved (the loader's lists make them anew).
+  ZALPLISTE* liste = nullptr;
+  ZALPLISTE::EINTRAG eintrag;
 };

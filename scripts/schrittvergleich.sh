@@ -23,7 +23,8 @@ STAENDE=${STAENDE:-"bahnhoefe_ausser_reichweite:2000:1000 bahnhoefe_ausser_reich
   saegewerke_ausser_reichweite:2000:1000 saegewerke_ohne_arbeiter:2000:1000
   lieferanten:1000:1000 siedler_auf_einem_feld:2000:1000 holzfaeller_vor_baeumen:600:300
   baeume:20000:300
-  aufzuege_ausser_reichweite:2000:1000"}
+  aufzuege_ausser_reichweite:2000:1000
+  traeger_gesperrt:2000:300 katapulte_vor_traegern:200:1500"}
 for bau in "$A" "$B"; do
   for datei in tests/tb_schrittspur tests/tb_grenzstand spiel/TB; do
     [ -x "$bau/$datei" ] || { echo "FEHLER: $bau/$datei fehlt" >&2; exit 1; }

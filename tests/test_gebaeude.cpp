@@ -2,6 +2,10 @@
 // the headquarters lookup, the start stock and the construction site of a later one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <list>
+#include <random>
+
 #include "core/karte.h"
 #include "core/objektfabrik.h"
 #include "hilfe/wirtschaft.h"
@@ -299,4 +303,115 @@ TEST_F(GebaeudeTest, BaustelleBleibtBisNichtsMehrGeschuldetIst) {
   baustelle->NimmAuf(bote, true);
   Ticke(20);
   EXPECT_TRUE(baustelle->fertig);
+}
+
+namespace {
+
+// Whether a live settler of the plain list walks to the target, as the game walked its
+// list to answer: a live entry whose settler's target is that object, still alive.
+bool NachZielImGang(const std::list<VERWEIS<ZALP>>& liste, const BASISOBJEKT* ziel) {
+  for (const VERWEIS<ZALP>& v : liste) {
+    const ZALP* zalp = v.Gib();
+    if (zalp && zalp->GibZielverweis().GibAdresse() == ziel && zalp->GibZielverweis().IstLebendig()) return true;
+  }
+  return false;
+}
+
+template <class LISTE>
+std::vector<const ZALP*> LebendeIn(const LISTE& liste) {
+  std::vector<const ZALP*> lebende;
+  for (const VERWEIS<ZALP>& v : liste)
+    if (const ZALP* z = v.Gib()) lebende.push_back(z);
+  return lebende;
+}
+
+}  // namespace
+
+// The lists of settlers changed every way the game and a test change them: settlers put
+// in, given new targets, quitting, coming home, vanishing; targets gone and new objects
+// made (at freed addresses too); one settler put in two lists or twice in one; lists
+// emptied and swept of the dead. After every step each list's live entries are those of a
+// plain list under the old rules (StreicheVerweis), in order, and its answer whether a
+// settler walks to an object is the walk's over the plain list, for every object a settler
+// ever had as its target.
+TEST_F(GebaeudeTest, SiedlerlistenAntwortenWieDerGangUeberSie) {
+  struct LISTE {
+    ZALPLISTE* spiel;
+    std::list<VERWEIS<ZALP>> vorbild;
+    std::size_t liegen = 0;
+  };
+  LISTE listen[] = {{&hq->traegerUnterwegs, {}}, {&holzf->traegerUnterwegs, {}}, {&holzf->arbeiterWeg, {}}};
+  std::vector<VERWEIS<ZALP>> zalpe;
+  std::vector<VERWEIS<BASISOBJEKT>> ziele = {VERWEIS<BASISOBJEKT>(hq), VERWEIS<BASISOBJEKT>(holzf)};
+  std::vector<const BASISOBJEKT*> gefragt = {nullptr, hq, holzf};  // every target ever (maybe gone)
+  std::mt19937 zufall(4711);
+  auto wuerfel = [&zufall](std::size_t n) { return static_cast<std::size_t>(zufall() % n); };
+  auto lebender = [&]() -> ZALP* {
+    for (int versuch = 0; versuch < 8 && !zalpe.empty(); ++versuch)
+      if (ZALP* z = zalpe[wuerfel(zalpe.size())].Gib()) return z;
+    return nullptr;
+  };
+  auto ziel = [&]() {
+    const VERWEIS<BASISOBJEKT> v = ziele[wuerfel(ziele.size())];
+    return wuerfel(8) == 0 ? VERWEIS<BASISOBJEKT>() : v;
+  };
+  for (int32_t schritt = 0; schritt < 3000 && !HasFailure(); ++schritt) {
+    LISTE& l = listen[wuerfel(3)];
+    const std::size_t wurf = wuerfel(100);
+    if (wurf < 30) {  // a new settler with a target
+      ZALP* z = NeuerZalp(hq->GibFeld());
+      z->SetzeZiel(ziel());
+      zalpe.emplace_back(z);
+      l.spiel->emplace_back(z);
+      l.vorbild.emplace_back(z);
+    } else if (wurf < 34) {  // a live settler once more, in this list or another
+      if (ZALP* z = lebender()) {
+        l.spiel->emplace_back(z);
+        l.vorbild.emplace_back(z);
+      }
+    } else if (wurf < 50) {  // a new target
+      if (ZALP* z = lebender()) z->SetzeZiel(ziel());
+    } else if (wurf < 62) {  // quits: struck from one list, its target cleared
+      if (ZALP* z = lebender()) {
+        l.spiel->Streiche(z);
+        StreicheVerweis(l.vorbild, z);
+        z->SetzeZiel(VERWEIS<BASISOBJEKT>());
+      }
+    } else if (wurf < 72) {  // comes home: forgotten by one list and deleted
+      if (ZALP* z = lebender()) {
+        l.spiel->Vergiss(z, l.liegen);
+        StreicheVerweis(l.vorbild, z);
+        objektliste->Entferne(z);
+      }
+    } else if (wurf < 77) {  // vanishes without a word
+      if (ZALP* z = lebender()) objektliste->Entferne(z);
+    } else if (wurf < 84) {  // an object to walk to made, maybe where one was deleted
+      BASISOBJEKT* neu = Neu(TYP_BAUM, 1.0 + static_cast<double>(wuerfel(8)), 2.0);
+      ziele.emplace_back(neu);
+      gefragt.push_back(neu);
+    } else if (wurf < 90) {  // one deleted
+      const std::size_t i = 2 + wuerfel(ziele.size());
+      if (i < ziele.size() && ziele[i].IstLebendig()) objektliste->Entferne(ziele[i].Gib());
+    } else if (wurf < 94) {  // the dead swept out
+      l.spiel->remove_if([](const VERWEIS<ZALP>& v) { return !v.IstLebendig(); });
+    } else if (wurf < 96) {
+      l.spiel->clear();
+      l.vorbild.clear();
+    } else {  // the first live entry erased where it stands
+      auto lebt = [](const VERWEIS<ZALP>& v) { return v.IstLebendig(); };
+      const auto eintrag = std::find_if(l.spiel->begin(), l.spiel->end(), lebt);
+      if (eintrag != l.spiel->end()) l.spiel->erase(eintrag);
+      const auto vorbild = std::find_if(l.vorbild.begin(), l.vorbild.end(), lebt);
+      if (vorbild != l.vorbild.end()) l.vorbild.erase(vorbild);
+    }
+    for (const LISTE& liste : listen) {
+      ASSERT_EQ(LebendeIn(*liste.spiel), LebendeIn(liste.vorbild)) << schritt;
+      for (const BASISOBJEKT* o : gefragt) {
+        // Only live objects are asked, as the game asks.
+        if (o != nullptr && !IstRegistriert(o)) continue;
+        ASSERT_EQ(liste.spiel->HatNach(o), NachZielImGang(liste.vorbild, o)) << schritt;
+      }
+    }
+  }
+  for (LISTE& l : listen) l.spiel->clear();
 }

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -23,7 +24,9 @@
 #include "economy/bahnhof.h"
 #include "economy/gebaeude.h"
 #include "economy/hauptq.h"
+#include "economy/kata.h"
 #include "economy/lhafen.h"
+#include "economy/zalp.h"
 #include "hilfe/grenzfaelle.h"
 #include "hilfe/spiel.h"
 #include "savegame/kompression.h"
@@ -609,6 +612,122 @@ TEST_F(Grenzfaelle, AufzuegeAusserReichweiteLassenDenBaumDesHauptquartiers) {
     EXPECT_LE(hoechste[i], grenze) << objektliste->GibAnzahl() << " Objekte";
   }
   EXPECT_LE(hoechste[1], 6 * hoechste[0]) << hoechste[0] << " / " << hoechste[1];
+}
+
+// ---- many carriers of a headquarters ----
+
+// The objects of the type in the save's order of the sorted lists.
+template <class T>
+std::vector<T*> AlleVom(int32_t typ) {
+  std::vector<T*> alle;
+  for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
+    for (BASISOBJEKT* o : objektliste->GibSortierteListe(z))
+      if (o->GibTyp() == typ) alle.push_back(static_cast<T*>(o));
+  return alle;
+}
+
+// HatTraegerNach as it is meant: some live carrier of the sender's list has the target as
+// its live `ziel`, found by walking the list.
+bool TraegerNachImGang(const GEBAUDE* sender, const GEBAUDE* ziel) {
+  for (const VERWEIS<ZALP>& v : sender->traegerUnterwegs) {
+    const ZALP* traeger = v.Gib();
+    if (traeger && traeger->GibZielverweis().GibAdresse() == ziel && traeger->GibZielverweis().IstLebendig())
+      return true;
+  }
+  return false;
+}
+
+class Traegerlisten : public Grenzfaelle {
+ protected:
+  // Loads the shape: false (and a failure) when the loader refused it.
+  bool Lade(const FALL& f) {
+    SchreibeUndStarte(f);
+    if (Ladefehlerzeilen().empty()) return true;
+    ADD_FAILURE() << Name(f) << ": " << Ladefehlerzeilen().front();
+    return false;
+  }
+  // Steps `bilder` frames; the most work one of them did. `nachBild` looks at the world
+  // after each, its own work not counted.
+  uint64_t SchlechtestesBild(int32_t bilder, const std::function<void()>& nachBild) {
+    uint64_t hoechster = 0;
+    for (int32_t bild = 0; bild < bilder; ++bild) {
+      const uint64_t vorher = aufwand.Summe();
+      Laufe(1, 33);
+      hoechster = std::max(hoechster, aufwand.Summe() - vorher);
+      const AUFWAND gezaehlt = aufwand;
+      nachBild();
+      aufwand = gezaehlt;
+    }
+    return hoechster;
+  }
+};
+
+// A headquarters whose carriers under way are all stopped by their stored paths: in its
+// first step each of them quits, leaves the list and, standing on the headquarters' field,
+// enters it with its Stein. Each leaves the list without a walk of it: the worst frame
+// grows with the carriers, four times the carriers about four times the work (at 400 and
+// 1600 carriers: 3,200 and 12,800 steps of work). The old walk of the whole list for each
+// one that quit made it K^2 / 2 entries (82,991 and 1,291,995 steps, 15.6 times).
+TEST_F(Traegerlisten, TraegerMitGesperrtemWegKuendigenOhneGangUeberDieListe) {
+  constexpr int32_t N = 400;
+  uint64_t schlechtestes[2] = {};
+  for (int32_t mal : {1, 4}) {
+    const FALL f{GRENZFALL::TRAEGER_GESPERRT, mal * N};
+    SCOPED_TRACE(Name(f));
+    if (!Lade(f)) continue;
+    ASSERT_EQ(AlleVom<HAUPTQ>(TYP_HAUPTQ).size(), 1u);
+    HAUPTQ* hq = AlleVom<HAUPTQ>(TYP_HAUPTQ).front();
+    EXPECT_EQ(hq->traegerUnterwegs.size(), static_cast<std::size_t>(f.n));
+    EXPECT_EQ(ZaehleTyp(TYP_ZALP), f.n);
+    const int32_t zalpe = hq->lager[ZALP_WARE], stein = hq->lager[STEIN];
+    schlechtestes[mal == 4] = SchlechtestesBild(3, [] {});
+    EXPECT_EQ(ZaehleTyp(TYP_ZALP), 0);
+    EXPECT_TRUE(hq->traegerUnterwegs.empty());
+    EXPECT_EQ(hq->lager[ZALP_WARE], zalpe + f.n);
+    EXPECT_EQ(hq->lager[STEIN], stein + f.n);
+  }
+  EXPECT_LE(schlechtestes[1], 6 * schlechtestes[0]) << schlechtestes[0] << " -> " << schlechtestes[1];
+}
+
+// Catapults fetching Stein from a headquarters with ten times as many carriers under way:
+// at each catapult's tick the headquarters answers whether one of its carriers walks
+// there by a lookup, as the walk of its list answers (checked for every catapult after
+// every frame), and each catapult is sent one carrier. Four times the catapults and
+// carriers, at most about four times the work in the worst frame (at 60 and 240
+// catapults: 10,907 and 10,725 steps of work, the frame the headquarters' road tree
+// grows); the old walk of the list for each catapult, twice at each tick, made it N K
+// (151,793 and 2,423,209 steps, 16.0 times).
+TEST_F(Traegerlisten, KatapulteFragenDieTraegerOhneGangUeberDieListe) {
+  constexpr int32_t N = 60;
+  const int32_t bilder = 2 * GibTypdaten(TYP_KATA).takt + 1;
+  uint64_t schlechtestes[2] = {};
+  for (int32_t mal : {1, 4}) {
+    const FALL f{GRENZFALL::KATAPULTE_VOR_TRAEGERN, mal * N};
+    SCOPED_TRACE(Name(f));
+    if (!Lade(f)) continue;
+    int32_t abweichungen = 0;
+    schlechtestes[mal == 4] = SchlechtestesBild(bilder, [&] {
+      const std::vector<HAUPTQ*> hq = AlleVom<HAUPTQ>(TYP_HAUPTQ);
+      if (hq.size() != 1u) return;
+      for (int32_t typ : {TYP_KATA, TYP_BACK, TYP_HAUPTQ})
+        for (GEBAUDE* ziel : AlleVom<GEBAUDE>(typ))
+          abweichungen += hq[0]->HatTraegerNach(ziel) != TraegerNachImGang(hq[0], ziel);
+    });
+    EXPECT_EQ(abweichungen, 0);
+    const std::vector<HAUPTQ*> hq = AlleVom<HAUPTQ>(TYP_HAUPTQ);
+    ASSERT_EQ(hq.size(), 1u);
+    const std::vector<KATA*> katapulte = AlleVom<KATA>(TYP_KATA);
+    ASSERT_EQ(katapulte.size(), static_cast<std::size_t>(f.n));
+    std::map<const BASISOBJEKT*, int32_t> traeger;  // the headquarters' live carriers by target
+    for (const VERWEIS<ZALP>& v : hq[0]->traegerUnterwegs)
+      if (const ZALP* z = v.Gib()) ++traeger[z->GibZiel()];
+    for (KATA* k : katapulte) {
+      EXPECT_TRUE(hq[0]->HatTraegerNach(k));
+      EXPECT_EQ(traeger[k], 1);
+    }
+    EXPECT_EQ(traeger[AlleVom<GEBAUDE>(TYP_BACK).front()], 10 * f.n);
+  }
+  EXPECT_LE(schlechtestes[1], 6 * schlechtestes[0]) << schlechtestes[0] << " -> " << schlechtestes[1];
 }
 
 }  // namespace

@@ -111,7 +111,8 @@ struct LISTENVORBILD {
 };
 
 // The live entries of a list, in order.
-std::vector<const ZALP*> Lebende(const std::list<VERWEIS<ZALP>>& liste) {
+template <class LISTE>
+std::vector<const ZALP*> Lebende(const LISTE& liste) {
   std::vector<const ZALP*> lebende;
   for (const VERWEIS<ZALP>& v : liste)
     if (const ZALP* z = v.Gib()) lebende.push_back(z);
@@ -378,7 +379,7 @@ TEST_F(ProdgebTest, HeimkehrNachDenSchlichtenRegeln) {
   // Per list of the game: the model's list and the settlers under way in it, in sending order.
   struct UNTERWEGS {
     GEBAUDE* gebaeude;
-    std::list<VERWEIS<ZALP>>* liste;
+    ZALPLISTE* liste;
     LISTENVORBILD* vorbild;
     std::list<VERWEIS<ZALP>>* vorbildliste;
     std::vector<int32_t> auftraege;
@@ -484,7 +485,7 @@ TEST_F(ProdgebTest, VieleKommenInEinemBildHeimUndKostenLinear) {
   struct FALL {
     const char* name;
     GEBAUDE* gebaeude;
-    std::list<VERWEIS<ZALP>>* liste;
+    ZALPLISTE* liste;
     int32_t auftrag;
     bool rueckwaerts;
   } faelle[] = {

@@ -540,8 +540,8 @@ class Ablehnungen : public SpielstandGrenzen {
   }
 
   // An object appended to a list of references, for one save.
-  template <class T>
-  static std::function<void(SPIELBILD&)> MitEintrag(std::list<VERWEIS<T>>& liste, T* objekt) {
+  template <class LISTE, class T>
+  static std::function<void(SPIELBILD&)> MitEintrag(LISTE& liste, T* objekt) {
     return [&liste, objekt](SPIELBILD& bild) {
       bild = SpeichereVeraendert([&] {
         liste.emplace_back(objekt);

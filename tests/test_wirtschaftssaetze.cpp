@@ -174,7 +174,7 @@ TEST_F(Wirtschaftssaetze, ZalpKommtMitWegLadungHeimUndZielZurueck) {
   BASISOBJEKT* baum = Neu(TYP_BAUM, 6.0, 3.0);
   ZALP* zalp = NeuerZalp(POSITION(4, 2, 0));
   zalp->heim = holzf;
-  zalp->ziel = baum;
+  zalp->SetzeZiel(baum);
   zalp->auftrag = AUFTRAG_FAELLEN;
   zalp->zustand = ZUSTAND_ARBEIT;
   zalp->ladung[HOLZ] = 1;

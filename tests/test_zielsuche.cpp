@@ -212,7 +212,7 @@ TEST_F(ZielsucheTest, WahlGleichtDemVorbildImLaufendenSpiel) {
         ASSERT_EQ(h->arbeiterDaheim, 0);
         ZALP* arbeiter = h->arbeiterWeg.back().Gib();
         ASSERT_NE(arbeiter, nullptr);
-        EXPECT_EQ(arbeiter->ziel.Gib(), vorbild);
+        EXPECT_EQ(arbeiter->GibZiel(), vorbild);
         EXPECT_EQ(NeuerWeg(arbeiter), static_cast<std::deque<POSITION>&>(vorbildWeg));
       }
     }
@@ -242,7 +242,7 @@ TEST_F(ZielsucheTest, WahlGleichtDemVorbildImLaufendenSpiel) {
       (gesendet == sender.back() ? vomHQ : vonErzeugern) += 1;
       ZALP* traeger = gesendet->traegerUnterwegs.back().Gib();
       ASSERT_NE(traeger, nullptr);
-      EXPECT_EQ(traeger->ziel.Gib(), v);
+      EXPECT_EQ(traeger->GibZiel(), v);
       EXPECT_EQ(NeuerWeg(traeger), static_cast<const std::deque<POSITION>&>(vorbild.weg));
     }
 
@@ -483,7 +483,7 @@ TEST_F(ZielsucheTest, BaustelleWahlGleichtDemVorbildImLaufendenSpiel) {
       if (b->traegerUnterwegs.size() == vorher[i]) continue;
       ZALP* traeger = b->traegerUnterwegs.back().Gib();
       ASSERT_NE(traeger, nullptr);
-      EXPECT_EQ(traeger->ziel.Gib(), baustelle);
+      EXPECT_EQ(traeger->GibZiel(), baustelle);
       int32_t ware = 0;
       for (int32_t w : BAUMATERIAL) ware = traeger->ladung[w] == 1 ? w : ware;
       WEG weg;

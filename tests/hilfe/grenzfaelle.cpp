@@ -22,6 +22,7 @@
 #include "economy/gebaeude.h"
 #include "economy/hauptq.h"
 #include "economy/holzf.h"
+#include "economy/kata.h"
 #include "economy/lhafen.h"
 #include "economy/saege.h"
 #include "economy/zalp.h"
@@ -91,6 +92,10 @@ const std::vector<GRENZFALLDATEN> FAELLE = {
     // As many as the area holds beyond the headquarters' reach; the report measured 2,000.
     {GRENZFALL::AUFZUEGE_AUSSER_REICHWEITE, "aufzuege_ausser_reichweite",
      "obere Aufz\xFCge au\xDF" "er Reichweite, jede Ware exportiert", 2000, 1, GROESSTE, ""},
+    {GRENZFALL::TRAEGER_GESPERRT, "traeger_gesperrt", "Tr\xE4ger mit gesperrtem Weg", 40000, 1, GROESSTE, ""},
+    // As many catapults as the rings within the headquarters' path search hold.
+    {GRENZFALL::KATAPULTE_VOR_TRAEGERN, "katapulte_vor_traegern",
+     "Katapulte (Tr\xE4ger unterwegs: zehnmal so viele)", 2000, 1, GROESSTE, ""},
 };
 
 // ---- the template world ----
@@ -808,6 +813,59 @@ bool SaegewerkeAusserReichweite(SPIELTEILE& t, int32_t n, bool besetzt, std::str
   return VervielfaeltigeAufPlaetze(t, TYP_SAEGE, plaetze, fehler);
 }
 
+// ---- many carriers of a headquarters ----
+
+// The headquarters' carrier of the template world, copied n times on its field, all of
+// them its carriers under way.
+bool VervielfaeltigeTraeger(SPIELTEILE& t, int32_t n, std::string& fehler) {
+  if (!Zerlege(t, fehler)) return false;
+  const int32_t traeger = Finde(t.daten, TYP_ZALP), hq = Finde(t.daten, TYP_HAUPTQ);
+  if (traeger < 0 || hq < 0) return fehler = "kein Tr\xE4ger oder Hauptquartier", false;
+  std::vector<uint32_t> ids{IdVon(t.daten.objekte[traeger])};
+  for (int32_t i = 1; i < n; ++i) ids.push_back(Vervielfaeltige(t, traeger, 0, 0));
+  return SetzeIds(t, hq, TRAEGERLISTE, ids, fehler);
+}
+
+// The headquarters sends its carrier with one Stein along the road to the bakery.
+bool SendeStein(HAUPTQ* hq, BACK* baeckerei, std::string& fehler) {
+  if (!hq || !hq->fertig || !baeckerei) return fehler = "kein Hauptquartier oder keine B\xE4" "ckerei", false;
+  hq->lager[STEIN] = std::max(hq->lager[STEIN], 1);
+  const WEG weg = FindeWeg(hq->GibFeld(), baeckerei->GibFeld(), WEGREGEL::STRASSE, WEGGRENZE);
+  if (weg.empty() || !hq->SendeWare(baeckerei, STEIN, 1, &weg)) return fehler = "kein Tr\xE4ger", false;
+  return true;
+}
+
+bool TraegerGesperrt(SPIELTEILE& t, int32_t n, std::string& fehler) {
+  const std::string land(20, '#');
+  if (!BaueWelt({std::string(20, '='), land, land, land}, fehler)) return false;
+  auto* hq = Baue<HAUPTQ>(TYP_HAUPTQ, 1, 1);
+  auto* baeckerei = Baue<BACK>(TYP_BACK, 16, 1);
+  if (!SendeStein(hq, baeckerei, fehler)) return false;
+  for (POSITION feld : {POSITION(1, 0, 0), POSITION(8, 0, 0)}) {
+    karte->GibFeld(feld).SetzeStrasse(false, true);
+    karte->GibFeld(feld).MeldeAenderung();
+  }
+  return VervielfaeltigeTraeger(t, n, fehler);
+}
+
+bool KatapulteVorTraegern(SPIELTEILE& t, int32_t n, std::string& fehler) {
+  const std::vector<POSITION> plaetze = Ringplaetze(n);
+  if (static_cast<int32_t>(plaetze.size()) < n)
+    return fehler = std::to_string(n) + " Katapulte: Platz f\xFCr " + std::to_string(plaetze.size()), false;
+  if (!BaueWelt(std::vector<std::string>(SEITE, std::string(SEITE, '=')), fehler)) return false;
+  auto* hq = Baue<HAUPTQ>(TYP_HAUPTQ, BAUSTELLE_MITTE, BAUSTELLE_MITTE);
+  // The bakery off the rings (an odd column offset), the catapults on them.
+  auto* baeckerei = Baue<BACK>(TYP_BACK, BAUSTELLE_MITTE - 21, BAUSTELLE_MITTE + 1);
+  if (!Baue<KATA>(TYP_KATA, plaetze[0].x, plaetze[0].y)) return fehler = "kein Katapult", false;
+  if (!SendeStein(hq, baeckerei, fehler)) return false;
+  hq->lager[STEIN] = 1000000;  // every catapult is sent its Stein
+  if (!VervielfaeltigeTraeger(t, 10 * n, fehler)) return false;
+  const int32_t vorlage = Finde(t.daten, TYP_KATA);
+  for (int32_t i = 1; i < n; ++i)
+    Vervielfaeltige(t, vorlage, plaetze[i].x - plaetze[0].x, plaetze[i].y - plaetze[0].y);
+  return true;
+}
+
 bool Strategiekarte(SPIELTEILE& t, GRENZFALL fall, int32_t n, std::string& fehler) {
   if (!BaueWelt(Land(10, 10), fehler)) return false;
   if (!Zerlege(t, fehler)) return false;
@@ -908,6 +966,8 @@ bool SchreibeGrenzfall(const std::string& ordner, const std::string& name, GRENZ
     case GRENZFALL::HOLZFAELLER_VOR_BAEUMEN: gut = Baeume(t, 10000, 0, fehler, n); break;
 
     case GRENZFALL::AUFZUEGE_AUSSER_REICHWEITE: gut = AufzuegeAusserReichweite(t, n, fehler); break;
+    case GRENZFALL::TRAEGER_GESPERRT: gut = TraegerGesperrt(t, n, fehler); break;
+    case GRENZFALL::KATAPULTE_VOR_TRAEGERN: gut = KatapulteVorTraegern(t, n, fehler); break;
   }
   return gut && SchreibePaar(ordner, name, t, bild, fehler);
 }

@@ -85,6 +85,16 @@ enum class GRENZFALL {
   // tick each lays its lower lift and the road under it on layer 0, and then asks the
   // headquarters for a path.
   AUFZUEGE_AUSSER_REICHWEITE,
+  // The first headquarters of a world at (1, 1) below a road row, and n carriers of its
+  // own on its field, sent with one Stein each along the row to a bakery: a road field of
+  // the path ahead is gone, and so is the road field beside the headquarters. At their
+  // first step they all quit (no road leads home either) and enter the headquarters.
+  TRAEGER_GESPERRT,
+  // A finished headquarters holding Stein at the middle of a road area as large as the
+  // largest map, n catapults around it on the rings of BAUSTELLE_UNTER_BAHNHOEFEN, and
+  // 10 n carriers of the headquarters on its field, walking Stein to a bakery: each
+  // catapult's tick asks whether one of them walks to it.
+  KATAPULTE_VOR_TRAEGERN,
 };
 
 struct GRENZFALLDATEN {
