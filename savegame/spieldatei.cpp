@@ -275,6 +275,9 @@ bool LiesObjekte(LESER& satz, LISTENLESER& liste, const std::vector<uint8_t>& li
   // EntferneTraeger before it takes another home).
   std::unordered_map<uint32_t, uint32_t> besitzer;
   int32_t haefen = 0;
+  // Trees and rocks on one field, by field index and kind: EBENE::Erstelle makes at most
+  // BAEUME_JE_FELD_MAX trees and FELSEN_JE_FELD_MAX rocks a field, and play makes none.
+  std::unordered_map<uint64_t, int32_t> jeFeld;
   for (int32_t i = 0; i < anzahl; ++i) {
     OBJEKTSATZ& objekt = d.objekte[i];
     std::memcpy(objekt.bytes.data(), satz.Block(OBJEKTSATZ_GROESSE), OBJEKTSATZ_GROESSE);
@@ -292,6 +295,16 @@ bool LiesObjekte(LESER& satz, LISTENLESER& liste, const std::vector<uint8_t>& li
     if (!typen.emplace(kopf.id, kopf.typ).second) return satz.Fehler(name + " doppelt");
     if (kopf.typ == TYP_LHAFEN && ++haefen > LHAFEN_MAX)
       return satz.Fehler(ZuVieleHaefen(haefen));
+    if (kopf.typ == TYP_BAUM || kopf.typ == TYP_FELS) {
+      const bool baum = kopf.typ == TYP_BAUM;
+      const POSITION feld = kopf.ort.Feld();
+      const uint64_t index = ((static_cast<uint64_t>(feld.z) * d.hoehe + feld.y) * d.breite + feld.x) * 2 + baum;
+      const int32_t hoechstens = baum ? BAEUME_JE_FELD_MAX : FELSEN_JE_FELD_MAX;
+      if (++jeFeld[index] > hoechstens)
+        return satz.Fehler(name + ": mehr als " + std::to_string(hoechstens) + (baum ? " B\xE4ume" : " Felsen") +
+                           " auf Feld " + std::to_string(feld.x) + "," + std::to_string(feld.y) + "," +
+                           std::to_string(feld.z));
+    }
     const std::size_t anfang = liste.GibStelle();
     std::string fehler;
     verweise.emplace_back(kopf.id, std::vector<SATZVERWEIS>());

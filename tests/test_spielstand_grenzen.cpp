@@ -635,6 +635,11 @@ TEST_F(Ablehnungen, WasDasSpielNieSchreibtWirdAbgelehnt) {
       {"ProvGeschw 4000", MitProvGeschw(4000), "ProvGeschw 4000 ung\xFCltig"},
       {"ein Luftschiffhafen zu viel", [](SPIELBILD& bild) { FuegeKopienEin(bild, TYP_LHAFEN, LHAFEN_MAX + 1 - ZaehleHaefen(bild)); },
        "Objekte: * Luftschiffh\xE4" "fen, h\xF6" "chstens *"},
+      // The first tree's (rock's) field holds one already.
+      {"ein Baum zu viel auf einem Feld", [](SPIELBILD& bild) { FuegeKopienEin(bild, TYP_BAUM, BAEUME_JE_FELD_MAX); },
+       "Objekte: Objekt *: mehr als 3 B\xE4ume auf Feld *"},
+      {"ein Fels zu viel auf einem Feld", [](SPIELBILD& bild) { FuegeKopienEin(bild, TYP_FELS, FELSEN_JE_FELD_MAX); },
+       "Objekte: Objekt *: mehr als 1 Felsen auf Feld *"},
   };
   const SPIELBILD gut = SchreibeSpiel();
   std::vector<SPIELBILD> bilder;
