@@ -3,6 +3,7 @@
 // registry of live objects. Objects are made only by OBJEKTLISTE::Erzeuge and deleted only
 // by OBJEKTLISTE::Entferne and OBJEKTLISTE::Leere; the object list keeps the index entries.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <list>
 #include <map>
@@ -116,6 +117,7 @@ class BASISOBJEKT {
  private:
   friend class OBJEKTLISTE;
   friend class SORTIERLISTE;
+  friend class ORTSINDEX;
   // Where the object stands in the index. The two island entries are kept together with
   // the lists that hold them, so a field that changes island cannot mislead the unlinking.
   LISTENPLATZ sortiertPlatz;
@@ -124,6 +126,13 @@ class BASISOBJEKT {
   OBJEKTZEIGERLISTE::iterator typEintrag;
   OBJEKTZEIGERLISTE* inselListe = nullptr;
   OBJEKTZEIGERLISTE* typListe = nullptr;
+  // Grows each time the object enters the end of a type list (made, or moved to another
+  // island's), so that in a type list the order of the entries is that of their numbers.
+  uint64_t listennummer = 0;
+  // The cell of the object list's ORTSINDEX that holds the object (-1: none), and its place
+  // in the cell's list.
+  int64_t ortsZelle = -1;
+  size_t ortsPlatz = 0;
   uint64_t seriennummer;
 };
 

@@ -11,6 +11,12 @@
 
 class KARTE;
 
+// The most trees, and rocks, that stand on one field (counted by the field under their
+// place): EBENE::Erstelle makes them so, 1 to BAEUME_JE_FELD_MAX trees and at most one rock
+// a field, and play makes none. The loader refuses a save with more.
+constexpr int32_t BAEUME_JE_FELD_MAX = 3;
+constexpr int32_t FELSEN_JE_FELD_MAX = 1;
+
 class EBENE {
  public:
   EBENE() = default;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/aufwand.h"
 #include "core/globale.h"
 #include "core/karte.h"
 #include "core/protokoll.h"
@@ -102,6 +103,8 @@ void OBJEKTLISTE::Verzeichne(BASISOBJEKT* o, POSITION feld) {
   }
   haengeAn(InselListe(feld), o->inselListe, o->inselEintrag);
   haengeAn(TypListe(feld, o->typ), o->typListe, o->typEintrag);
+  o->listennummer = ++listennummern;
+  ortsindex.Trage(o, feld);
   if (auto* t = dynamic_cast<TICKOBJ*>(o)) {
     auto& gruppe = taktgruppen[std::max(1, t->GibTakt())];
     t->taktEintrag = gruppe.insert(gruppe.end(), t);
@@ -121,6 +124,7 @@ void OBJEKTLISTE::Loese(BASISOBJEKT* o) {
   if (o->zeichenPlatz.liste != nullptr) o->zeichenPlatz.liste->Loese(o);
   loese(o->inselListe, o->inselEintrag);
   loese(o->typListe, o->typEintrag);
+  ortsindex.Nimm(o);
   if (auto* t = dynamic_cast<TICKOBJ*>(o)) {
     // The entry stays until the group's next purge; the step skips it.
     if (t->taktgruppe != nullptr) {
@@ -216,16 +220,20 @@ void OBJEKTLISTE::Leere() {
   leereTakteintraege = 0;
   insellisten.clear();
   typlisten.clear();
+  ortsindex.Leere();
 }
 
 void OBJEKTLISTE::Versetze(BASISOBJEKT* o, ORT alt, ORT neu) {
   POSITION feld = neu.Feld();
+  ortsindex.Trage(o, feld);
   // The island lists the object is in are its own record, not the old field's island:
   // the field may have joined another island meanwhile.
   OBJEKTZEIGERLISTE* inselNeu = InselListe(feld);
   if (inselNeu != nullptr && inselNeu != o->inselListe) {
     Haenge(o, o->inselListe, o->inselEintrag, inselNeu);
+    OBJEKTZEIGERLISTE* typAlt = o->typListe;
     Haenge(o, o->typListe, o->typEintrag, TypListe(feld, o->GibTyp()));
+    if (o->typListe != typAlt) o->listennummer = ++listennummern;  // at the end of its new list
     if (IstObjekttyp(o->GibTyp())) ++zugaengeJeTyp[o->GibTyp()];
   }
   // Within the map and its layer the entry stays where it stands with a key inside the map.
@@ -336,6 +344,7 @@ BASISOBJEKT* OBJEKTLISTE::FindeAufInsel(POSITION feld, int32_t typ, ORT unten, O
     ab = std::next(typ < 0 ? nach->inselEintrag : nach->typEintrag);
   }
   for (auto it = ab; it != liste->end(); ++it) {
+    ++aufwand.listenschritte;
     if (unten.x == -1.0 || ImKasten(*it, unten, oben)) return *it;
   }
   return nullptr;

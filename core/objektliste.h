@@ -1,7 +1,8 @@
 #pragma once
 // Owner and index of every world object. Each object sits in four lists at once: per layer
 // one sorted by position (area searches) and one in drawing order (island view), per island
-// one of all its objects and one per type code. Objects are stepped once per frame in tick
+// one of all its objects and one per type code; trees, rocks and buildings also stand in a
+// grid of cells by their field (ORTSINDEX). Objects are stepped once per frame in tick
 // groups keyed by their tick interval; one layer is re-sorted per frame, the layers in turn.
 #include <array>
 #include <cstdint>
@@ -13,6 +14,7 @@
 
 #include "core/basisobjekt.h"
 #include "core/objektfabrik.h"
+#include "core/ortsindex.h"
 #include "core/rauch.h"
 #include "core/sortierliste.h"
 
@@ -62,6 +64,23 @@ class OBJEKTLISTE {
   void SammleZeichenfolge(ORT unten, ORT oben, std::vector<BASISOBJEKT*>& ergebnis) const;
   BASISOBJEKT* FindeAufInsel(POSITION feld, int32_t typ, ORT unten, ORT oben, BASISOBJEKT* nach);
   int32_t ZaehleAufInsel(POSITION feld, int32_t typ);
+  // Searches by place (core/ortssuche.cpp), for the types the place index keeps (trees,
+  // rocks, buildings); the work grows with the objects near the field, not with the island.
+  // FindeAufInsel(feld, typ, unten, oben, nullptr): the first object of the island's list
+  // of the type whose position lies in the box (unten.x = -1.0: no box, the list's first).
+  BASISOBJEKT* FindeErstesImKasten(POSITION feld, int32_t typ, ORT unten, ORT oben);
+  // Of the objects of the island's list of the type whose fields lie within `schritte`
+  // four-neighbour steps of the field on its layer, the one nearest to `ort` by
+  // static_cast<int32_t>(dx * dx + dy * dy) that `passt` takes, of equally near ones the
+  // first in list order; passt is asked in that order until it takes one. None when it
+  // takes none.
+  BASISOBJEKT* FindeNaechstes(POSITION feld, int32_t typ, ORT ort, int32_t schritte,
+                              const std::function<bool(BASISOBJEKT*)>& passt);
+  // The objects of the island's list of the type whose fields lie within `schritte`
+  // four-neighbour steps of the field on its layer and in the box of fields from `unten`
+  // to `oben`, in the list's order.
+  void SammleInReichweite(POSITION feld, int32_t typ, int32_t schritte, POSITION unten, POSITION oben,
+                          std::vector<BASISOBJEKT*>& ergebnis);
   // Objects of the type code in the world, kept as a count while objects come and go.
   int32_t ZaehleTyp(int32_t typ) const;
   // The footprint of a type code (none for all but buildings).
@@ -120,6 +139,8 @@ class OBJEKTLISTE {
   std::list<TYPLISTEN> typlisten;
   std::array<int32_t, TYP_LETZTER + 1> anzahlJeTyp{};  // objects in the index per type code
   std::array<uint64_t, TYP_LETZTER + 1> zugaengeJeTyp{};  // see GibZugaenge
+  ORTSINDEX ortsindex;              // where trees, rocks and buildings stand
+  uint64_t listennummern = 0;       // the last BASISOBJEKT::listennummer given
   std::vector<bool> sortierbedarf;  // per layer: an object moved or came since the last re-sort
   std::vector<bool> zeichenbedarf;  // the same for the draw list, kept while the layer is hidden
   int32_t sortierzeiger = 0;        // the layer re-sorted last

@@ -181,25 +181,48 @@ bool WEGFLUT::Erreicht(POSITION ziel) {
   if (!karte->IstGueltig(ziel)) return false;
   if (begonnen == 0 || begonnen != suchen) Beginne();
   const FELD& zielfeld = karte->GibFeld(ziel);
-  // The rounds of FindeWeg, without its goal test.
-  while (zielfeld.suchmarke != nummer && runde < maxSchritte && anfang < ende) {
-    aufwand.wegfelder += ende - anfang;
-    for (size_t i = anfang; i < ende; ++i) {
-      for (const POSITION& richtung : RICHTUNGEN) {
-        const POSITION m = knoten[i] + richtung;
-        if (!karte->IstGueltig(m)) continue;
-        FELD& f = karte->GibFeld(m);
-        if (f.suchmarke == nummer) continue;
-        f.suchmarke = nummer;
-        flutweiten[Feldindex(m)] = runde + 1;
-        if (Erlaubt(regel, f)) knoten.push_back(m);
-      }
-    }
-    anfang = ende;
-    ende = knoten.size();
-    ++runde;
-  }
+  while (zielfeld.suchmarke != nummer && runde < maxSchritte && anfang < ende) Wachse();
   return zielfeld.suchmarke == nummer;
+}
+
+void WEGFLUT::Wachse() {
+  // A round of FindeWeg, without its goal test.
+  aufwand.wegfelder += ende - anfang;
+  for (size_t i = anfang; i < ende; ++i) {
+    for (const POSITION& richtung : RICHTUNGEN) {
+      const POSITION m = knoten[i] + richtung;
+      if (!karte->IstGueltig(m)) continue;
+      FELD& f = karte->GibFeld(m);
+      if (f.suchmarke == nummer) continue;
+      f.suchmarke = nummer;
+      flutweiten[Feldindex(m)] = runde + 1;
+      if (Erlaubt(regel, f)) knoten.push_back(m);
+    }
+  }
+  anfang = ende;
+  ende = knoten.size();
+  ++runde;
+}
+
+bool WEGFLUT::WaechstAus(size_t felder, POSITION& unten, POSITION& oben) {
+  if (regel == WEGREGEL::ALLES) return false;
+  if (begonnen == 0 || begonnen != suchen) Beginne();
+  size_t genommen = 0;
+  while (runde < maxSchritte && anfang < ende) {
+    genommen += ende - anfang;
+    if (genommen > felder) return false;
+    Wachse();
+  }
+  // A field reached is one walked on, or a neighbour of one.
+  aufwand.wegfelder += knoten.size();
+  unten = oben = start;
+  for (const POSITION& p : knoten) {
+    unten = POSITION(std::min(unten.x, p.x), std::min(unten.y, p.y), start.z);
+    oben = POSITION(std::max(oben.x, p.x), std::max(oben.y, p.y), start.z);
+  }
+  unten += POSITION(-1, -1, 0);
+  oben += POSITION(1, 1, 0);
+  return true;
 }
 
 WEG WEGFLUT::WegVon(POSITION feld) {

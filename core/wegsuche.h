@@ -50,9 +50,16 @@ class WEGFLUT {
   // first in that order; that is, from each field the first neighbour one step nearer
   // the start. Costs a step per field of the path once the flood has reached the field.
   WEG WegVon(POSITION feld);
+  // Grows the flood round by round until it ends (no field left to walk on, or all its
+  // rounds grown) as long as it takes no more than `felder` fields from its frontier in
+  // all. True when it ended so: then every field it reaches lies in the box from `unten`
+  // to `oben` on the start's layer. A flood hemmed in small costs so little at once, and a
+  // loop over candidates may pass over those outside the box.
+  bool WaechstAus(size_t felder, POSITION& unten, POSITION& oben);
 
  private:
   void Beginne();
+  void Wachse();  // one round
 
   const POSITION start;
   const WEGREGEL regel;

@@ -103,8 +103,10 @@ void EBENE::Erstelle(int32_t breite_, int32_t hoehe_, int32_t z_, KARTE* karte_)
   for (int32_t x = 0; x < breite; ++x)
     for (int32_t y = 0; y < hoehe; ++y) {
       if (!Feld(x, y).IstLand()) continue;
+      // At most BAEUME_JE_FELD_MAX trees and FELSEN_JE_FELD_MAX rocks a field, each on
+      // the field (its place less than a field beyond the field's corner).
       if (Zufall() % 100 < baumchance) {
-        const int32_t anzahl = Zufall() % 3 + 1;
+        const int32_t anzahl = Zufall() % BAEUME_JE_FELD_MAX + 1;
         for (int32_t i = 0; i < anzahl; ++i) {
           const double bx = x + (Zufall() % 6) * 0.1;
           const double by = y + (Zufall() % 6) * 0.1;

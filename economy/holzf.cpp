@@ -9,11 +9,8 @@
 
 namespace {
 
-const ORT KEIN_KASTEN(-1.0, 0.0, 0.0);
-
 constexpr int32_t HOLZ_BEHALTEN = 2;   // the woodcutter keeps 2 Holz at home
 constexpr int32_t STEIN_BEHALTEN = 1;  // the stonemason 1 Stein
-constexpr int32_t WEITE_UNBEKANNT = 1000000000;
 
 }  // namespace
 
@@ -75,21 +72,13 @@ BASISOBJEKT* HOLZF::SucheZiel(int32_t typ, WEG& weg) {
 }
 
 BASISOBJEKT* HOLZF::SucheZielOhneMerker(int32_t typ, WEG& weg) {
-  BASISOBJEKT* bestes = nullptr;
-  int32_t besteWeite = WEITE_UNBEKANNT;
   const POSITION feld = GibFeld();
   // Which targets a search from here would reach; the path is searched for the winner only.
+  // A target the search reaches lies within its steps of here: only those are looked at,
+  // nearest first, and the first the flood reaches wins.
   WEGFLUT flut(feld, WEGREGEL::LAND, WEGGRENZE);
-  for (BASISOBJEKT* o = objektliste->FindeAufInsel(feld, typ, KEIN_KASTEN, ORT(), nullptr);
-       o != nullptr; o = objektliste->FindeAufInsel(feld, typ, KEIN_KASTEN, ORT(), o)) {
-    ++aufwand.listenschritte;
-    const double dx = o->x - x, dy = o->y - y;
-    const int32_t weite = static_cast<int32_t>(dx * dx + dy * dy);
-    if (weite >= besteWeite) continue;  // only a strictly nearer one is worth asking
-    if (!flut.Erreicht(o->GibFeld())) continue;
-    bestes = o;
-    besteWeite = weite;
-  }
+  BASISOBJEKT* bestes = objektliste->FindeNaechstes(
+      feld, typ, GibOrt(), WEGGRENZE, [&flut](BASISOBJEKT* o) { return flut.Erreicht(o->GibFeld()); });
   if (bestes != nullptr) weg = FindeWeg(feld, bestes->GibFeld(), WEGREGEL::LAND, WEGGRENZE);
   return bestes;
 }

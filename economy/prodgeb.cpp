@@ -6,13 +6,16 @@
 
 #include "core/aufwand.h"
 #include "core/globale.h"
+#include "core/karte.h"
 #include "core/objektliste.h"
 #include "economy/hauptq.h"
 #include "economy/zalp.h"
 
 namespace {
 
-const ORT KEIN_KASTEN(-1.0, 0.0, 0.0);
+// The fields a fetch takes from the flood of its road at once, to learn whether the road
+// stays so small that only the suppliers on it need asking.
+constexpr size_t FLUT_PROBE = 32;
 
 // The producers a good is fetched from, tried in this order before the headquarters.
 // Goods not named here come from the headquarters only.
@@ -206,9 +209,15 @@ void PRODGEB::HoleWare(int32_t ware, int32_t gewollt) {
   if (angehalten || lager[ware] >= gewollt) return;
   // Which suppliers have a road here: grown only once one of them could send.
   WEGFLUT flut(GibFeld(), WEGREGEL::STRASSE, WEGGRENZE);
+  // Only a supplier whose field the flood reaches can send (BeliefereEinmalMitSuche asks
+  // it), and the flood reaches no field beyond its steps, nor, hemmed in small, beyond the
+  // box of what it reaches: those within are asked, in the order of the island's list.
+  POSITION unten(0, 0, 0), oben(karte->breite, karte->hoehe, 0);
+  if (!Lieferanten(ware).empty()) flut.WaechstAus(FLUT_PROBE, unten, oben);
+  std::vector<BASISOBJEKT*> nahe;
   for (int32_t typ : Lieferanten(ware)) {
-    for (BASISOBJEKT* o = objektliste->FindeAufInsel(GibFeld(), typ, KEIN_KASTEN, ORT(), nullptr);
-         o != nullptr; o = objektliste->FindeAufInsel(GibFeld(), typ, KEIN_KASTEN, ORT(), o)) {
+    objektliste->SammleInReichweite(GibFeld(), typ, WEGGRENZE, unten, oben, nahe);
+    for (BASISOBJEKT* o : nahe) {
       ++aufwand.listenschritte;
       auto* lieferant = dynamic_cast<GEBAUDE*>(o);
       if (lieferant != nullptr && BeliefereEinmalMitSuche(this, lieferant, ware, gewollt, &flut))

@@ -115,7 +115,7 @@ bool ZALP::SucheArbeit(bool querfeldein) {
 
 bool ZALP::SucheNaechstes(int32_t typ, int32_t art, int32_t zeichen) {
   const ORT unten(x - SUCHWEITE, y - SUCHWEITE, z), oben(x + SUCHWEITE, y + SUCHWEITE, z);
-  BASISOBJEKT* neu = objektliste->FindeAufInsel(GibFeld(), typ, unten, oben, nullptr);
+  BASISOBJEKT* neu = objektliste->FindeErstesImKasten(GibFeld(), typ, unten, oben);
   if (neu == nullptr) return false;
   SetzeZiel(neu);
   auftrag = art;

@@ -280,6 +280,9 @@ bool LiesObjekte(LESER& satz, LISTENLESER& liste, const std::vector<uint8_t>& li
   // while a building stands on it, so no save of the game has two on one island. Each site
   // asks every station of its island at its tick; two of them would multiply that walk.
   std::set<std::pair<int32_t, int32_t>> mitHauptquartier;
+  // Trees and rocks on one field, by field index and kind: EBENE::Erstelle makes at most
+  // BAEUME_JE_FELD_MAX trees and FELSEN_JE_FELD_MAX rocks a field, and play makes none.
+  std::unordered_map<uint64_t, int32_t> jeFeld;
   for (int32_t i = 0; i < anzahl; ++i) {
     OBJEKTSATZ& objekt = d.objekte[i];
     std::memcpy(objekt.bytes.data(), satz.Block(OBJEKTSATZ_GROESSE), OBJEKTSATZ_GROESSE);
@@ -304,6 +307,16 @@ bool LiesObjekte(LESER& satz, LISTENLESER& liste, const std::vector<uint8_t>& li
       const int32_t insel = d.felder[index].insel;
       if (!mitHauptquartier.emplace(feld.z, insel).second)
         return satz.Fehler(name + ": zweites Hauptquartier auf Insel " + std::to_string(insel));
+    }
+    if (kopf.typ == TYP_BAUM || kopf.typ == TYP_FELS) {
+      const bool baum = kopf.typ == TYP_BAUM;
+      const POSITION feld = kopf.ort.Feld();
+      const uint64_t index = ((static_cast<uint64_t>(feld.z) * d.hoehe + feld.y) * d.breite + feld.x) * 2 + baum;
+      const int32_t hoechstens = baum ? BAEUME_JE_FELD_MAX : FELSEN_JE_FELD_MAX;
+      if (++jeFeld[index] > hoechstens)
+        return satz.Fehler(name + ": mehr als " + std::to_string(hoechstens) + (baum ? " B\xE4ume" : " Felsen") +
+                           " auf Feld " + std::to_string(feld.x) + "," + std::to_string(feld.y) + "," +
+                           std::to_string(feld.z));
     }
     const std::size_t anfang = liste.GibStelle();
     std::string fehler;

@@ -21,6 +21,7 @@
 #include "core/objektliste.h"
 #include "core/objekttyp.h"
 #include "economy/aufzug.h"
+#include "core/wegsuche.h"
 #include "economy/bahnhof.h"
 #include "economy/gebaeude.h"
 #include "economy/hauptq.h"
@@ -413,6 +414,7 @@ TEST_F(Grenzfaelle, WasDasSpielNieSchreibtWirdAbgelehntUndBeiseiteGelegt) {
       {GRENZFALL::PROVGESCHW, 4000},
       {GRENZFALL::TRAEGER_DOPPELT, 2},
       {GRENZFALL::HAEFEN, LHAFEN_MAX + 1},
+      {GRENZFALL::BAEUME, GibGrenzfall(GRENZFALL::BAEUME).geladenBis + 1},  // four trees on a field
   };
   for (const FALL& f : faelle) {
     ASSERT_TRUE(WirdAbgelehnt(f.fall, f.n)) << Name(f);
@@ -535,11 +537,12 @@ TEST_F(Grenzfaelle, WasDerLaderNimmtTraegtDasSpielMitBegrenzterArbeitJeBild) {
   }
 }
 
-// Woodcutters beyond the reach of all their island's trees: each looks for a tree once,
-// walking every tree of the island and flooding its land (the first tick interval), and
-// then answers none at no cost while the map and the trees stay as they were. The old
-// woodcutters did that at every tick: 5,757,726 steps of work in the frame of their tick,
-// 12.6 times the bound, at every tick interval.
+// Woodcutters beyond the reach of all their island's trees: each looks for a tree once
+// (the first tick interval), among the trees within its path search's steps, and then
+// answers none at no cost while the map and the trees stay as they were. The old
+// woodcutters walked every tree of the island and flooded their land at every tick:
+// 5,757,726 steps of work in the frame of their tick, 12.6 times the bound, at every tick
+// interval.
 TEST_F(Grenzfaelle, HolzfaellerVorFernenBaeumenSuchenEinmal) {
   const FALL f{GRENZFALL::HOLZFAELLER_VOR_BAEUMEN, 400};
   SchreibeUndStarte(f);
@@ -547,6 +550,7 @@ TEST_F(Grenzfaelle, HolzfaellerVorFernenBaeumenSuchenEinmal) {
   const int32_t takt = GibTypdaten(TYP_HOLZF).takt;
   const uint64_t grenze = GRUNDAUFWAND + AUFWAND_JE_OBJEKT * objektliste->GibAnzahl();
   uint64_t erster = 0, danach = 0;
+  const uint64_t antworten = wegbaumprobe.antworten;
   const int32_t anfang = objektliste->GibTaktzaehler();
   for (int32_t durchlauf = 0; objektliste->GibTaktzaehler() - anfang <= 3 * takt; ++durchlauf) {
     ASSERT_LT(durchlauf, 12 * takt) << "die Welt steht";
@@ -556,8 +560,10 @@ TEST_F(Grenzfaelle, HolzfaellerVorFernenBaeumenSuchenEinmal) {
     uint64_t& hoechster = ersterTakt ? erster : danach;
     hoechster = std::max(hoechster, aufwand.Summe() - vorher);
   }
-  EXPECT_GT(erster, grenze);  // every woodcutter looked once
+  EXPECT_LE(erster, grenze);  // every woodcutter looked once, at the trees within its reach only
   EXPECT_LE(danach, grenze);
+  EXPECT_GE(wegbaumprobe.antworten - antworten, 2u * f.n);  // and answered from memory after
+  EXPECT_EQ(wegbaumprobe.abweichungen, 0u);
   EXPECT_EQ(ZaehleTyp(TYP_ZALP), 0);  // none was sent
 }
 
@@ -728,6 +734,80 @@ TEST_F(Traegerlisten, KatapulteFragenDieTraegerOhneGangUeberDieListe) {
     EXPECT_EQ(traeger[AlleVom<GEBAUDE>(TYP_BACK).front()], 10 * f.n);
   }
   EXPECT_LE(schlechtestes[1], 6 * schlechtestes[0]) << schlechtestes[0] << " -> " << schlechtestes[1];
+}
+
+// Searches by place among many objects, each shape at n and at 4n (objects and places
+// grow together): until every object has ticked once, the worst frame grows about as the
+// shape (at most 6 times), not as its square, and stays within the bound. The old searches
+// walked the island's whole list of the type for each searcher: the woodcutters and
+// stonemasons for the nearest target at their tick, the workers whose tree is gone for one
+// within two fields at their first step, the bakeries for a farm that reaches them at
+// theirs. Their worst frames at n and 4n: 2,278,594 and 35,767,223 steps of work (the
+// woodcutters), 848,394 and 12,886,423 (the stonemasons), 5,575,750 and 89,803,000 (the
+// workers), 6,002,500 and 96,010,000 (the bakeries); now 43,000 and 172,000, 14,400 and
+// 57,600, 145,750 and 583,000, 9,559 and 36,356.
+TEST_F(Grenzfaelle, SuchenNachOrtWachsenMitDerForm) {
+  const FALL faelle[] = {
+      {GRENZFALL::HOLZFAELLER_UNTER_BAEUMEN, 50},
+      {GRENZFALL::STEINMETZE_UNTER_FELSEN, 50},
+      {GRENZFALL::ARBEITER_OHNE_BAUM, 250},
+      {GRENZFALL::BAECKEREIEN_UNTER_FARMEN, 2500},
+  };
+  for (const FALL& f : faelle) {
+    uint64_t hoechster[2] = {0, 0};
+    for (int32_t i = 0; i < 2; ++i) {
+      const FALL g{f.fall, i == 0 ? f.n : 4 * f.n};
+      ASSERT_FALSE(WirdAbgelehnt(g.fall, g.n)) << Name(g);
+      SchreibeUndStarte(g);
+      ASSERT_TRUE(Ladefehlerzeilen().empty()) << Name(g) << ": " << Ladefehlerzeilen().front();
+      const uint64_t objekte = objektliste->GibAnzahl();
+      ASSERT_EQ(objekte, static_cast<uint64_t>(bild.objekte)) << Name(g);
+      int32_t takt = 1;
+      for (int32_t typ : Typen()) takt = std::max(takt, GibTypdaten(typ).takt);
+      const int32_t anfang = objektliste->GibTaktzaehler();
+      for (int32_t durchlauf = 0; objektliste->GibTaktzaehler() - anfang <= takt; ++durchlauf) {
+        ASSERT_LT(durchlauf, 4 * takt) << Name(g) << ": die Welt steht";
+        const uint64_t vorher = aufwand.Summe();
+        Laufe(1, 33);
+        hoechster[i] = std::max(hoechster[i], aufwand.Summe() - vorher);
+      }
+      EXPECT_LE(hoechster[i], GRUNDAUFWAND + AUFWAND_JE_OBJEKT * objekte) << Name(g);
+    }
+    EXPECT_LE(hoechster[1], 6 * hoechster[0]) << Name(f) << ": " << hoechster[0] << " und " << hoechster[1];
+  }
+}
+
+// The woodcutters among trees, loaded, send their workers out at their tick: each to the
+// nearest tree (of equally near ones the first in the save), as the walk over all trees of
+// the island would choose it.
+TEST_F(Grenzfaelle, HolzfaellerUnterBaeumenSchickenZumNaechstenBaum) {
+  const FALL f{GRENZFALL::HOLZFAELLER_UNTER_BAEUMEN, 30};
+  SchreibeUndStarte(f);
+  ASSERT_TRUE(Ladefehlerzeilen().empty()) << Ladefehlerzeilen().front();
+  std::vector<BASISOBJEKT*> baeume;
+  for (BASISOBJEKT* o : objektliste->GibSortierteListe(0))
+    if (o->GibTyp() == TYP_BAUM) baeume.push_back(o);
+  ASSERT_EQ(baeume.size(), static_cast<std::size_t>(3 * (300 * 24 - f.n)));
+  Laufe(GibTypdaten(TYP_HOLZF).takt + 1, 33);
+  int32_t geschickt = 0;
+  for (BASISOBJEKT* o : objektliste->GibSortierteListe(0)) {
+    if (o->GibTyp() != TYP_ZALP) continue;
+    auto* zalp = static_cast<ZALP*>(o);
+    BASISOBJEKT* holzf = zalp->GibHeim();
+    ASSERT_NE(holzf, nullptr);
+    // The first of the nearest in the island's list, which holds the trees in the save's order.
+    BASISOBJEKT* naechster = nullptr;
+    int32_t weite = 0;
+    for (BASISOBJEKT* b = objektliste->FindeAufInsel(holzf->GibFeld(), TYP_BAUM, ORT(-1.0, 0, 0), ORT(), nullptr);
+         b != nullptr; b = objektliste->FindeAufInsel(holzf->GibFeld(), TYP_BAUM, ORT(-1.0, 0, 0), ORT(), b)) {
+      const double dx = b->x - holzf->x, dy = b->y - holzf->y;
+      const int32_t w = static_cast<int32_t>(dx * dx + dy * dy);
+      if (naechster == nullptr || w < weite) naechster = b, weite = w;
+    }
+    EXPECT_EQ(zalp->GibZiel(), naechster);
+    ++geschickt;
+  }
+  EXPECT_EQ(geschickt, f.n);
 }
 
 }  // namespace

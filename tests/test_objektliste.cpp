@@ -383,3 +383,67 @@ TEST_F(WeltobjektTest, SammelnImKastenFindetWasSucheUmSucheFindet) {
     }
   }
 }
+
+// The searches by place ask the cells around a field for what a walk over the island's list
+// of the type would find: the first object in the box, the nearest one a test takes (of
+// equally near ones the first in the list), those within reach in list order. Trees and
+// rocks come, go and move, also to the other island and layer (each then enters its new
+// list at the end), while each search is checked against the walk.
+TEST_F(WeltobjektTest, SuchenNachOrtFindenWasDerGangDurchDieListeFindet) {
+  std::vector<std::string> zeilen(40, std::string(70, '#'));
+  for (std::string& zeile : zeilen) zeile[45] = '.';  // two islands a layer
+  BaueEbenen({zeilen, zeilen});
+  std::mt19937 zufall(4711);
+  const auto Ort = [&]() { return ORT(zufall() % 70 + (zufall() % 10) * 0.1, zufall() % 40 + (zufall() % 10) * 0.1, zufall() % 2); };
+  std::vector<BASISOBJEKT*> objekte;
+  const auto NeuesObjekt = [&]() {
+    const ORT o = Ort();
+    objekte.push_back(Neu(zufall() % 3 == 0 ? TYP_FELS : TYP_BAUM, o.x, o.y, o.z));
+  };
+  for (int i = 0; i < 600; ++i) NeuesObjekt();
+  const auto Nimmt = [](BASISOBJEKT* o) { return o->GibSeriennummer() % 3 != 0; };
+  for (int runde = 0; runde < 40; ++runde) {
+    for (int i = 0; i < 30; ++i) {
+      const size_t k = zufall() % objekte.size();
+      if (zufall() % 4 == 0) {
+        objektliste->Entferne(objekte[k]);
+        objekte.erase(objekte.begin() + static_cast<std::ptrdiff_t>(k));
+        NeuesObjekt();
+      } else {
+        const ORT o = zufall() % 2 ? Ort() : ORT(objekte[k]->x + 0.5, objekte[k]->y, objekte[k]->z);
+        objekte[k]->Versetze(std::min(o.x, 69.9), o.y, o.z);
+      }
+    }
+    for (int k = 0; k < 20; ++k) {
+      const ORT ort = Ort();
+      const POSITION feld = ort.Feld();
+      const int32_t typ = k % 2 ? TYP_FELS : TYP_BAUM;
+      const double weit = zufall() % 6;
+      const ORT unten(ort.x - weit, ort.y - 2, ort.z), oben(ort.x + 2, ort.y + weit, ort.z);
+      SCOPED_TRACE("Runde " + std::to_string(runde) + ", Suche " + std::to_string(k));
+      EXPECT_EQ(objektliste->FindeErstesImKasten(feld, typ, unten, oben),
+                objektliste->FindeAufInsel(feld, typ, unten, oben, nullptr));
+      const int32_t schritte = static_cast<int32_t>(zufall() % 30);
+      const POSITION boxUnten(feld.x - static_cast<int32_t>(zufall() % 20), feld.y - 5, 0), boxOben(feld.x + 7, feld.y + 30, 0);
+      BASISOBJEKT* naechster = nullptr;
+      int32_t weite = 0;
+      std::vector<BASISOBJEKT*> nahe, imKasten;
+      for (BASISOBJEKT* o = objektliste->FindeAufInsel(feld, typ, KEIN_KASTEN, ORT(), nullptr); o;
+           o = objektliste->FindeAufInsel(feld, typ, KEIN_KASTEN, ORT(), o)) {
+        const POSITION f = o->GibFeld();
+        if (f.z != feld.z || std::abs(f.x - feld.x) + std::abs(f.y - feld.y) > schritte) continue;
+        nahe.push_back(o);
+        if (boxUnten.x <= f.x && f.x <= boxOben.x && boxUnten.y <= f.y && f.y <= boxOben.y) imKasten.push_back(o);
+        const double dx = o->x - ort.x, dy = o->y - ort.y;
+        const int32_t w = static_cast<int32_t>(dx * dx + dy * dy);
+        if (Nimmt(o) && (naechster == nullptr || w < weite)) naechster = o, weite = w;
+      }
+      EXPECT_EQ(objektliste->FindeNaechstes(feld, typ, ort, schritte, Nimmt), naechster);
+      std::vector<BASISOBJEKT*> gesammelt;
+      objektliste->SammleInReichweite(feld, typ, schritte, POSITION(-100, -100, 0), POSITION(100, 100, 0), gesammelt);
+      EXPECT_EQ(gesammelt, nahe);
+      objektliste->SammleInReichweite(feld, typ, schritte, boxUnten, boxOben, gesammelt);
+      EXPECT_EQ(gesammelt, imKasten);
+    }
+  }
+}

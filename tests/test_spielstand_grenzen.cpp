@@ -638,6 +638,11 @@ TEST_F(Ablehnungen, WasDasSpielNieSchreibtWirdAbgelehnt) {
       // A copy of the first headquarters, on its field: the check of islands comes first.
       {"zweites Hauptquartier auf einer Insel", [](SPIELBILD& bild) { FuegeKopienEin(bild, TYP_HAUPTQ, 1); },
        "Objekte: Objekt *: zweites Hauptquartier auf Insel *"},
+      // The first tree's (rock's) field holds one already.
+      {"ein Baum zu viel auf einem Feld", [](SPIELBILD& bild) { FuegeKopienEin(bild, TYP_BAUM, BAEUME_JE_FELD_MAX); },
+       "Objekte: Objekt *: mehr als 3 B\xE4ume auf Feld *"},
+      {"ein Fels zu viel auf einem Feld", [](SPIELBILD& bild) { FuegeKopienEin(bild, TYP_FELS, FELSEN_JE_FELD_MAX); },
+       "Objekte: Objekt *: mehr als 1 Felsen auf Feld *"},
   };
   const SPIELBILD gut = SchreibeSpiel();
   std::vector<SPIELBILD> bilder;

@@ -48,13 +48,24 @@ constexpr int32_t RASTERPLAETZE = ((SEITE - 1) / 2) * ((SEITE - 1) / 2);
 constexpr int32_t HAEFEN_AUF_EINEM_FELD = std::min<int32_t>(1000, LHAFEN_MAX);
 constexpr int32_t BAEUME_NEBEN_HAEFEN = 294682;
 
+// The most woodcutters (stonemasons) a grid 12 fields apart holds on the largest map, and
+// the most bakeries that fit below their farms.
+constexpr int32_t UNTER_ZIELEN_ABSTAND = 12;
+constexpr int32_t UNTER_ZIELEN_MAX = (SEITE / UNTER_ZIELEN_ABSTAND) * (SEITE / UNTER_ZIELEN_ABSTAND);
+constexpr int32_t BAECKEREIEN_MAX = 10000;
+
+// The trees the columns from BAUMABSTAND to the map's edge hold, as many to a field as the
+// loader takes (BAEUME_JE_FELD_MAX); the builder puts more on a field beyond them.
+constexpr int32_t BAEUME_IN_SPALTEN = BAEUME_JE_FELD_MAX * (SEITE - BAUMABSTAND) * SEITE;
+
 // The loaded ranges: what the game builds and writes, or what the files hold (the trees:
-// the records of a 300 x 300 map's fields and its woodcutter leave room for so many).
+// the columns hold no more, and the records of a 300 x 300 map's fields and its woodcutter
+// leave room for 295,682).
 const std::vector<GRENZFALLDATEN> FAELLE = {
     {GRENZFALL::HAEFEN, "haefen", "Luftschiffh\xE4" "fen", 10000, 1, LHAFEN_MAX, "Luftschiffh\xE4" "fen"},
-    {GRENZFALL::BAEUME, "baeume", "B\xE4ume", 200000, 1, 295682, ""},
+    {GRENZFALL::BAEUME, "baeume", "B\xE4ume", 200000, 1, BAEUME_IN_SPALTEN, "B\xE4ume"},
     {GRENZFALL::BAEUME_UND_HAEFEN, "baeume_und_haefen", "B\xE4ume (dahinter 1000 Luftschiffh\xE4" "fen auf einem Feld)",
-     280000, 1, BAEUME_NEBEN_HAEFEN, ""},
+     280000, 1, std::min(BAEUME_IN_SPALTEN, BAEUME_NEBEN_HAEFEN), "B\xE4ume"},
     {GRENZFALL::LIEFERANTEN, "lieferanten", "Farmen (B\xE4" "ckereien: ein Zehntel)", 1000, 1, GROESSTE, ""},
     {GRENZFALL::LIEFERANTEN_ERREICHBAR, "lieferanten_erreichbar", "Farmen (B\xE4" "ckereien: ein Zehntel)",
      1000, 1, GROESSTE, ""},
@@ -96,6 +107,16 @@ const std::vector<GRENZFALLDATEN> FAELLE = {
     // As many catapults as the rings within the headquarters' path search hold.
     {GRENZFALL::KATAPULTE_VOR_TRAEGERN, "katapulte_vor_traegern",
      "Katapulte (Tr\xE4ger unterwegs: zehnmal so viele)", 2000, 1, GROESSTE, ""},
+    // As many as the grid holds on the largest map.
+    {GRENZFALL::HOLZFAELLER_UNTER_BAEUMEN, "holzfaeller_unter_baeumen", "Holzf\xE4ller unter je 430 B\xE4umen",
+     600, 1, UNTER_ZIELEN_MAX, ""},
+    {GRENZFALL::STEINMETZE_UNTER_FELSEN, "steinmetze_unter_felsen", "Steinmetze unter je 143 Felsen", 600, 1,
+     UNTER_ZIELEN_MAX, ""},
+    // As many as the file holds beside the trees of the largest map.
+    {GRENZFALL::ARBEITER_OHNE_BAUM, "arbeiter_ohne_baum", "Arbeiter ohne Baum (je 90 B\xE4ume)", 3000, 1, 20000, ""},
+    // As many as the largest map holds.
+    {GRENZFALL::BAECKEREIEN_UNTER_FARMEN, "baeckereien_unter_farmen", "B\xE4" "ckereien (Farmen: 12/25)", 10000, 1,
+     BAECKEREIEN_MAX, ""},
 };
 
 // ---- the template world ----
@@ -910,6 +931,92 @@ bool AufzuegeAusserReichweite(SPIELTEILE& t, int32_t n, std::string& fehler) {
   return VervielfaeltigeAufPlaetze(t, TYP_AUFZUG, plaetze, fehler);
 }
 
+// ---- many searches by place ----
+
+// n woodcutters or stonemasons (typ) on a grid over an all-land island, each with its worker
+// and carrier at home, and `jeFeld` targets of zieltyp on every field but theirs, row by row.
+bool UnterZielen(SPIELTEILE& t, int32_t n, int32_t typ, int32_t zieltyp, int32_t jeFeld, std::string& fehler) {
+  constexpr int32_t A = UNTER_ZIELEN_ABSTAND, JE_ZEILE = SEITE / A;
+  if (n > UNTER_ZIELEN_MAX) return fehler = "Platz f\xFCr " + std::to_string(UNTER_ZIELEN_MAX), false;
+  const int32_t hoehe = A * ((n + JE_ZEILE - 1) / JE_ZEILE);
+  const auto Platz = [](int32_t i) { return POSITION(A / 2 + A * (i % JE_ZEILE), A / 2 + A * (i / JE_ZEILE), 0); };
+  std::vector<std::string> zeilen = Land(SEITE, hoehe);
+  for (int32_t i = 1; i < n; ++i) zeilen[Platz(i).y][Platz(i).x] = '=';
+  if (!BaueWelt(zeilen, fehler)) return false;
+  auto* gebaeude = Baue<HOLZF>(typ, Platz(0).x, Platz(0).y);
+  if (!gebaeude || !objektliste->Erzeuge(zieltyp, 0.1, 0.5, 0, PLATZIERUNG::KEINE))
+    return fehler = "kein Geb\xE4ude oder Ziel", false;
+  gebaeude->arbeiterDaheim = gebaeude->GibArbeiterbedarf();
+  gebaeude->traegerDaheim = gebaeude->GibTraegerbedarf();
+  if (!Zerlege(t, fehler)) return false;
+  const int32_t vorlage = Finde(t.daten, typ), ziel = Finde(t.daten, zieltyp);
+  for (int32_t i = 1; i < n; ++i) Vervielfaeltige(t, vorlage, Platz(i).x - Platz(0).x, Platz(i).y - Platz(0).y);
+  for (int32_t y = 0; y < hoehe; ++y)
+    for (int32_t x = 0; x < SEITE; ++x) {
+      if (zeilen[y][x] == '=' || POSITION(x, y, 0) == Platz(0)) continue;
+      for (int32_t k = x == 0 && y == 0 ? 1 : 0; k < jeFeld; ++k) Vervielfaeltige(t, ziel, x + 0.3 * k, y);
+    }
+  return true;
+}
+
+// The workers of ARBEITER_OHNE_BAUM stand at (6.1, 6.1), where their tree stood; the trees
+// begin beyond the first FREI rows and columns, more than two fields from them.
+bool ArbeiterOhneBaum(SPIELTEILE& t, int32_t n, std::string& fehler) {
+  constexpr int32_t FREI = 11;
+  const int32_t hoehe = std::clamp((n + 9) / 10, FREI + 1, SEITE);
+  if (!BaueWelt(Land(SEITE, hoehe), fehler)) return false;
+  auto* holzf = Baue<HOLZF>(TYP_HOLZF, 1, 1);
+  BASISOBJEKT* baum = objektliste->Erzeuge(TYP_BAUM, 6.0, 6.0, 0, PLATZIERUNG::KEINE);
+  auto* zalp = dynamic_cast<ZALP*>(objektliste->Erzeuge(TYP_ZALP, 6.1, 6.1, 0, PLATZIERUNG::KEINE));
+  if (!holzf || !baum || !zalp || !objektliste->Erzeuge(TYP_BAUM, FREI + 0.1, 0.5, 0, PLATZIERUNG::KEINE))
+    return fehler = "kein Holzf\xE4ller, Baum oder Arbeiter", false;
+  holzf->traegerDaheim = holzf->GibTraegerbedarf();
+  const WEG hier;  // at the tree already
+  zalp->GibAuftrag(AUFTRAG_FAELLEN, holzf, baum, nullptr, &hier);
+  holzf->arbeiterWeg.push_back(zalp);
+  objektliste->Entferne(baum);
+  if (!Zerlege(t, fehler)) return false;
+  const int32_t h = Finde(t.daten, TYP_HOLZF), z = Finde(t.daten, TYP_ZALP), b = Finde(t.daten, TYP_BAUM);
+  std::vector<uint32_t> ids{IdVon(t.daten.objekte[z])};
+  for (int32_t i = 1; i < n; ++i) ids.push_back(Vervielfaeltige(t, z, 0, 0));
+  for (int32_t y = 0; y < hoehe; ++y)
+    for (int32_t x = 0; x < SEITE; ++x) {
+      if (x < FREI && y < FREI) continue;
+      for (int32_t k = x == FREI && y == 0 ? 1 : 0; k < BAEUME_JE_FELD_MAX; ++k)
+        Vervielfaeltige(t, b, x - FREI + 0.3 * k, y);
+    }
+  return SetzeIds(t, h, "Arbeiter unterwegs", ids, fehler);
+}
+
+bool BaeckereienUnterFarmen(SPIELTEILE& t, int32_t n, std::string& fehler) {
+  if (n > BAECKEREIEN_MAX) return fehler = "Platz f\xFCr " + std::to_string(BAECKEREIEN_MAX), false;
+  constexpr int32_t FARMEN_JE_ZEILE = (SEITE - 2) / 3, BAECKEREIEN_JE_ZEILE = (SEITE - 2) / 2;
+  const int32_t farmen = std::max(1, 12 * n / 25);
+  const int32_t unten = 3 * ((farmen + FARMEN_JE_ZEILE - 1) / FARMEN_JE_ZEILE) + 1;  // the first row below the farms
+  const auto Farm = [](int32_t i) { return POSITION(1 + 3 * (i % FARMEN_JE_ZEILE), 1 + 3 * (i / FARMEN_JE_ZEILE), 0); };
+  const auto Baeckerei = [unten](int32_t i) {
+    return POSITION(1 + 2 * (i % BAECKEREIEN_JE_ZEILE), unten + 2 * (i / BAECKEREIEN_JE_ZEILE), 0);
+  };
+  std::vector<std::string> zeilen = Land(SEITE, Baeckerei(n - 1).y + 2);
+  for (int32_t i = 1; i < farmen; ++i) zeilen[Farm(i).y][Farm(i).x] = '=';
+  for (int32_t i = 1; i < n; ++i) zeilen[Baeckerei(i).y][Baeckerei(i).x] = '=';
+  if (!BaueWelt(zeilen, fehler)) return false;
+  auto* farm = Baue<FARM>(TYP_FARM, Farm(0).x, Farm(0).y);
+  auto* baeckerei = Baue<BACK>(TYP_BACK, Baeckerei(0).x, Baeckerei(0).y);
+  if (!farm || !baeckerei) return fehler = "keine Farm oder B\xE4" "ckerei", false;
+  farm->lager[KORN] = 10;
+  farm->arbeiterDaheim = farm->GibArbeiterbedarf();
+  farm->traegerDaheim = farm->GibTraegerbedarf();
+  baeckerei->arbeiterDaheim = baeckerei->GibArbeiterbedarf();
+  baeckerei->traegerDaheim = baeckerei->GibTraegerbedarf();
+  if (!Zerlege(t, fehler)) return false;
+  const int32_t f = Finde(t.daten, TYP_FARM), b = Finde(t.daten, TYP_BACK);
+  for (int32_t i = 1; i < farmen; ++i) Vervielfaeltige(t, f, Farm(i).x - Farm(0).x, Farm(i).y - Farm(0).y);
+  for (int32_t i = 1; i < n; ++i)
+    Vervielfaeltige(t, b, Baeckerei(i).x - Baeckerei(0).x, Baeckerei(i).y - Baeckerei(0).y);
+  return true;
+}
+
 }  // namespace
 
 const std::vector<GRENZFALLDATEN>& Grenzfaelle() { return FAELLE; }
@@ -968,6 +1075,14 @@ bool SchreibeGrenzfall(const std::string& ordner, const std::string& name, GRENZ
     case GRENZFALL::AUFZUEGE_AUSSER_REICHWEITE: gut = AufzuegeAusserReichweite(t, n, fehler); break;
     case GRENZFALL::TRAEGER_GESPERRT: gut = TraegerGesperrt(t, n, fehler); break;
     case GRENZFALL::KATAPULTE_VOR_TRAEGERN: gut = KatapulteVorTraegern(t, n, fehler); break;
+    case GRENZFALL::HOLZFAELLER_UNTER_BAEUMEN:
+      gut = UnterZielen(t, n, TYP_HOLZF, TYP_BAUM, BAEUME_JE_FELD_MAX, fehler);
+      break;
+    case GRENZFALL::STEINMETZE_UNTER_FELSEN:
+      gut = UnterZielen(t, n, TYP_STEINMTZ, TYP_FELS, FELSEN_JE_FELD_MAX, fehler);
+      break;
+    case GRENZFALL::ARBEITER_OHNE_BAUM: gut = ArbeiterOhneBaum(t, n, fehler); break;
+    case GRENZFALL::BAECKEREIEN_UNTER_FARMEN: gut = BaeckereienUnterFarmen(t, n, fehler); break;
   }
   return gut && SchreibePaar(ordner, name, t, bild, fehler);
 }

@@ -22,7 +22,7 @@ enum class GRENZFALL {
   HAEFEN,  // n airship ports (2 x 2)
   // A woodcutter at (1, 1) with its worker and carrier at home, and n trees from column
   // WEGGRENZE + 5 on, beyond its path search, several to a field when the columns to the
-  // map's edge are not enough.
+  // map's edge are not enough (more than the loader takes on one beyond 198,000 trees).
   BAEUME,
   // The trees of BAEUME, and after them in the save 1000 airship ports on one field between
   // the woodcutter and the trees: the loader keeps the first and drops the others (a
@@ -95,6 +95,23 @@ enum class GRENZFALL {
   // 10 n carriers of the headquarters on its field, walking Stein to a bakery: each
   // catapult's tick asks whether one of them walks to it.
   KATAPULTE_VOR_TRAEGERN,
+  // n woodcutters over an all-land island 300 columns wide, on a grid 12 fields apart, 25
+  // to a row, each with its worker and carrier at home, and on every other field as many
+  // trees as the loader takes on one (BAEUME_JE_FELD_MAX): each of their ticks sends the
+  // worker to the nearest tree.
+  HOLZFAELLER_UNTER_BAEUMEN,
+  // The same with stonemasons and a rock on every other field.
+  STEINMETZE_UNTER_FELSEN,
+  // n workers of one woodcutter standing at their target on one spot, its tree gone, on an
+  // all-land island 300 columns wide and n / 10 rows high (12 to 300), BAEUME_JE_FELD_MAX
+  // trees on every field but those of the first 11 rows and columns: each one's first step
+  // looks for another tree within two fields of it, and finds none.
+  ARBEITER_OHNE_BAUM,
+  // n bakeries with their worker and carrier at home, wanting Korn, below 12 n / 25 farms
+  // (at least 1) holding 10 Korn with their workers and carrier at home, each building on a
+  // road field of its own, so that none reaches another: each bakery's tick asks every farm
+  // within its path search's steps.
+  BAECKEREIEN_UNTER_FARMEN,
 };
 
 struct GRENZFALLDATEN {
