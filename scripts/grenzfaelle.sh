@@ -10,8 +10,9 @@
 #   refused   the log says "nicht geladen"; both files must have been moved aside whole
 #             (the .kaputt files hold the bytes written, by their checksums), and SIGTERM
 #             must end the game within FRIST seconds;
-#   loaded    the game plays SPIELZEIT seconds; the worst frame after the first 5 s must
-#             stay within 1 s, and the mean frame is given (frames are paced at 33 ms); l
+#   loaded    the game plays SPIELZEIT seconds; the worst frame after the load (its first
+#             steps included) must stay within 1 s; the worst after the first 5 s and the
+#             mean frame are given (frames are paced at 33 ms); l
 #             must load the pair as written (the log's last load step, then two frames:
 #             one frame late at most), s rewrite it, Esc write the autosave and hand over to the
 #             launcher, each within FRIST seconds of its keypress. The game is then started
@@ -126,14 +127,17 @@ absturz() {
 }
 
 # The frames of the play, those from 5 s after the load until $1: BILDMAX the worst in ms,
-# BILDER a line with it, the mean, their number and how many of them took over 1 s.
+# BILDER a line with it, the mean, their number and how many of them took over 1 s; and
+# ERSTMAX the worst of all frames after the load, its first steps included.
 bildzeiten() {
   local von mittel anzahl lang
   von=$(awk -v a="$TGELADEN" 'BEGIN { printf "%.6f", a + 5 }')
   read -r BILDMAX mittel anzahl lang < <(awk -v von="$von" -v bis="$1" \
     '$1 > von && $1 <= bis { n++; s += $2; if ($2 > m) m = $2; if ($2 > 1000) l++ }
      END { printf "%.0f %.1f %d %d\n", m, n ? s / n : 0, n, l }' "$BILDZEIT")
-  BILDER="Bilder nach 5 s hoechstens $BILDMAX ms, Mittel $mittel ms ($anzahl, $lang ueber 1 s)"
+  ERSTMAX=$(awk -v von="$TGELADEN" -v bis="$1" '$1 > von && $1 <= bis && $2 > m { m = $2 }
+     END { printf "%.0f\n", m }' "$BILDZEIT")
+  BILDER="Bilder nach 5 s hoechstens $BILDMAX ms, Mittel $mittel ms ($anzahl, $lang ueber 1 s); ab dem Laden hoechstens $ERSTMAX ms"
 }
 
 # Presses a key and waits (at most WARTEN seconds) until `$2` succeeds; the seconds since
@@ -293,7 +297,7 @@ for fall in "${FAELLE[@]}"; do
         [ "${FOTO:-0}" = 1 ] && foto "$ORDNER/spiel.png" >/dev/null
         bildzeiten "$spielende"
         ergebnis="geladen nach $laden s; $BILDER"
-        awk -v m="$BILDMAX" 'BEGIN { exit !(m > 1000) }' && verfehlt+=("Bild $BILDMAX ms")
+        awk -v m="$ERSTMAX" 'BEGIN { exit !(m > 1000) }' && verfehlt+=("Bild $ERSTMAX ms")
         speicher=$(awk '/VmHWM/ { printf "%.0f", $2 / 1024 }' "/proc/$SPID/status" 2>/dev/null || true)
         # l before s: l loads the pair as the builder wrote it (s would rewrite it without
         # what the loader dropped).

@@ -24,7 +24,9 @@ STAENDE=${STAENDE:-"bahnhoefe_ausser_reichweite:2000:1000 bahnhoefe_ausser_reich
   lieferanten:1000:1000 siedler_auf_einem_feld:2000:1000 holzfaeller_vor_baeumen:600:300
   baeume:20000:300
   aufzuege_ausser_reichweite:2000:1000
-  traeger_gesperrt:2000:300 katapulte_vor_traegern:200:1500"}
+  traeger_gesperrt:2000:300 katapulte_vor_traegern:200:1500
+  holzfaeller_unter_baeumen:600:300 steinmetze_unter_felsen:600:300 arbeiter_ohne_baum:3000:300
+  baeckereien_unter_farmen:1000:1000 baeckereien_unter_farmen:10000:200"}
 for bau in "$A" "$B"; do
   for datei in tests/tb_schrittspur tests/tb_grenzstand spiel/TB; do
     [ -x "$bau/$datei" ] || { echo "FEHLER: $bau/$datei fehlt" >&2; exit 1; }
@@ -43,7 +45,9 @@ spiele+=("durchspiel 4711 $SPIEL")
 for stand in $STAENDE; do
   IFS=: read -r form n durchlaeufe <<<"$stand"
   name="${form}_$n"
-  (cd "$ARBEIT/staende" && "$A/tests/tb_grenzstand" . "$name" "$form" "$n" >/dev/null 2>&1) ||
+  # A shape older code does not know is written by build B's tool.
+  (cd "$ARBEIT/staende" && { "$A/tests/tb_grenzstand" . "$name" "$form" "$n" >/dev/null 2>&1 ||
+    "$B/tests/tb_grenzstand" . "$name" "$form" "$n" >/dev/null 2>&1; }) ||
     { echo "FEHLER: tb_grenzstand $form $n" >&2; exit 1; }
   spiele+=("stand $ARBEIT/staende/$name $durchlaeufe")
 done
