@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <map>
 
@@ -488,6 +489,29 @@ bool Baeume(SPIELTEILE& t, int32_t n, int32_t haefen, std::string& fehler, int32
   return true;
 }
 
+// The world drawn in the rows with a farm holding 10 Korn at Farm(0) and a bakery wanting
+// it at Baeckerei(0), each with its workers and carriers at home, copied to the places of
+// the other farms and bakeries.
+bool FarmenUndBaeckereien(SPIELTEILE& t, const std::vector<std::string>& zeilen, int32_t farmen,
+                          int32_t baecker, const std::function<POSITION(int32_t)>& Farm,
+                          const std::function<POSITION(int32_t)>& Baeckerei, std::string& fehler) {
+  if (!BaueWelt(zeilen, fehler)) return false;
+  auto* farm = Baue<FARM>(TYP_FARM, Farm(0).x, Farm(0).y);
+  auto* baeckerei = Baue<BACK>(TYP_BACK, Baeckerei(0).x, Baeckerei(0).y);
+  if (!farm || !baeckerei) return fehler = "keine Farm oder B\xE4" "ckerei", false;
+  farm->lager[KORN] = 10;
+  farm->arbeiterDaheim = farm->GibArbeiterbedarf();
+  farm->traegerDaheim = farm->GibTraegerbedarf();
+  baeckerei->arbeiterDaheim = baeckerei->GibArbeiterbedarf();
+  baeckerei->traegerDaheim = baeckerei->GibTraegerbedarf();
+  if (!Zerlege(t, fehler)) return false;
+  const int32_t f = Finde(t.daten, TYP_FARM), b = Finde(t.daten, TYP_BACK);
+  for (int32_t i = 1; i < farmen; ++i) Vervielfaeltige(t, f, Farm(i).x - Farm(0).x, Farm(i).y - Farm(0).y);
+  for (int32_t i = 1; i < baecker; ++i)
+    Vervielfaeltige(t, b, Baeckerei(i).x - Baeckerei(0).x, Baeckerei(i).y - Baeckerei(0).y);
+  return true;
+}
+
 // Farms in rows under a road each, joined by a road down the west edge; under them the
 // bakeries, each on a field of road of its own or, reachable, on a road row joined to the
 // farms' roads.
@@ -511,21 +535,7 @@ bool Lieferanten(SPIELTEILE& t, int32_t n, bool erreichbar, std::string& fehler)
       zeilen[unten + 2 * r] = std::string(breite, '=');
       zeilen[unten + 2 * r + 1][0] = '=';
     }
-  if (!BaueWelt(zeilen, fehler)) return false;
-  auto* farm = Baue<FARM>(TYP_FARM, Farm(0).x, Farm(0).y);
-  auto* baeckerei = Baue<BACK>(TYP_BACK, Baeckerei(0).x, Baeckerei(0).y);
-  if (!farm || !baeckerei) return fehler = "keine Farm oder B\xE4" "ckerei", false;
-  farm->lager[KORN] = 10;
-  farm->arbeiterDaheim = farm->GibArbeiterbedarf();
-  farm->traegerDaheim = farm->GibTraegerbedarf();
-  baeckerei->arbeiterDaheim = baeckerei->GibArbeiterbedarf();
-  baeckerei->traegerDaheim = baeckerei->GibTraegerbedarf();
-  if (!Zerlege(t, fehler)) return false;
-  const int32_t f = Finde(t.daten, TYP_FARM), b = Finde(t.daten, TYP_BACK);
-  for (int32_t i = 1; i < n; ++i) Vervielfaeltige(t, f, Farm(i).x - Farm(0).x, Farm(i).y - Farm(0).y);
-  for (int32_t i = 1; i < baecker; ++i)
-    Vervielfaeltige(t, b, Baeckerei(i).x - Baeckerei(0).x, Baeckerei(i).y - Baeckerei(0).y);
-  return true;
+  return FarmenUndBaeckereien(t, zeilen, n, baecker, Farm, Baeckerei, fehler);
 }
 
 // Stations on a grid, each linked to all others or to its neighbours on the grid.
@@ -1000,21 +1010,7 @@ bool BaeckereienUnterFarmen(SPIELTEILE& t, int32_t n, std::string& fehler) {
   std::vector<std::string> zeilen = Land(SEITE, Baeckerei(n - 1).y + 2);
   for (int32_t i = 1; i < farmen; ++i) zeilen[Farm(i).y][Farm(i).x] = '=';
   for (int32_t i = 1; i < n; ++i) zeilen[Baeckerei(i).y][Baeckerei(i).x] = '=';
-  if (!BaueWelt(zeilen, fehler)) return false;
-  auto* farm = Baue<FARM>(TYP_FARM, Farm(0).x, Farm(0).y);
-  auto* baeckerei = Baue<BACK>(TYP_BACK, Baeckerei(0).x, Baeckerei(0).y);
-  if (!farm || !baeckerei) return fehler = "keine Farm oder B\xE4" "ckerei", false;
-  farm->lager[KORN] = 10;
-  farm->arbeiterDaheim = farm->GibArbeiterbedarf();
-  farm->traegerDaheim = farm->GibTraegerbedarf();
-  baeckerei->arbeiterDaheim = baeckerei->GibArbeiterbedarf();
-  baeckerei->traegerDaheim = baeckerei->GibTraegerbedarf();
-  if (!Zerlege(t, fehler)) return false;
-  const int32_t f = Finde(t.daten, TYP_FARM), b = Finde(t.daten, TYP_BACK);
-  for (int32_t i = 1; i < farmen; ++i) Vervielfaeltige(t, f, Farm(i).x - Farm(0).x, Farm(i).y - Farm(0).y);
-  for (int32_t i = 1; i < n; ++i)
-    Vervielfaeltige(t, b, Baeckerei(i).x - Baeckerei(0).x, Baeckerei(i).y - Baeckerei(0).y);
-  return true;
+  return FarmenUndBaeckereien(t, zeilen, farmen, n, Farm, Baeckerei, fehler);
 }
 
 }  // namespace
