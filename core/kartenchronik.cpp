@@ -1,7 +1,6 @@
 #include "core/kartenchronik.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 #include "core/aufwand.h"
@@ -45,8 +44,7 @@ bool GeaendertImUmkreis(uint64_t stand, POSITION mitte, int32_t weite) {
                              [](uint64_t s, const EINTRAG& e) { return s < e.stand; });
   for (; it != eintraege.end(); ++it) {
     ++aufwand.listenschritte;
-    const POSITION& p = it->feld;
-    if (p.z == mitte.z && std::abs(p.x - mitte.x) + std::abs(p.y - mitte.y) <= weite) return true;
+    if (InSchritten(mitte, it->feld, weite)) return true;
   }
   return false;
 }

@@ -3,7 +3,6 @@
 // In a type list the entries stand in the order of their list numbers (each object gets a
 // new one when it enters a list at its end), so "first in list order" is "smallest number".
 #include <algorithm>
-#include <cmath>
 
 #include "core/aufwand.h"
 #include "core/globale.h"
@@ -14,13 +13,6 @@ namespace {
 
 bool ImKasten(const BASISOBJEKT* o, ORT unten, ORT oben) {
   return unten.x <= o->x && o->x <= oben.x && unten.y <= o->y && o->y <= oben.y;
-}
-
-// Within `schritte` four-neighbour steps of the field, on its layer: every field a path
-// search of that many steps from the field can reach (it steps to the four neighbours on
-// the layer only) lies there.
-bool InReichweite(POSITION feld, POSITION von, int32_t schritte) {
-  return feld.z == von.z && std::abs(feld.x - von.x) + std::abs(feld.y - von.y) <= schritte;
 }
 
 // A candidate of FindeNaechstes in its order: nearer first, then first in list order.
@@ -68,7 +60,7 @@ BASISOBJEKT* OBJEKTLISTE::FindeNaechstes(POSITION feld, int32_t typ, ORT ort, in
   kandidaten.clear();
   const auto Nimm = [&](BASISOBJEKT* o) {
     ++aufwand.listenschritte;
-    if (o->typListe != liste || !InReichweite(o->GibFeld(), feld, schritte)) return;
+    if (o->typListe != liste || !InSchritten(feld, o->GibFeld(), schritte)) return;
     const double dx = o->x - ort.x, dy = o->y - ort.y;
     kandidaten.push_back({static_cast<int32_t>(dx * dx + dy * dy), o->listennummer, o});
     std::push_heap(kandidaten.begin(), kandidaten.end(), std::greater<KANDIDAT>());
@@ -127,7 +119,7 @@ void OBJEKTLISTE::SammleInReichweite(POSITION feld, int32_t typ, int32_t schritt
   const auto Nimm = [&](BASISOBJEKT* o) {
     ++aufwand.listenschritte;
     const POSITION f = o->GibFeld();
-    if (o->typListe == liste && InReichweite(f, feld, schritte) && unten.x <= f.x && f.x <= oben.x &&
+    if (o->typListe == liste && InSchritten(feld, f, schritte) && unten.x <= f.x && f.x <= oben.x &&
         unten.y <= f.y && f.y <= oben.y)
       ergebnis.push_back(o);
   };

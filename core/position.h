@@ -2,6 +2,7 @@
 // A field address: column x, row y, layer z. Also used for screen points (z 0) and
 // for steps (x, y in pixels, z in layers).
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 struct POSITION {
@@ -24,6 +25,12 @@ struct POSITION {
     return x < o.x;
   }
 };
+
+// Whether b lies on a's layer within `schritte` four-neighbour steps of it: where a path
+// search or flood of that many steps from a, which keeps to a's layer, can reach.
+inline bool InSchritten(POSITION a, POSITION b, int32_t schritte) {
+  return a.z == b.z && std::abs(a.x - b.x) + std::abs(a.y - b.y) <= schritte;
+}
 
 // The four neighbours; this order (north, east, south, west) is also the bit order of direction masks.
 inline const POSITION NORD(0, -1, 0);

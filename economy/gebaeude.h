@@ -35,24 +35,9 @@ void StreicheVerweis(std::list<VERWEIS<T>>& liste, const T* objekt) {
 }
 
 // A list of references from which an object about to be deleted is struck at once up to
-// this length (see VergissVerweis).
+// this length; a longer one, which only a saved game makes, may keep the entry, which dies
+// with the object (BAHNHOF::VergissZug, ZALPLISTE::Vergiss).
 constexpr std::size_t KURZE_VERWEISLISTE = 8;
-
-// For an object about to be deleted: a short list strikes its entry at once, and the dead
-// ones with it (StreicheVerweis). A longer one, which only a saved game makes, keeps the
-// entry, which dies with the object, and counts it in `liegen`; the object that would make
-// them more than half the list strikes them all instead. So many objects leaving one long
-// list in the same frame cost a constant amount each, not a walk of the list; every reader
-// of such a list skips the entries of objects gone.
-template <class T>
-void VergissVerweis(std::list<VERWEIS<T>>& liste, const T* objekt, std::size_t& liegen) {
-  if (liste.size() > KURZE_VERWEISLISTE && 2 * (liegen + 1) <= liste.size()) {
-    ++liegen;
-    return;
-  }
-  StreicheVerweis(liste, objekt);
-  liegen = 0;
-}
 
 // The road paths of the buildings: over road fields, at most this many rounds of search.
 constexpr int32_t WEGGRENZE = 75;

@@ -65,9 +65,10 @@ class ZALPLISTE {
   // live entry of it); else the list is walked and the dead entries leave with it.
   void Streiche(const ZALP* zalp);
   // For a settler about to be deleted: as Streiche where no walk is needed. Else a short
-  // list is walked at once; a longer one keeps the entry, which dies with the settler, and
-  // counts it in `liegen`, and the settler that would make them more than half the list
-  // strikes them all instead (see VergissVerweis).
+  // list (KURZE_VERWEISLISTE) is walked at once; a longer one keeps the entry, which dies
+  // with the settler, and counts it in `liegen`, and the settler that would make them more
+  // than half the list strikes them all instead. So many settlers leaving one long list in
+  // the same frame cost a constant amount each, not a walk of the list.
   void Vergiss(const ZALP* zalp, std::size_t& liegen);
   // Whether a live settler of the list walks to this target (its `ziel` names it). The
   // target is a live object or none.
