@@ -82,7 +82,7 @@ bool BEWEGTOBJ::NimmWeg(WEG neu, WEGREGEL regel) {
 }
 
 bool BEWEGTOBJ::GeheZu(POSITION ziel, WEGREGEL regel) {
-  return NimmWeg(FindeWeg(GibFeld(), ziel, regel, 75), regel);
+  return NimmWeg(FindeWegZu(GibFeld(), ziel, regel, 75), regel);
 }
 
 bool BEWEGTOBJ::FolgeWeg(const WEG* neu, WEGREGEL regel) {

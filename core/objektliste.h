@@ -18,6 +18,8 @@
 #include "core/rauch.h"
 #include "core/sortierliste.h"
 
+class WEGFLUT;
+
 class OBJEKTLISTE {
  public:
   OBJEKTLISTE();
@@ -76,6 +78,13 @@ class OBJEKTLISTE {
   // takes none.
   BASISOBJEKT* FindeNaechstes(POSITION feld, int32_t typ, ORT ort, int32_t schritte,
                               const std::function<bool(BASISOBJEKT*)>& passt);
+  // FindeNaechstes with passt = the flood reaches the object's field. The flood grows as
+  // far as the candidates taken; once it has ended (a searcher hemmed in, or on a small
+  // patch of land) the objects on the fields it reaches are looked up instead of the
+  // candidates, so a search that finds nothing costs what its flood reaches, not every
+  // candidate within `schritte`.
+  BASISOBJEKT* FindeNaechstesErreichbares(POSITION feld, int32_t typ, ORT ort, int32_t schritte,
+                                          WEGFLUT& flut);
   // The objects of the island's list of the type whose fields lie within `schritte`
   // four-neighbour steps of the field on its layer and in the box of fields from `unten`
   // to `oben`, in the list's order.
@@ -126,6 +135,10 @@ class OBJEKTLISTE {
   static void Loesche(BASISOBJEKT* objekt);
   OBJEKTZEIGERLISTE* InselListe(POSITION feld) const;
   OBJEKTZEIGERLISTE* TypListe(POSITION feld, int32_t typ) const;
+  BASISOBJEKT* SucheNaechstes(POSITION feld, int32_t typ, ORT ort, int32_t schritte,
+                              const std::function<bool(BASISOBJEKT*)>& passt, WEGFLUT* flut);
+  // Of the objects on the fields an ended flood reaches, the one FindeNaechstes takes.
+  BASISOBJEKT* NaechstesInFlut(POSITION feld, int32_t typ, ORT ort, int32_t schritte, const WEGFLUT& flut);
   BASISOBJEKT* Suche(const OBJEKTZEIGERLISTE& liste, OBJEKTZEIGERLISTE::const_iterator ab, ORT unten,
                      ORT oben) const;
 

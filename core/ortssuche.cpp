@@ -8,6 +8,7 @@
 #include "core/globale.h"
 #include "core/karte.h"
 #include "core/objektliste.h"
+#include "core/wegsuche.h"
 
 namespace {
 
@@ -16,6 +17,9 @@ bool ImKasten(const BASISOBJEKT* o, ORT unten, ORT oben) {
 }
 
 // A candidate of FindeNaechstes in its order: nearer first, then first in list order.
+// The fields a flood asked by the nearest search takes at first, before any candidate.
+constexpr size_t FLUT_ANFANG = 32;
+
 struct KANDIDAT {
   int32_t weite;
   uint64_t nummer;
@@ -54,12 +58,64 @@ BASISOBJEKT* OBJEKTLISTE::FindeErstesImKasten(POSITION feld, int32_t typ, ORT un
 
 BASISOBJEKT* OBJEKTLISTE::FindeNaechstes(POSITION feld, int32_t typ, ORT ort, int32_t schritte,
                                          const std::function<bool(BASISOBJEKT*)>& passt) {
+  return SucheNaechstes(feld, typ, ort, schritte, passt, nullptr);
+}
+
+BASISOBJEKT* OBJEKTLISTE::FindeNaechstesErreichbares(POSITION feld, int32_t typ, ORT ort, int32_t schritte,
+                                                     WEGFLUT& flut) {
+  return SucheNaechstes(
+      feld, typ, ort, schritte, [&flut](BASISOBJEKT* o) { return flut.Erreicht(o->GibFeld()); }, &flut);
+}
+
+BASISOBJEKT* OBJEKTLISTE::NaechstesInFlut(POSITION feld, int32_t typ, ORT ort, int32_t schritte,
+                                          const WEGFLUT& flut) {
+  const OBJEKTZEIGERLISTE* liste = TypListe(feld, typ);
+  // The cells of the fields it reaches, each once: an object it reaches stands in one.
+  static std::vector<int64_t> zellen;
+  zellen.clear();
+  aufwand.listenschritte += flut.GibGelaufene();  // four neighbours each
+  flut.FuerErreichte([&](POSITION m) {
+    const POSITION z = ortsindex.ZelleVon(m);
+    zellen.push_back(static_cast<int64_t>(z.y) << 32 | static_cast<uint32_t>(z.x));
+  });
+  std::sort(zellen.begin(), zellen.end());
+  zellen.erase(std::unique(zellen.begin(), zellen.end()), zellen.end());
+  BASISOBJEKT* bestes = nullptr;
+  KANDIDAT vorn{0, 0, nullptr};
+  for (int64_t z : zellen) {
+    const std::vector<BASISOBJEKT*>& zelle =
+        ortsindex.Objekte(typ, feld.z, static_cast<int32_t>(z & 0xFFFFFFFF), static_cast<int32_t>(z >> 32));
+    aufwand.listenschritte += 1 + zelle.size();
+    for (BASISOBJEKT* o : zelle) {
+      const POSITION f = o->GibFeld();
+      if (o->typListe != liste || !InSchritten(feld, f, schritte) || !flut.IstMarkiert(f)) continue;
+      const double dx = o->x - ort.x, dy = o->y - ort.y;
+      const KANDIDAT k{static_cast<int32_t>(dx * dx + dy * dy), o->listennummer, o};
+      if (bestes == nullptr || vorn > k) bestes = o, vorn = k;
+    }
+  }
+  return bestes;
+}
+
+BASISOBJEKT* OBJEKTLISTE::SucheNaechstes(POSITION feld, int32_t typ, ORT ort, int32_t schritte,
+                                         const std::function<bool(BASISOBJEKT*)>& passt, WEGFLUT* flut) {
   const OBJEKTZEIGERLISTE* liste = TypListe(feld, typ);
   if (liste == nullptr || schritte < 0) return nullptr;
+  // With the flood that `passt` asks: it grows at least as far as the candidates taken
+  // (FLUT_ANFANG fields at first), and once it has ended it reaches no field more, so its
+  // fields are looked up instead of the candidates left. A search that finds nothing costs
+  // the lesser of the two, about.
+  size_t genommen = 0;
+  const auto FlutZuEnde = [&]() {
+    return flut != nullptr && ORTSINDEX::IstVerzeichnet(typ) &&
+           flut->WaechstBis(std::max(genommen, FLUT_ANFANG));
+  };
+  if (FlutZuEnde()) return NaechstesInFlut(feld, typ, ort, schritte, *flut);
   static std::vector<KANDIDAT> kandidaten;  // a heap, the next to ask on top
   kandidaten.clear();
   const auto Nimm = [&](BASISOBJEKT* o) {
     ++aufwand.listenschritte;
+    ++genommen;
     if (o->typListe != liste || !InSchritten(feld, o->GibFeld(), schritte)) return;
     const double dx = o->x - ort.x, dy = o->y - ort.y;
     kandidaten.push_back({static_cast<int32_t>(dx * dx + dy * dy), o->listennummer, o});
@@ -96,6 +152,7 @@ BASISOBJEKT* OBJEKTLISTE::FindeNaechstes(POSITION feld, int32_t typ, ORT ort, in
                    y1 = (mitte.y + r) * z;
       const double rand = std::max(0.0, std::min({ort.x - x0, x1 - ort.x, ort.y - y0, y1 - ort.y}));
       if (BASISOBJEKT* o = Frage(static_cast<int64_t>(rand * rand))) return o;
+      if (FlutZuEnde()) return NaechstesInFlut(feld, typ, ort, schritte, *flut);
     }
     for (int32_t zeile = mitte.y - r; zeile <= mitte.y + r; ++zeile) {
       if (zeile < von.y || zeile > bis.y) continue;
@@ -108,6 +165,7 @@ BASISOBJEKT* OBJEKTLISTE::FindeNaechstes(POSITION feld, int32_t typ, ORT ort, in
       }
     }
   }
+  if (FlutZuEnde()) return NaechstesInFlut(feld, typ, ort, schritte, *flut);
   return Frage(INT64_MAX);
 }
 

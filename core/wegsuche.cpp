@@ -1,6 +1,8 @@
 #include "core/wegsuche.h"
 
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "core/aufwand.h"
@@ -104,10 +106,24 @@ std::list<WEGBAUM*>& Genutzte() {
   static auto* genutzte = new std::list<WEGBAUM*>();
   return *genutzte;
 }
+size_t eintraegeBehalten = 0;  // of the trees in Genutzte, together
+size_t baumgrenzeTest = 0;
+
+// The most fields a flood of WEGGRENZE rounds sees: the diamond of 75 steps.
+constexpr size_t BAUMFELDER_MAX = 2 * 75 * 76 + 1;
 
 }  // namespace
 
 void SetzeSuchnummer(uint32_t nummer) { suchnummer = nummer; }
+
+size_t BaumeintraegeMax() {
+  if (baumgrenzeTest != 0) return baumgrenzeTest;
+  const size_t felder =
+      karte != nullptr ? static_cast<size_t>(karte->breite) * karte->hoehe * karte->anzahlEbenen : 0;
+  return 4 * felder + BAUMFELDER_MAX;
+}
+
+void SetzeBaumeintraegeMax(size_t eintraege) { baumgrenzeTest = eintraege; }
 
 bool IstStrasseFrei(POSITION p) { return Erlaubt(WEGREGEL::STRASSE, karte->GibFeld(p)); }
 bool IstLandFrei(POSITION p) { return Erlaubt(WEGREGEL::LAND, karte->GibFeld(p)); }
@@ -225,6 +241,19 @@ bool WEGFLUT::WaechstAus(size_t felder, POSITION& unten, POSITION& oben) {
   return true;
 }
 
+bool WEGFLUT::WaechstBis(size_t felder) {
+  if (regel == WEGREGEL::ALLES) return false;
+  if (begonnen == 0 || begonnen != suchen) Beginne();
+  while (runde < maxSchritte && anfang < ende && anfang < felder) Wachse();
+  return runde >= maxSchritte || anfang >= ende;
+}
+
+bool WEGFLUT::IstAktuell() const { return begonnen != 0 && begonnen == suchen; }
+
+bool WEGFLUT::IstMarkiert(POSITION p) const {
+  return IstAktuell() && karte->IstGueltig(p) && karte->GibFeld(p).suchmarke == nummer;
+}
+
 WEG WEGFLUT::WegVon(POSITION feld) {
   if (regel == WEGREGEL::ALLES) return FindeWeg(feld, start, regel, maxSchritte);
   if (!Erreicht(feld)) return WEG();
@@ -233,21 +262,25 @@ WEG WEGFLUT::WegVon(POSITION feld) {
   });
 }
 
-WEGBAUM::WEGBAUM(WEGREGEL regel_, int32_t maxSchritte_)
-    : regel(regel_), maxSchritte(maxSchritte_ < 0 ? 0 : maxSchritte_ > 16000 ? 16000 : maxSchritte_) {}
+WEGBAUM::WEGBAUM(WEGREGEL regel_, int32_t maxSchritte_, bool gezaehlt_)
+    : regel(regel_),
+      maxSchritte(maxSchritte_ < 0 ? 0 : maxSchritte_ > 16000 ? 16000 : maxSchritte_),
+      gezaehlt(gezaehlt_) {}
 
-WEGBAUM::~WEGBAUM() {
-  if (behalten) Genutzte().erase(platz);
-}
+WEGBAUM::~WEGBAUM() { Vergiss(); }
 
 void WEGBAUM::Vergiss() {
-  if (behalten) Genutzte().erase(platz);
+  if (behalten && gezaehlt) {
+    Genutzte().erase(platz);
+    eintraegeBehalten -= eintraege.size();
+  }
   behalten = false;
   gueltig = false;
   std::vector<uint64_t>().swap(eintraege);
 }
 
 void WEGBAUM::Behalte() {
+  if (!gezaehlt) return;
   std::list<WEGBAUM*>& genutzte = Genutzte();
   if (behalten) {
     genutzte.splice(genutzte.end(), genutzte, platz);
@@ -255,19 +288,32 @@ void WEGBAUM::Behalte() {
   }
   platz = genutzte.insert(genutzte.end(), this);
   behalten = true;
-  if (genutzte.size() > BAEUME_MAX) genutzte.front()->Vergiss();
+  eintraegeBehalten += eintraege.size();
+}
+
+void WEGBAUM::Begrenze() {
+  if (!gezaehlt) return;
+  std::list<WEGBAUM*>& genutzte = Genutzte();
+  const size_t grenze = BaumeintraegeMax();
+  while (eintraegeBehalten > grenze && genutzte.front() != this) genutzte.front()->Vergiss();
+}
+
+bool WEGBAUM::Gilt(POSITION start_) {
+  if (!gueltig || start != start_) return false;
+  if (stand == kartenstand) return true;
+  if (WirdGeladen() || GeaendertImUmkreis(stand, start, maxSchritte - 1)) return false;
+  stand = kartenstand;
+  return true;
 }
 
 void WEGBAUM::Pruefe(POSITION start_) {
   Behalte();
-  if (gueltig && start == start_ && stand != kartenstand && !WirdGeladen() &&
-      !GeaendertImUmkreis(stand, start, maxSchritte - 1))
-    stand = kartenstand;
-  if (gueltig && stand == kartenstand && start == start_) return;
+  if (Gilt(start_)) return;
   start = start_;
   stand = kartenstand;
   // During a load the fields change without a change mark: a tree grown then is used once.
   gueltig = !WirdGeladen();
+  if (gezaehlt) eintraegeBehalten -= eintraege.size();
   eintraege.clear();
   const int32_t n = NeueSuchnummer();
   // The rounds of FindeWeg without a goal: every field it sees is an entry, with the
@@ -293,6 +339,8 @@ void WEGBAUM::Pruefe(POSITION start_) {
     ende = knoten.size();
   }
   std::sort(eintraege.begin(), eintraege.end());
+  if (gezaehlt) eintraegeBehalten += eintraege.size();
+  Begrenze();
 }
 
 bool WEGBAUM::Finde(size_t feldindex, int32_t& weite, int32_t& richtung) const {
@@ -413,4 +461,72 @@ bool IstWegFrei(WEG& weg, WEGREGEL regel) {
   }
   MerkeStand(weg);
   return true;
+}
+
+namespace {
+
+// A goal of FindeWegZu: the fields its searches took since it last had no tree, and its
+// tree once they reach BAUMFELDER_MAX.
+struct ZIEL {
+  uint64_t schluessel;
+  uint64_t felder = 0;
+  std::unique_ptr<WEGBAUM> baum;
+};
+
+struct ZIELE {
+  std::list<ZIEL> folge;  // the goal asked longest ago first
+  std::unordered_map<uint64_t, std::list<ZIEL>::iterator> nach;
+  size_t baeume = 0;
+};
+
+ZIELE& Ziele() {
+  static auto* ziele = new ZIELE();  // never destroyed: trees may outlive other statics
+  return *ziele;
+}
+
+}  // namespace
+
+WEG FindeWegZu(POSITION start, POSITION ziel, WEGREGEL regel, int32_t maxSchritte) {
+  if (regel == WEGREGEL::ALLES || !karte->IstGueltig(ziel) || WirdGeladen() || maxSchritte < 1 ||
+      maxSchritte > 16000)
+    return FindeWeg(start, ziel, regel, maxSchritte);
+  ZIELE& ziele = Ziele();
+  const uint64_t schluessel = static_cast<uint64_t>(Feldindex(ziel)) << 16 |
+                              static_cast<uint64_t>(maxSchritte) << 2 | static_cast<uint64_t>(regel);
+  auto gefunden = ziele.nach.find(schluessel);
+  if (gefunden == ziele.nach.end()) {
+    if (ziele.folge.size() >= ZIELE_MAX) {
+      ziele.baeume -= ziele.folge.front().baum ? 1 : 0;
+      ziele.nach.erase(ziele.folge.front().schluessel);
+      ziele.folge.pop_front();
+    }
+    ziele.folge.push_back(ZIEL{schluessel, 0, nullptr});
+    gefunden = ziele.nach.emplace(schluessel, std::prev(ziele.folge.end())).first;
+  } else {
+    ziele.folge.splice(ziele.folge.end(), ziele.folge, gefunden->second);
+  }
+  ZIEL& z = *gefunden->second;
+  if (z.baum && !z.baum->Gilt(ziel)) {
+    // The map changed within its reach: searches again until they pay for a new one.
+    z.baum.reset();
+    --ziele.baeume;
+    z.felder = 0;
+  }
+  if (!z.baum && z.felder >= BAUMFELDER_MAX) {
+    if (ziele.baeume >= ZIELBAEUME_MAX)
+      for (ZIEL& alt : ziele.folge)
+        if (alt.baum) {
+          alt.baum.reset();
+          alt.felder = 0;
+          --ziele.baeume;
+          break;
+        }
+    z.baum = std::make_unique<WEGBAUM>(regel, maxSchritte, false);
+    ++ziele.baeume;
+  }
+  if (z.baum) return z.baum->WegVon(ziel, start);
+  const uint64_t vorher = aufwand.wegfelder;
+  WEG weg = FindeWeg(start, ziel, regel, maxSchritte);
+  z.felder += aufwand.wegfelder - vorher;
+  return weg;
 }

@@ -29,6 +29,18 @@ enum class WEGREGEL {
 // The goal is accepted whatever stands on it; the start is not tested.
 WEG FindeWeg(POSITION start, POSITION ziel, WEGREGEL regel, int32_t maxSchritte);
 
+// FindeWeg for a walker: the same path. Where many search to one goal (the carriers of a
+// building, say), the searches to it share one tree of the search from the goal (WEGBAUM,
+// which answers FindeWeg to its start from every field): once the searches to a goal have
+// taken as many fields as such a tree at most holds, the goal gets one, and keeps it while
+// the map within its reach stays unchanged; then each search is a lookup. So they cost
+// at most about twice what the searches alone would, and a crowd searching in vain for
+// one goal costs the tree once. At most ZIELBAEUME_MAX goals keep a tree, the one asked
+// longest ago gives it up; the searches of ZIELE_MAX goals are counted.
+WEG FindeWegZu(POSITION start, POSITION ziel, WEGREGEL regel, int32_t maxSchritte);
+constexpr size_t ZIELE_MAX = 256;
+constexpr size_t ZIELBAEUME_MAX = 16;  // each at most about 45,000 entries of 8 bytes
+
 // What FindeWeg from one start reaches under the road or land rule, for a loop
 // that would otherwise search once per candidate: the same search without a goal, grown
 // round by round only as far as a question needs, at most one whole search per flood.
@@ -56,6 +68,20 @@ class WEGFLUT {
   // to `oben` on the start's layer. A flood hemmed in small costs so little at once, and a
   // loop over candidates may pass over those outside the box.
   bool WaechstAus(size_t felder, POSITION& unten, POSITION& oben);
+  // Grows the flood round by round while it has taken fewer than `felder` fields from its
+  // frontier in all; true when it has ended (no field left to walk on, or all its rounds
+  // grown), so that it reaches no field more than it has marked.
+  bool WaechstBis(size_t felder);
+  // The fields the flood has taken from its frontier (walked on) so far.
+  size_t GibGelaufene() const { return IstAktuell() ? anfang : 0; }
+  // For an ended flood: every field it reaches, each once or more (a neighbour of several
+  // fields walked on is given for each), four a field walked on at most.
+  template <class F>
+  void FuerErreichte(F&& f) const;
+  // Whether the flood, as far as it has grown, reaches the field (no growth, no search).
+  bool IstMarkiert(POSITION p) const;
+  // Whether the marks of the map are this flood's (it began, and no search since).
+  bool IstAktuell() const;
 
  private:
   void Beginne();
@@ -70,6 +96,18 @@ class WEGFLUT {
   std::vector<POSITION> knoten;  // the frontiers of all rounds grown, one after the other
   size_t anfang = 0, ende = 0;   // the frontier of the next round
 };
+
+// A field the flood walked on has its four neighbours marked; those inside the map that
+// carry its mark are the fields it reaches.
+template <class F>
+void WEGFLUT::FuerErreichte(F&& f) const {
+  if (!IstAktuell()) return;
+  for (size_t i = 0; i < anfang; ++i)
+    for (const POSITION& richtung : RICHTUNGEN) {
+      const POSITION m = knoten[i] + richtung;
+      if (IstMarkiert(m)) f(m);
+    }
+}
 
 // For the tests: the number of the latest search, so that the next ones come to the wrap
 // of the numbers (after 2^32 - 1 every mark of the map is cleared and they start at 1).
@@ -92,7 +130,16 @@ void PruefeWegantwort(const WEG& antwort, POSITION von, POSITION nach, WEGREGEL 
 void PruefeErreichtantwort(bool antwort, POSITION von, POSITION nach, WEGREGEL regel,
                            int32_t maxSchritte);
 
-constexpr size_t BAEUME_MAX = 256;  // at most 256 x 11,401 fields of 8 bytes, about 23 MB
+// The entries all trees keep together, at most. A tree's entries are the fields its rounds
+// see, at most four for each field it walks on, and it walks on land of its island only
+// (roads lie on land, and the land of two islands never touches). There is one
+// headquarters an island, the one keeper of a tree, so the trees of two islands share no
+// field walked on, and together they keep at most four entries a field of the map: so
+// many are kept, and another tree's worth. Beyond that (a test's bound) the tree used
+// longest ago gives up its entries and grows anew when asked.
+size_t BaumeintraegeMax();
+// For the tests: a bound of their own (0: the map's again).
+void SetzeBaumeintraegeMax(size_t eintraege);
 
 // The whole flood of FindeWeg from one start under the road or land rule, kept with the
 // search's tree while the map around its start is unchanged: it answers every search from
@@ -108,13 +155,14 @@ constexpr size_t BAEUME_MAX = 256;  // at most 256 x 11,401 fields of 8 bytes, a
 // only when one lies within its reach, or when the chronicle no longer reaches back so
 // far. Its marks are a search's; it is grown whole when asked for another start, and a
 // tree grown while a saved game is loaded is not kept past the question (nor is the
-// chronicle read then: the fields change without change marks). At most BAEUME_MAX trees
-// keep their fields at a time (a saved game may hold a headquarters on every islet): the
-// one used longest ago gives them up and grows anew when asked. Under ALLES every
+// chronicle read then: the fields change without change marks). Every headquarters of a
+// world keeps its tree however many there are (BaumeintraegeMax). Under ALLES every
 // question is a search of its own.
 class WEGBAUM {
  public:
-  WEGBAUM(WEGREGEL regel, int32_t maxSchritte);
+  // `gezaehlt`: the tree counts toward BaumeintraegeMax (a headquarters' does); one that
+  // does not is bounded by its keeper.
+  WEGBAUM(WEGREGEL regel, int32_t maxSchritte, bool gezaehlt = true);
   ~WEGBAUM();
   WEGBAUM(const WEGBAUM&) = delete;
   WEGBAUM& operator=(const WEGBAUM&) = delete;
@@ -125,6 +173,11 @@ class WEGBAUM {
   WEG WegNach(POSITION start, POSITION ziel);
   // FindeWeg(feld, start), walked down the rounds as WEGFLUT::WegVon does.
   WEG WegVon(POSITION start, POSITION feld);
+  // The entries it keeps (the fields its rounds saw).
+  size_t GibEintraege() const { return eintraege.size(); }
+  // Whether it answers for the start without growing anew: grown for it, and the map
+  // within its reach unchanged since (the chronicle read, as a question would).
+  bool Gilt(POSITION start);
 
  private:
   bool ErreichtOhneProbe(POSITION start, POSITION ziel);
@@ -137,12 +190,15 @@ class WEGBAUM {
   // the direction from the field it was reached from; false when it was not reached.
   bool Finde(size_t feldindex, int32_t& weite, int32_t& richtung) const;
 
-  // Puts the tree last in the order of use; the first gives up its fields beyond the bound.
+  // Puts the tree last in the order of use.
   void Behalte();
   void Vergiss();
+  // Beyond BaumeintraegeMax the trees used longest ago give up their entries.
+  void Begrenze();
 
   const WEGREGEL regel;
   const int32_t maxSchritte;
+  const bool gezaehlt;
   POSITION start;
   bool gueltig = false;
   bool behalten = false;  // in the order of use

@@ -77,8 +77,7 @@ BASISOBJEKT* HOLZF::SucheZielOhneMerker(int32_t typ, WEG& weg) {
   // A target the search reaches lies within its steps of here: only those are looked at,
   // nearest first, and the first the flood reaches wins.
   WEGFLUT flut(feld, WEGREGEL::LAND, WEGGRENZE);
-  BASISOBJEKT* bestes = objektliste->FindeNaechstes(
-      feld, typ, GibOrt(), WEGGRENZE, [&flut](BASISOBJEKT* o) { return flut.Erreicht(o->GibFeld()); });
+  BASISOBJEKT* bestes = objektliste->FindeNaechstesErreichbares(feld, typ, GibOrt(), WEGGRENZE, flut);
   if (bestes != nullptr) weg = FindeWeg(feld, bestes->GibFeld(), WEGREGEL::LAND, WEGGRENZE);
   return bestes;
 }

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/aufwand.h"
 #include "core/globale.h"
 #include "core/karte.h"
 #include "core/objektliste.h"
+#include "core/wegsuche.h"
 #include "hilfe/objekte.h"
 
 namespace {
@@ -446,4 +448,39 @@ TEST_F(WeltobjektTest, SuchenNachOrtFindenWasDerGangDurchDieListeFindet) {
       EXPECT_EQ(gesammelt, imKasten);
     }
   }
+}
+
+// The nearest object a land flood reaches: on land broken by sky, where many floods end
+// small, it is the one the search over the candidates finds (each asked by a path search
+// of its own), and a searcher hemmed in by sky costs what its flood reaches, not every
+// tree within its steps.
+TEST_F(WeltobjektTest, NaechstesErreichbaresIstDasDerSucheUndKostetWasDieFlutErreicht) {
+  std::mt19937 zufall(815);
+  std::vector<std::string> zeilen(40, std::string(60, '#'));
+  for (std::string& zeile : zeilen)
+    for (char& c : zeile)
+      if (zufall() % 100 < 42) c = '.';
+  zeilen[20].replace(29, 3, "...");
+  zeilen[21].replace(29, 3, ".#.");
+  zeilen[22].replace(29, 3, "...");
+  Baue(zeilen);
+  for (int i = 0; i < 900; ++i) Neu(TYP_BAUM, zufall() % 60 + (zufall() % 10) * 0.1, zufall() % 40 + (zufall() % 10) * 0.1);
+  for (int k = 0; k < 300; ++k) {
+    const POSITION feld(static_cast<int32_t>(zufall() % 60), static_cast<int32_t>(zufall() % 40), 0);
+    const ORT ort(feld.x + 0.5, feld.y + 0.5, 0);
+    const int32_t schritte = static_cast<int32_t>(zufall() % 25);
+    BASISOBJEKT* gesucht = objektliste->FindeNaechstes(feld, TYP_BAUM, ort, schritte, [&](BASISOBJEKT* o) {
+      return !FindeWeg(feld, o->GibFeld(), WEGREGEL::LAND, schritte).empty();
+    });
+    WEGFLUT flut(feld, WEGREGEL::LAND, schritte);
+    EXPECT_EQ(objektliste->FindeNaechstesErreichbares(feld, TYP_BAUM, ort, schritte, flut), gesucht)
+        << feld.x << "," << feld.y << " in " << schritte;
+  }
+  // The field (30, 21) among sky: its flood ends at once, beside the trees of 25 steps.
+  const POSITION eingeschlossen(30, 21, 0);
+  const uint64_t vorher = aufwand.Summe();
+  WEGFLUT flut(eingeschlossen, WEGREGEL::LAND, 25);
+  BASISOBJEKT* baum = objektliste->FindeNaechstesErreichbares(eingeschlossen, TYP_BAUM, ORT(30.5, 21.5, 0), 25, flut);
+  EXPECT_TRUE(baum == nullptr || InSchritten(eingeschlossen, baum->GibFeld(), 1));
+  EXPECT_LT(aufwand.Summe() - vorher, 200u);
 }

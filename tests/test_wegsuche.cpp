@@ -619,22 +619,37 @@ TEST_F(WegsucheTest, ProbeFindetVeralteteAntwort) {
   wegbaumprobe.abweichungen = vorher.abweichungen;  // found on purpose
 }
 
-// Beyond BAEUME_MAX trees the one used longest ago gives up its fields: asked again, it
-// floods anew and answers as before; the ones used since keep theirs.
+// Beyond the bound of entries the tree used longest ago gives up its fields: asked again,
+// it floods anew and answers as before; the ones used since keep theirs. Within the bound
+// any number of trees keep theirs, asked in turn.
 TEST_F(WegsucheTest, UeberDerGrenzeFlutetDerAeltesteBaumNeu) {
   BaueTestwelt({std::string(40, '='), std::string(40, '=')});
+  WEGBAUM probe(WEGREGEL::STRASSE, 30);
+  EXPECT_TRUE(probe.Erreicht(POSITION(0, 0, 0), POSITION(20, 1, 0)));
+  const size_t je = probe.GibEintraege();
+  SetzeBaumeintraegeMax(301 * je);
   std::vector<std::unique_ptr<WEGBAUM>> baeume;
-  for (size_t i = 0; i <= BAEUME_MAX; ++i) {
+  for (size_t i = 0; i < 300; ++i) {
     baeume.push_back(std::make_unique<WEGBAUM>(WEGREGEL::STRASSE, 30));
     EXPECT_TRUE(baeume.back()->Erreicht(POSITION(0, 0, 0), POSITION(20, 1, 0)));
   }
   uint64_t vorher = aufwand.wegfelder;
+  for (auto& baum : baeume) EXPECT_TRUE(baum->Erreicht(POSITION(0, 0, 0), POSITION(20, 1, 0)));
+  EXPECT_EQ(aufwand.wegfelder, vorher);  // all kept their fields
+  baeume.clear();
+  SetzeBaumeintraegeMax(256 * je);  // the probe and the first go
+  for (size_t i = 0; i <= 256; ++i) {
+    baeume.push_back(std::make_unique<WEGBAUM>(WEGREGEL::STRASSE, 30));
+    EXPECT_TRUE(baeume.back()->Erreicht(POSITION(0, 0, 0), POSITION(20, 1, 0)));
+  }
+  vorher = aufwand.wegfelder;
   EXPECT_TRUE(baeume.back()->Erreicht(POSITION(0, 0, 0), POSITION(20, 1, 0)));
   EXPECT_TRUE(baeume[1]->Erreicht(POSITION(0, 0, 0), POSITION(20, 1, 0)));
   EXPECT_EQ(aufwand.wegfelder, vorher);  // both kept their fields
   EXPECT_EQ(baeume[0]->WegNach(POSITION(0, 0, 0), POSITION(20, 1, 0)).size(), 22u);
   EXPECT_GT(aufwand.wegfelder - vorher, 40u);  // flooded anew
   EXPECT_FALSE(baeume[0]->Erreicht(POSITION(0, 0, 0), POSITION(39, 1, 0)));
+  SetzeBaumeintraegeMax(0);
 }
 
 // The search numbers wrap after 2^32 - 1 searches: every mark of the map is cleared then

@@ -257,8 +257,8 @@ TEST_F(ZielsucheTest, WahlGleichtDemVorbildImLaufendenSpiel) {
 }
 
 // A woodcutter or stonemason fenced off from the trees or rocks of its island by a row of
-// buildings: its search walks the candidates and floods its own side once. One path search
-// per candidate would walk that side again for each of them.
+// buildings: its search walks the candidates, or the fields of its own side that its flood
+// reaches, each once. One path search per candidate would walk that side again for each.
 TEST_F(ZielsucheTest, ZielsucheLinearInDenKandidaten) {
   const std::vector<std::string> zeilen(10, std::string(12, '#') + "o" + std::string(12, '#'));
   const int32_t felder = 25 * 10, kandidaten = 120;
@@ -566,7 +566,7 @@ TEST_F(ZielsucheTest, HolzfaellerOhneErreichbarenBaumSuchtNichtJedenSchritt) {
   WEG weg;
   uint64_t vorher = Kosten();
   EXPECT_EQ(h->SucheZiel(TYP_BAUM, weg), nullptr);
-  EXPECT_GE(Kosten() - vorher, 1000u);
+  EXPECT_GT(Kosten() - vorher, 0u);  // what its flood reaches
   vorher = Kosten();
   for (int i = 0; i < 100; ++i) EXPECT_EQ(h->SucheZiel(TYP_BAUM, weg), nullptr);
   EXPECT_EQ(Kosten(), vorher);
