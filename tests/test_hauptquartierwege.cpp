@@ -10,6 +10,7 @@
 
 #include "core/aufwand.h"
 #include "core/karte.h"
+#include "core/objektfabrik.h"
 #include "economy/bahnhof.h"
 #include "economy/prodgeb.h"
 #include "economy/zalp.h"
@@ -18,11 +19,6 @@
 
 namespace {
 
-// A building as the player's placement leaves it, without the placement's tests.
-BASISOBJEKT* Markiere(int32_t typ, POSITION feld) {
-  return objektliste->Erzeuge(typ, feld.x, feld.y, feld.z, PLATZIERUNG::MARKIEREN);
-}
-
 // Fields a search from `start` sees within WEGGRENZE rounds on open road: the most one
 // flood of it takes from its frontier.
 uint64_t EineFlut() {
@@ -30,14 +26,26 @@ uint64_t EineFlut() {
   return 2 * r * (r + 1) + 1;
 }
 
+// The fields of a path in order.
+std::vector<POSITION> Felder(const WEG& weg) {
+  return std::vector<POSITION>(weg.begin(), weg.end());
+}
+
+// A producer whose step does nothing: it sends and fetches when the test calls it to.
+class STILLER_ERZEUGER : public PRODGEB {
+ public:
+  STILLER_ERZEUGER() : PRODGEB(TYP_GEOFORSCH) {}
+  void Ticke() override {}
+};
+
 class HauptquartierWege : public WirtschaftTest {
  protected:
   // A world of its own for each case: the objects of the one before go first.
-  void NeueWelt(const std::vector<std::string>& zeilen) {
+  TESTWELT NeueWelt(const std::vector<std::string>& zeilen) {
     delete objektliste;
     objektliste = new OBJEKTLISTE();
     objektliste->kosten.clear();  // the shore tool builds free of cost
-    Baue(zeilen);
+    return Baue(zeilen);
   }
 };
 
@@ -190,21 +198,94 @@ TEST_F(HauptquartierWege, AngeforderterArbeiterGehtDenWegDerSucheVomHauptquartie
   const WEG hin = FindeWeg(hq->GibFeld(), saege->GibFeld(), WEGREGEL::STRASSE, WEGGRENZE);
   WEG zurueck = FindeWeg(saege->GibFeld(), hq->GibFeld(), WEGREGEL::STRASSE, WEGGRENZE);
   std::reverse(zurueck.begin(), zurueck.end());
-  const auto Felder = [](const WEG& w) { return std::vector<POSITION>(w.begin(), w.end()); };
   ASSERT_FALSE(hin.empty());
   ASSERT_NE(Felder(hin), Felder(zurueck)) << "die Welt zeigt den Unterschied nicht";
 
   ASSERT_GE(TickeBis([&] { return !saege->angefordert.empty(); }, 4 * saege->GibTakt()), 0);
   ZALP* zalp = saege->angefordert.front().Gib();
   ASSERT_NE(zalp, nullptr);
-  // The fields it stands on, each once, until it has joined the building.
-  std::vector<POSITION> gegangen{zalp->GibFeld()};
-  VERWEIS<ZALP> verweis(zalp);
-  for (int32_t i = 0; i < 2000 && verweis.Gib() != nullptr; ++i) {
-    if (gegangen.back() != verweis.Gib()->GibFeld()) gegangen.push_back(verweis.Gib()->GibFeld());
-    objektliste->Ticke();
-  }
-  EXPECT_EQ(verweis.Gib(), nullptr) << "nicht angekommen";
-  EXPECT_EQ(gegangen, Felder(hin));
+  // The fields it stands on until it has joined the building.
+  EXPECT_EQ(FolgeZalp(zalp, 2000), Felder(hin));
   EXPECT_EQ(saege->ZaehleArbeiter() + saege->traegerDaheim, 1);
+}
+
+// A building's stored paths to and from its headquarters are kept while they are free: a
+// shorter road laid beside does not turn the carriers from the road they walk, a field of
+// it demolished does, onto the path a search finds round the gap. Both ways: the
+// building's carriers taking goods home, the headquarters' bringing goods to the building.
+TEST_F(HauptquartierWege, GespeicherterWegBleibtBisErGesperrtIst) {
+  // A road round three sides of a field of land joins the headquarters 'h' and the
+  // building 'v'; the shortcut is laid across it in the third row, the gap torn at 'L'.
+  const std::vector<std::string> umweg = {
+      "#====L====#",
+      "#=#######=#",
+      "#=#######=#",
+      "#h#######v#",
+      "###########",
+  };
+  const std::vector<std::string> alt = {
+      "#*********#",
+      "#*#######*#",
+      "#*#######*#",
+      "#*o######*#",
+      "#oo########",
+  };
+  for (const bool zum : {true, false}) {
+    SCOPED_TRACE(zum ? "zum Hauptquartier" : "vom Hauptquartier");
+    const TESTWELT welt = NeueWelt(umweg);
+    HAUPTQ* hq = SetzeHQ(welt['h']);
+    ::SetzeErzeuger(TYP_GEOFORSCH, ::Neu<STILLER_ERZEUGER>);
+    auto* v = dynamic_cast<PRODGEB*>(Setze(TYP_GEOFORSCH, welt['v']));
+    ASSERT_TRUE(hq && v);
+    ASSERT_TRUE(hq->fertig);
+    const WEG& gespeichert = zum ? v->wegZumHauptquartier : v->wegVomHauptquartier;
+    const POSITION von = zum ? v->GibFeld() : hq->GibFeld();
+    const POSITION nach = zum ? hq->GibFeld() : v->GibFeld();
+    // One carrier sent along the stored path (Holz home, Stein to the building): the fields
+    // it stood on until it handed the good over. It is home again before the next.
+    const auto Sende = [&]() -> std::vector<POSITION> {
+      GEBAUDE* sender = zum ? static_cast<GEBAUDE*>(v) : hq;
+      const size_t vorher = sender->traegerUnterwegs.size();
+      if (zum) {
+        v->lager[HOLZ] = 1;
+        v->traegerDaheim = 1;
+        v->LiefereAb(HOLZ, 0);
+      } else {
+        v->lager[STEIN] = 0;
+        v->HoleWare(STEIN, 1);
+      }
+      if (sender->traegerUnterwegs.size() != vorher + 1) {
+        ADD_FAILURE() << "kein Traeger gesendet";
+        return {};
+      }
+      VERWEIS<ZALP> traeger(sender->traegerUnterwegs.back().Gib());
+      const std::vector<POSITION> gegangen = FolgeZalp(traeger.Gib());
+      EXPECT_GE(TickeBis([&] { return traeger.Gib() == nullptr; }), 0) << "nicht heimgekehrt";
+      return gegangen;
+    };
+
+    const std::vector<POSITION> ersterGang = Sende();
+    const std::vector<POSITION> umwegFelder = Felder(gespeichert);
+    EXPECT_EQ(ZeichneWeg(gespeichert), alt);
+    EXPECT_EQ(umwegFelder.front(), von);
+    EXPECT_EQ(ersterGang, umwegFelder);
+
+    for (int32_t x = 2; x <= 8; ++x) LegeStrasse(POSITION(x, 2, 0));
+    ASSERT_LT(FindeWeg(von, nach, WEGREGEL::STRASSE, WEGGRENZE).size(), umwegFelder.size())
+        << "die Abkuerzung ist nicht kuerzer";
+    EXPECT_EQ(Sende(), umwegFelder);
+    EXPECT_EQ(Felder(zum ? v->GibWegZumHauptquartier() : v->GibWegVomHauptquartier()), umwegFelder);
+
+    ReisseAb(welt['L']);
+    const std::vector<POSITION> dritterGang = Sende();
+    EXPECT_EQ(ZeichneWeg(gespeichert), (std::vector<std::string>{
+                                           "#====#====#",
+                                           "#=#######=#",
+                                           "#*********#",
+                                           "#*o######*#",
+                                           "#oo########",
+                                       }));
+    EXPECT_EQ(Felder(gespeichert), Felder(FindeWeg(von, nach, WEGREGEL::STRASSE, WEGGRENZE)));
+    EXPECT_EQ(dritterGang, Felder(gespeichert));
+  }
 }

@@ -253,6 +253,55 @@ TEST_F(ProdgebTest, HoleWareFragtErzeugerDerReiheNachDannDasHauptquartier) {
   }
 }
 
+// A bakery fetches Korn from a farm as far along the road as a path search reaches: on a
+// straight road, a farm WEGGRENZE steps away sends a carrier at the bakery's next step and
+// the Korn arrives; one a step farther is never asked (nor is a headquarters: the island
+// has none).
+TEST_F(ProdgebTest, BaeckereiHoltKornBisZurWeggrenze) {
+  struct FALL {
+    int32_t schritte;  // from the farm's corner field to the bakery's
+    bool liefert;
+  };
+  for (const FALL& f : {FALL{WEGGRENZE, true}, FALL{WEGGRENZE + 1, false}}) {
+    SCOPED_TRACE(testing::Message() << f.schritte << " Schritte");
+    objektliste->Leere();
+    // The bakery 'B' at the west end of the road, the farm's corner 'F' at its east end,
+    // both set down as the placement leaves them (it asks a headquarters to pay).
+    const std::string strasse = "B" + std::string(f.schritte - 1, '=') + "F#";
+    auto welt = Baue({strasse, std::string(strasse.size(), '#')});
+    auto* back = dynamic_cast<PRODGEB*>(Markiere(TYP_BACK, welt['B']));
+    auto* farm = dynamic_cast<PRODGEB*>(Markiere(TYP_FARM, welt['F']));
+    ASSERT_TRUE(back && farm);
+    ASSERT_EQ(FindeWeg(farm->GibFeld(), back->GibFeld(), WEGREGEL::STRASSE, f.schritte).size(),
+              static_cast<size_t>(f.schritte) + 1);
+    back->arbeiterDaheim = back->GibArbeiterbedarf();
+    back->traegerDaheim = back->GibTraegerbedarf();
+    farm->arbeiterDaheim = farm->GibArbeiterbedarf();
+    farm->traegerDaheim = farm->GibTraegerbedarf();
+    farm->lager[KORN] = 3;
+
+    const int takt = back->GibTakt();
+    const int gewartet = TickeBis([&] { return farm->HatTraegerNach(back); }, 3 * takt);
+    if (!f.liefert) {
+      EXPECT_EQ(gewartet, -1);
+      EXPECT_EQ(farm->lager[KORN], 3);
+      EXPECT_EQ(back->lager[KORN], 0);
+      continue;
+    }
+    ASSERT_GE(gewartet, 0);
+    EXPECT_LE(gewartet, takt);  // at the bakery's first step
+    EXPECT_EQ(farm->lager[KORN], 2);
+    ZALP* traeger = farm->traegerUnterwegs.back().Gib();
+    ASSERT_NE(traeger, nullptr);
+    EXPECT_EQ(traeger->ladung[KORN], 1);
+    const std::vector<POSITION> gegangen = FolgeZalp(traeger);
+    EXPECT_EQ(gegangen.size(), static_cast<size_t>(f.schritte) + 1);
+    EXPECT_EQ(gegangen.back(), back->GibFeld());
+    // Taken in: in store, or already in the oven.
+    EXPECT_EQ(back->lager[KORN] + (back->arbeitet ? 1 : 0), 1);
+  }
+}
+
 // Removing a producer turns its settlers at home into settlers without a job that go to
 // the headquarters; emptying the whole world makes none.
 TEST_F(ProdgebTest, EntfernterErzeugerEntlaesstSeineLeuteGeleerteWeltNicht) {

@@ -400,12 +400,6 @@ std::vector<ANFRAGE> VorbildBaustelle(HAUPTQ* baustelle) {
   return anfragen;
 }
 
-// A building as the player's placement leaves it, without the placement's tests: on its
-// fields.
-BASISOBJEKT* Markiere(int32_t typ, POSITION feld) {
-  return objektliste->Erzeuge(typ, feld.x, feld.y, feld.z, PLATZIERUNG::MARKIEREN);
-}
-
 // The rows with an islet of two by two fields in the north-west corner, apart from the
 // rest, for the first headquarters (an island holds one).
 std::vector<std::string> Inselchen(std::vector<std::string> zeilen) {

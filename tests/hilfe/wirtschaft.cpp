@@ -56,6 +56,10 @@ int WirtschaftTest::ZaehleZalpe() {
   return n;
 }
 
+BASISOBJEKT* Markiere(int32_t typ, POSITION feld) {
+  return objektliste->Erzeuge(typ, feld.x, feld.y, feld.z, PLATZIERUNG::MARKIEREN);
+}
+
 bool IstBauplatz(POSITION anker, POSITION groesse) {
   if (!karte->IstGueltig(anker)) return false;
   if (!karte->IstFrei(anker, groesse) || karte->GibFeld(anker).IstStrasse()) return false;
@@ -211,6 +215,23 @@ WARENMENGE ZaehleWaren() {
         for (int32_t w = 0; w < WARENANZAHL; ++w) summe[w] += (*m)[w];
     }
   return summe;
+}
+
+std::vector<POSITION> FolgeZalp(ZALP* zalp, int grenze) {
+  std::vector<POSITION> gegangen{zalp->GibFeld()};
+  const bool traegt = zalp->zustand == ZUSTAND_TRAGEN;
+  VERWEIS<ZALP> verweis(zalp);
+  const auto Unterwegs = [&] {
+    const ZALP* z = verweis.Gib();
+    return z != nullptr && (!traegt || z->zustand == ZUSTAND_TRAGEN);
+  };
+  for (int i = 0; i < grenze && Unterwegs(); ++i) {
+    objektliste->Ticke();
+    const ZALP* z = verweis.Gib();
+    if (z != nullptr && gegangen.back() != z->GibFeld()) gegangen.push_back(z->GibFeld());
+  }
+  if (Unterwegs()) ADD_FAILURE() << "nicht angekommen";
+  return gegangen;
 }
 
 void StarteSchaubild() {

@@ -45,6 +45,11 @@ class WirtschaftTest : public LeererOrdnerTest {
   static int ZaehleZalpe();
 };
 
+// A building as the player's placement leaves it, without the placement's tests (nor its
+// road on the anchor field, nor a headquarters to pay): on its fields; none when they are
+// taken.
+BASISOBJEKT* Markiere(int32_t typ, POSITION feld);
+
 // A small settlement on the generated world: a headquarters, a road along the row north of
 // it to a woodcutter among trees, and a stonemason on the same road near rocks.
 struct SIEDLUNG {
@@ -82,6 +87,12 @@ size_t SetzeWerkhof(HAUPTQ* hq, POSITION strassenende, const std::vector<int32_t
 
 // Goods in the world: every building's stock and every settler's cargo.
 WARENMENGE ZaehleWaren();
+
+// Steps the world until the settler has reached the building it walks to (a carrier the
+// one it carries to, where it hands over its cargo and turns for home; any other the one it
+// enters), at most `grenze` frames (a test failure when it has not by then): the fields it
+// stood on, each once, from the one it stands on now.
+std::vector<POSITION> FolgeZalp(ZALP* zalp, int grenze = 5000);
 
 // The settlers of the world: stored in the headquarters, at home in the producers, under
 // way, but for the headquarters' carriers, which are made for each trip.
