@@ -16,8 +16,8 @@
 // world is torn down as at the end of a game (Abbau_ms). The other counters say what the
 // world held after the steps: Objekte, and of the kinds the shapes are made of Haefen,
 // Luftschiffe, Baeume, Holzfaeller, Farmen, Baeckereien, Saegewerke, Bahnhoefe, Zuege,
-// Waggons, Zalpe and Laufend (settlers on their way), and of the strategy map Provinzen and
-// ProvGeschw.
+// Waggons, Zalpe, Aufzuege, Minen, Hauptquartiere and Laufend (settlers on their way), and
+// of the strategy map Provinzen and ProvGeschw.
 //
 // GRENZGROESSEN="haefen:300 baeume:20000" measures those shapes at those sizes instead
 // (for code too slow for the largest).
@@ -121,7 +121,7 @@ void Zaehler(benchmark::State& state) {
       {"Holzfaeller", TYP_HOLZF}, {"Farmen", TYP_FARM},     {"Baeckereien", TYP_BACK},
       {"Saegewerke", TYP_SAEGE},  {"Bahnhoefe", TYP_BAHNHOF}, {"Zuege", TYP_ZUG},
       {"Waggons", TYP_WAGGON},    {"Zalpe", TYP_ZALP},
-      {"Aufzuege", TYP_AUFZUG},
+      {"Aufzuege", TYP_AUFZUG},   {"Minen", TYP_MINEL},       {"Hauptquartiere", TYP_HAUPTQ},
   };
   for (const auto& [name, typ] : arten) state.counters[name] = Zaehle(typ);
   state.counters["Laufend"] = laufend;

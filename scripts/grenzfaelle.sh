@@ -29,7 +29,8 @@
 #
 # Without cases: every shape of the table at the largest size the loader takes, and at the
 # size of the fault report where that is larger (airship ports: 1000 and 10,000), and the
-# further sizes the report measured (stations out of reach: 8,000, and 2,000 as well).
+# further sizes the report measured (stations out of reach: 8,000, and 2,000 as well;
+# woodcutters hemmed in among trees: 10,000, and 1,000 as well).
 # Environment: SPIELZEIT (seconds of play, 60), FRIST (seconds an answer may take, 5),
 # WARTEN (seconds to wait at most for anything, 300), SPEICHER (KB, 3000000), FOTO=1.
 set -euo pipefail
@@ -200,7 +201,7 @@ done < <("$GRENZSTAND" 2>&1 | LC_ALL=C sed -n \
 [ ${#FORMEN[@]} -gt 0 ] || { echo "FEHLER: $GRENZSTAND nennt keine Formen" >&2; exit 1; }
 UNBEGRENZT=2147483647  # the loader takes any size
 # Sizes the fault report measured besides the one of the table.
-WEITERE=(bahnhoefe_ausser_reichweite:2000)
+WEITERE=(bahnhoefe_ausser_reichweite:2000 holzfaeller_eingeschlossen:1000)
 abzulehnen() { [ "$2" -lt "${AB[$1]}" ] || [ "$2" -gt "${BIS[$1]}" ]; }
 # The largest size the loader takes, or the report's where it takes any.
 groesste() { if [ "${BIS[$1]}" -lt "$UNBEGRENZT" ]; then echo "${BIS[$1]}"; else echo "${BERICHT[$1]}"; fi; }

@@ -26,7 +26,9 @@ STAENDE=${STAENDE:-"bahnhoefe_ausser_reichweite:2000:1000 bahnhoefe_ausser_reich
   aufzuege_ausser_reichweite:2000:1000
   traeger_gesperrt:2000:300 katapulte_vor_traegern:200:1500
   holzfaeller_unter_baeumen:600:300 steinmetze_unter_felsen:600:300 arbeiter_ohne_baum:3000:300
-  baeckereien_unter_farmen:1000:1000 baeckereien_unter_farmen:10000:200"}
+  baeckereien_unter_farmen:1000:1000 baeckereien_unter_farmen:10000:200
+  holzfaeller_eingeschlossen:1000:300 baeckereien_auf_strasse:10000:200 minen_auf_inseln:300:300
+  traeger_ueber_loch:20000:300"}
 for bau in "$A" "$B"; do
   for datei in tests/tb_schrittspur tests/tb_grenzstand spiel/TB; do
     [ -x "$bau/$datei" ] || { echo "FEHLER: $bau/$datei fehlt" >&2; exit 1; }

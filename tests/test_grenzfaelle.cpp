@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <tuple>
 #include <sstream>
 
 #include "core/aufwand.h"
@@ -61,6 +62,10 @@ class Grenzfaelle : public SpielTest {
     liste = LiesDatei("Spielstaende/Probe.tlz");
     StarteNeu();
   }
+  // Writes and loads the shape (`geladen` looks at the world then) and steps until every
+  // object has ticked once: the most work one frame did, and the objects loaded.
+  void LadeUndMiss(const FALL& f, uint64_t& hoechster, uint64_t& objekte,
+                   const std::function<void()>& geladen = [] {});
   GRENZFALLBILD bild;
   std::string satz, liste;  // the files' bytes as written
 };
@@ -78,6 +83,26 @@ int32_t ZaehleTyp(int32_t typ) {
   for (int32_t z = 0; z < objektliste->GibEbenen(); ++z)
     for (BASISOBJEKT* o : objektliste->GibSortierteListe(z)) anzahl += o->GibTyp() == typ ? 1 : 0;
   return anzahl;
+}
+
+void Grenzfaelle::LadeUndMiss(const FALL& f, uint64_t& hoechster, uint64_t& objekte,
+                              const std::function<void()>& geladen) {
+  ASSERT_FALSE(WirdAbgelehnt(f.fall, f.n)) << Name(f);
+  SchreibeUndStarte(f);
+  ASSERT_TRUE(Ladefehlerzeilen().empty()) << Name(f) << ": " << Ladefehlerzeilen().front();
+  objekte = objektliste->GibAnzahl();
+  ASSERT_EQ(objekte, static_cast<uint64_t>(bild.objekte)) << Name(f);
+  geladen();
+  int32_t takt = 1;
+  for (int32_t typ : Typen()) takt = std::max(takt, GibTypdaten(typ).takt);
+  hoechster = 0;
+  const int32_t anfang = objektliste->GibTaktzaehler();
+  for (int32_t durchlauf = 0; objektliste->GibTaktzaehler() - anfang <= takt; ++durchlauf) {
+    ASSERT_LT(durchlauf, 4 * takt) << Name(f) << ": die Welt steht";
+    const uint64_t vorher = aufwand.Summe();
+    Laufe(1, 33);
+    hoechster = std::max(hoechster, aufwand.Summe() - vorher);
+  }
 }
 
 // A written pair read back as the builder wrote it, without the loader's check.
@@ -342,6 +367,107 @@ TEST_F(Grenzfaelle, JedeFormHaeltWasSieNennt) {
            felder.insert({x, y});
          }
          EXPECT_EQ(felder.size(), holzf.size());
+       }},
+
+      {{GRENZFALL::HOLZFAELLER_EINGESCHLOSSEN, 9},
+       [](const SPIELDATEN& d) {  // a block of 3 x 3 at the middle, three trees on every other field
+         const std::vector<std::size_t> holzf = Alle(d, TYP_HOLZF);
+         ASSERT_EQ(holzf.size(), 9u);
+         std::set<std::pair<double, double>> block;
+         for (std::size_t h : holzf) {
+           block.insert(Feld(d, h));
+           EXPECT_EQ(LiesSatzfeld(d.objekte[h], "Arbeiter daheim"), GibTypdaten(TYP_HOLZF).arbeiter);
+           EXPECT_EQ(LiesSatzfeld(d.objekte[h], "Tr\xE4ger daheim"), GibTypdaten(TYP_HOLZF).traeger);
+         }
+         ASSERT_EQ(block.size(), 9u);
+         EXPECT_EQ(*block.begin(), std::make_pair(148.0, 148.0));
+         EXPECT_EQ(*block.rbegin(), std::make_pair(150.0, 150.0));
+         std::vector<int32_t> jeFeld(300 * 300, 0);
+         for (std::size_t b : Alle(d, TYP_BAUM)) {
+           const auto [x, y] = Feld(d, b);
+           ++jeFeld[static_cast<std::size_t>(y) * 300 + static_cast<std::size_t>(x)];
+         }
+         for (int32_t y = 0; y < 300; ++y)
+           for (int32_t x = 0; x < 300; ++x)
+             ASSERT_EQ(jeFeld[y * 300 + x], block.count({x, y}) ? 0 : BAEUME_JE_FELD_MAX) << x << "," << y;
+       }},
+      {{GRENZFALL::BAECKEREIEN_AUF_STRASSE, 30},
+       [](const SPIELDATEN& d) {  // the bakeries on a row two fields apart, farms within their reach
+         const std::vector<std::size_t> baeckereien = Alle(d, TYP_BACK), farmen = Alle(d, TYP_FARM);
+         ASSERT_EQ(baeckereien.size(), 30u);
+         ASSERT_EQ(farmen.size(), 100u);
+         for (std::size_t f : farmen) {
+           EXPECT_EQ(Waren(d, f, "Lager")[KORN], 10);
+           EXPECT_EQ(LiesSatzfeld(d.objekte[f], "Tr\xE4ger daheim"), GibTypdaten(TYP_FARM).traeger);
+           for (std::size_t b : baeckereien) EXPECT_GT(Schritte(d, b, f), 2);  // none beside a pocket's farm
+         }
+         std::set<std::pair<double, double>> felder;
+         for (std::size_t b : baeckereien) {
+           felder.insert(Feld(d, b));
+           EXPECT_EQ(Feld(d, b).second, 1.0);
+           EXPECT_EQ(std::fmod(Feld(d, b).first, 2.0), 1.0);
+           EXPECT_EQ(LiesSatzfeld(d.objekte[b], "Arbeiter daheim"), GibTypdaten(TYP_BACK).arbeiter);
+           EXPECT_EQ(LiesSatzfeld(d.objekte[b], "Tr\xE4ger daheim"), GibTypdaten(TYP_BACK).traeger);
+           EXPECT_TRUE(std::any_of(farmen.begin(), farmen.end(), [&](std::size_t f) { return Schritte(d, b, f) <= WEGGRENZE; }));
+         }
+         EXPECT_EQ(felder.size(), 30u);
+       }},
+      {{GRENZFALL::MINEN_AUF_INSELN, 4},
+       [](const SPIELDATEN& d) {  // island after island: its headquarters, then its mines east of its road
+         // The island of a place: its layer and its place on the grid 30 fields apart.
+         const auto Insel = [&](std::size_t i) {
+           const auto [x, y] = Feld(d, i);
+           return static_cast<int32_t>(d.objekte[i].LiesDouble(satzkopf::EBENE)) +
+                  3 * (static_cast<int32_t>(x) / 30 + 10 * (static_cast<int32_t>(y) / 30));
+         };
+         const std::vector<std::size_t> hq = Alle(d, TYP_HAUPTQ), minen = Alle(d, TYP_MINEL);
+         ASSERT_EQ(hq.size(), 4u);
+         ASSERT_EQ(minen.size(), 4u * 377u);
+         std::map<int32_t, std::size_t> hqAuf;
+         for (std::size_t h : hq) {
+           hqAuf[Insel(h)] = h;
+           EXPECT_EQ(LiesSatzfeld(d.objekte[h], "fertig"), 1.0);
+           EXPECT_GT(Waren(d, h, "Lager")[ZALP_WARE], 0);  // settlers to send
+         }
+         ASSERT_EQ(hqAuf.size(), 4u);
+         EXPECT_EQ(hqAuf.begin()->first, 0);
+         EXPECT_EQ(hqAuf.rbegin()->first, 3);  // two layers, then the next place
+         std::map<int32_t, int32_t> jeInsel;
+         std::set<std::tuple<double, double, double>> felder;
+         for (std::size_t m : minen) {
+           ASSERT_TRUE(hqAuf.count(Insel(m)));
+           ++jeInsel[Insel(m)];
+           felder.insert({Feld(d, m).first, Feld(d, m).second, d.objekte[m].LiesDouble(satzkopf::EBENE)});
+           EXPECT_GE(std::fmod(Feld(d, m).first, 30.0), 15.0);  // beyond the road and the land between
+           EXPECT_EQ(LiesSatzfeld(d.objekte[m], "Arbeiter daheim"), 0.0);
+           EXPECT_EQ(LiesSatzfeld(d.objekte[m], "Tr\xE4ger daheim"), 0.0);
+         }
+         EXPECT_EQ(felder.size(), minen.size());
+         for (const auto& [insel, anzahl] : jeInsel) EXPECT_EQ(anzahl, 377) << insel;
+         int32_t vorige = 0;
+         for (std::size_t i = 0; i < d.objekte.size(); ++i) {
+           EXPECT_GE(Insel(i), vorige) << i;
+           vorige = Insel(i);
+         }
+       }},
+      {{GRENZFALL::TRAEGER_UEBER_LOCH, 5},
+       [](const SPIELDATEN& d) {  // carriers of the headquarters on one spot far from it, walking home
+         const std::vector<std::size_t> zalpe = Alle(d, TYP_ZALP), hq = Alle(d, TYP_HAUPTQ);
+         ASSERT_EQ(zalpe.size(), 5u);
+         ASSERT_EQ(hq.size(), 1u);
+         EXPECT_EQ(Feld(d, hq[0]), std::make_pair(5.0, 5.0));
+         std::vector<uint32_t> ids;
+         for (std::size_t z : zalpe) {
+           ids.push_back(IdVon(d, z));
+           EXPECT_EQ(Feld(d, z), std::make_pair(150.0, 148.5));
+           EXPECT_EQ(LiesSatzfeld(d.objekte[z], "Wegpunkt y"), 148.0);
+           EXPECT_EQ(LiesSatzfeld(d.objekte[z], "Heim"), IdVon(d, hq[0]));
+           EXPECT_EQ(LiesSatzfeld(d.objekte[z], "Zustand"), ZUSTAND_HEIM);
+           EXPECT_TRUE(d.objektlisten[z] == d.objektlisten[zalpe[0]]);  // the same path
+           EXPECT_GT(Schritte(d, z, hq[0]), 2 * WEGGRENZE);
+         }
+         EXPECT_EQ(Ids(d, hq[0], TRAEGERLISTE), ids);
+         EXPECT_GT(d.objektlisten[zalpe[0]].size(), 140u * 12u);  // a path north to the headquarters' row
        }},
   };
   for (const auto& fall : faelle) {
@@ -757,21 +883,50 @@ TEST_F(Grenzfaelle, SuchenNachOrtWachsenMitDerForm) {
     uint64_t hoechster[2] = {0, 0};
     for (int32_t i = 0; i < 2; ++i) {
       const FALL g{f.fall, i == 0 ? f.n : 4 * f.n};
-      ASSERT_FALSE(WirdAbgelehnt(g.fall, g.n)) << Name(g);
-      SchreibeUndStarte(g);
-      ASSERT_TRUE(Ladefehlerzeilen().empty()) << Name(g) << ": " << Ladefehlerzeilen().front();
-      const uint64_t objekte = objektliste->GibAnzahl();
-      ASSERT_EQ(objekte, static_cast<uint64_t>(bild.objekte)) << Name(g);
-      int32_t takt = 1;
-      for (int32_t typ : Typen()) takt = std::max(takt, GibTypdaten(typ).takt);
-      const int32_t anfang = objektliste->GibTaktzaehler();
-      for (int32_t durchlauf = 0; objektliste->GibTaktzaehler() - anfang <= takt; ++durchlauf) {
-        ASSERT_LT(durchlauf, 4 * takt) << Name(g) << ": die Welt steht";
-        const uint64_t vorher = aufwand.Summe();
-        Laufe(1, 33);
-        hoechster[i] = std::max(hoechster[i], aufwand.Summe() - vorher);
-      }
+      uint64_t objekte = 0;
+      LadeUndMiss(g, hoechster[i], objekte);
+      if (HasFatalFailure()) return;
       EXPECT_LE(hoechster[i], GRUNDAUFWAND + AUFWAND_JE_OBJEKT * objekte) << Name(g);
+    }
+    EXPECT_LE(hoechster[1], 6 * hoechster[0]) << Name(f) << ": " << hoechster[0] << " und " << hoechster[1];
+  }
+}
+
+// Searches that find nothing within their reach, each shape at n and at 4n: woodcutters
+// hemmed in by their neighbours amid trees, bakeries whose farms stand within their
+// search's steps but off every road of theirs, mines of islands whose headquarters' road
+// reaches none of them (at 4n more headquarters than BAEUME_MAX, whose road trees evict
+// each other), carriers whose path home crosses a hole, their headquarters beyond their
+// search. Until every object has ticked once, the worst frame stays within the bound,
+// grows about as the shape (at most 6 times), and costs no more than one whole path search
+// for each searcher, however many trees, farms or headquarters stand about. The searches
+// as they were: each woodcutter asked every tree within its search's steps whether its
+// flood reached it, each bakery grew its whole road flood for a farm it never reached,
+// and each carrier searched in vain by road and then over land. Their worst frames at n
+// and 4n: 14,224,132 and 63,388,292 steps of work (the woodcutters), 2,663,768 and
+// 11,864,492 (the bakeries), 22,207,000 and 88,828,000 (the carriers); the mines' 88,608
+// and 348,933 (each island's tree grown once in the frame of the mines' first tick).
+TEST_F(Grenzfaelle, VergeblicheSuchenWachsenMitDerForm) {
+  const struct {
+    FALL f;
+    int32_t sucher;  // the type of the searchers
+  } faelle[] = {
+      {{GRENZFALL::HOLZFAELLER_EINGESCHLOSSEN, 250}, TYP_HOLZF},
+      {{GRENZFALL::BAECKEREIEN_AUF_STRASSE, 500}, TYP_BACK},
+      {{GRENZFALL::MINEN_AUF_INSELN, 75}, TYP_MINEL},
+      {{GRENZFALL::TRAEGER_UEBER_LOCH, 1000}, TYP_ZALP},
+  };
+  // The fields one whole path search takes: WEGGRENZE steps every way.
+  constexpr uint64_t EINE_SUCHE = 2 * WEGGRENZE * (WEGGRENZE + 1) + 1;
+  for (const auto& [f, typ] : faelle) {
+    uint64_t hoechster[2] = {0, 0};
+    for (int32_t i = 0; i < 2; ++i) {
+      const FALL g{f.fall, i == 0 ? f.n : 4 * f.n};
+      uint64_t objekte = 0, sucher = 0;
+      LadeUndMiss(g, hoechster[i], objekte, [&, typ = typ] { sucher = static_cast<uint64_t>(ZaehleTyp(typ)); });
+      if (HasFatalFailure()) return;
+      EXPECT_LE(hoechster[i], GRUNDAUFWAND + AUFWAND_JE_OBJEKT * objekte) << Name(g) << ": " << objekte << " Objekte";
+      EXPECT_LE(hoechster[i], GRUNDAUFWAND + EINE_SUCHE * sucher) << Name(g) << ": " << sucher << " Sucher";
     }
     EXPECT_LE(hoechster[1], 6 * hoechster[0]) << Name(f) << ": " << hoechster[0] << " und " << hoechster[1];
   }

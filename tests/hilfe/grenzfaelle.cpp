@@ -25,6 +25,7 @@
 #include "economy/holzf.h"
 #include "economy/kata.h"
 #include "economy/lhafen.h"
+#include "economy/minel.h"
 #include "economy/saege.h"
 #include "economy/zalp.h"
 #include "economy/zug.h"
@@ -54,6 +55,37 @@ constexpr int32_t BAEUME_NEBEN_HAEFEN = 294682;
 constexpr int32_t UNTER_ZIELEN_ABSTAND = 12;
 constexpr int32_t UNTER_ZIELEN_MAX = (SEITE / UNTER_ZIELEN_ABSTAND) * (SEITE / UNTER_ZIELEN_ABSTAND);
 constexpr int32_t BAECKEREIEN_MAX = 10000;
+
+// The woodcutters of HOLZFAELLER_EINGESCHLOSSEN: the block of the fault report's larger
+// size, 100 x 100 fields.
+constexpr int32_t EINGESCHLOSSEN_MAX = 10000;
+
+// The pockets of plain land of BAECKEREIEN_AUF_STRASSE: TASCHEN_JE_SEITE x TASCHEN_JE_SEITE
+// of TASCHE x TASCHE fields, TASCHENABSTAND apart from (TASCHENRAND, TASCHENRAND), and
+// the places of its bakeries: every other field of every other row from (1, 1), off the
+// pockets.
+constexpr int32_t TASCHEN_JE_SEITE = 10, TASCHE = 6, TASCHENABSTAND = 30, TASCHENRAND = 12;
+constexpr bool InTaschen(int32_t wert) {
+  return wert >= TASCHENRAND && (wert - TASCHENRAND) % TASCHENABSTAND < TASCHE &&
+         (wert - TASCHENRAND) / TASCHENABSTAND < TASCHEN_JE_SEITE;
+}
+constexpr bool InTasche(int32_t x, int32_t y) { return InTaschen(x) && InTaschen(y); }
+constexpr int32_t StrassenbaeckereienMax() {
+  int32_t plaetze = 0;
+  for (int32_t y = 1; y < SEITE; y += 2)
+    for (int32_t x = 1; x < SEITE; x += 2) plaetze += InTasche(x, y) ? 0 : 1;
+  return plaetze;
+}
+constexpr int32_t STRASSENBAECKEREIEN_MAX = StrassenbaeckereienMax();
+
+// The islands of MINEN_AUF_INSELN: INSEL x INSEL fields, INSELABSTAND apart, as many to a
+// row as a side of the largest map holds, on each of its layers; of each island's columns
+// the first STRASSENSPALTEN are road, the next one plain land, the next MINENSPALTEN the
+// mines' (every field), the last plain land.
+constexpr int32_t INSEL = 29, INSELABSTAND = 30, INSELN_JE_ZEILE = SEITE / INSELABSTAND;
+constexpr int32_t INSELN_MAX = INSELN_JE_ZEILE * INSELN_JE_ZEILE * KARTENEBENEN;
+constexpr int32_t STRASSENSPALTEN = 14, MINENSPALTEN = 13;
+constexpr int32_t MINEN_JE_INSEL = MINENSPALTEN * INSEL;
 
 // The trees the columns from BAUMABSTAND to the map's edge hold, as many to a field as the
 // loader takes (BAEUME_JE_FELD_MAX); the builder puts more on a field beyond them.
@@ -118,6 +150,18 @@ const std::vector<GRENZFALLDATEN> FAELLE = {
     // As many as the largest map holds.
     {GRENZFALL::BAECKEREIEN_UNTER_FARMEN, "baeckereien_unter_farmen", "B\xE4" "ckereien (Farmen: 12/25)", 10000, 1,
      BAECKEREIEN_MAX, ""},
+
+    // The report measured 1,000 and 10,000 (the largest block the builder makes).
+    {GRENZFALL::HOLZFAELLER_EINGESCHLOSSEN, "holzfaeller_eingeschlossen",
+     "Holzf\xE4ller in einem Block unter B\xE4umen", 10000, 1, EINGESCHLOSSEN_MAX, ""},
+    // As many as the road holds off the pockets.
+    {GRENZFALL::BAECKEREIEN_AUF_STRASSE, "baeckereien_auf_strasse",
+     "B\xE4" "ckereien auf Stra\xDF" "e (100 Farmen au\xDF" "er Reichweite)", 10000, 1, STRASSENBAECKEREIEN_MAX, ""},
+    // As many as the largest map's three layers hold.
+    {GRENZFALL::MINEN_AUF_INSELN, "minen_auf_inseln", "Inseln mit Hauptquartier und je 377 Minen ohne Arbeiter",
+     300, 1, INSELN_MAX, ""},
+    {GRENZFALL::TRAEGER_UEBER_LOCH, "traeger_ueber_loch", "Tr\xE4ger mit einem Loch im Heimweg", 20000, 1,
+     GROESSTE, ""},
 };
 
 // ---- the template world ----
@@ -943,30 +987,49 @@ bool AufzuegeAusserReichweite(SPIELTEILE& t, int32_t n, std::string& fehler) {
 
 // ---- many searches by place ----
 
-// n woodcutters or stonemasons (typ) on a grid over an all-land island, each with its worker
-// and carrier at home, and `jeFeld` targets of zieltyp on every field but theirs, row by row.
-bool UnterZielen(SPIELTEILE& t, int32_t n, int32_t typ, int32_t zieltyp, int32_t jeFeld, std::string& fehler) {
-  constexpr int32_t A = UNTER_ZIELEN_ABSTAND, JE_ZEILE = SEITE / A;
-  if (n > UNTER_ZIELEN_MAX) return fehler = "Platz f\xFCr " + std::to_string(UNTER_ZIELEN_MAX), false;
-  const int32_t hoehe = A * ((n + JE_ZEILE - 1) / JE_ZEILE);
-  const auto Platz = [](int32_t i) { return POSITION(A / 2 + A * (i % JE_ZEILE), A / 2 + A * (i / JE_ZEILE), 0); };
+// Woodcutters or stonemasons (typ) at the places on an all-land island 300 columns wide and
+// `hoehe` rows high, each with its worker and carrier at home, and `jeFeld` targets of
+// zieltyp on every field but theirs, row by row.
+bool UnterZielen(SPIELTEILE& t, const std::vector<POSITION>& plaetze, int32_t hoehe, int32_t typ, int32_t zieltyp,
+                 int32_t jeFeld, std::string& fehler) {
   std::vector<std::string> zeilen = Land(SEITE, hoehe);
-  for (int32_t i = 1; i < n; ++i) zeilen[Platz(i).y][Platz(i).x] = '=';
+  for (std::size_t i = 1; i < plaetze.size(); ++i) zeilen[plaetze[i].y][plaetze[i].x] = '=';
   if (!BaueWelt(zeilen, fehler)) return false;
-  auto* gebaeude = Baue<HOLZF>(typ, Platz(0).x, Platz(0).y);
+  auto* gebaeude = Baue<HOLZF>(typ, plaetze[0].x, plaetze[0].y);
   if (!gebaeude || !objektliste->Erzeuge(zieltyp, 0.1, 0.5, 0, PLATZIERUNG::KEINE))
     return fehler = "kein Geb\xE4ude oder Ziel", false;
   gebaeude->arbeiterDaheim = gebaeude->GibArbeiterbedarf();
   gebaeude->traegerDaheim = gebaeude->GibTraegerbedarf();
-  if (!Zerlege(t, fehler)) return false;
-  const int32_t vorlage = Finde(t.daten, typ), ziel = Finde(t.daten, zieltyp);
-  for (int32_t i = 1; i < n; ++i) Vervielfaeltige(t, vorlage, Platz(i).x - Platz(0).x, Platz(i).y - Platz(0).y);
+  if (!VervielfaeltigeAufPlaetze(t, typ, plaetze, fehler)) return false;
+  const int32_t ziel = Finde(t.daten, zieltyp);
   for (int32_t y = 0; y < hoehe; ++y)
     for (int32_t x = 0; x < SEITE; ++x) {
-      if (zeilen[y][x] == '=' || POSITION(x, y, 0) == Platz(0)) continue;
+      if (zeilen[y][x] == '=' || POSITION(x, y, 0) == plaetze[0]) continue;
       for (int32_t k = x == 0 && y == 0 ? 1 : 0; k < jeFeld; ++k) Vervielfaeltige(t, ziel, x + 0.3 * k, y);
     }
   return true;
+}
+
+// n woodcutters or stonemasons on a grid UNTER_ZIELEN_ABSTAND fields apart, as many to a
+// row as the island's width holds.
+bool UnterZielenImRaster(SPIELTEILE& t, int32_t n, int32_t typ, int32_t zieltyp, int32_t jeFeld, std::string& fehler) {
+  constexpr int32_t A = UNTER_ZIELEN_ABSTAND, JE_ZEILE = SEITE / A;
+  if (n > UNTER_ZIELEN_MAX) return fehler = "Platz f\xFCr " + std::to_string(UNTER_ZIELEN_MAX), false;
+  std::vector<POSITION> plaetze;
+  for (int32_t i = 0; i < n; ++i) plaetze.push_back(POSITION(A / 2 + A * (i % JE_ZEILE), A / 2 + A * (i / JE_ZEILE), 0));
+  return UnterZielen(t, plaetze, A * ((n + JE_ZEILE - 1) / JE_ZEILE), typ, zieltyp, jeFeld, fehler);
+}
+
+// The woodcutters of HOLZFAELLER_EINGESCHLOSSEN: rows of `seite` from the block's corner,
+// the block's middle the island's.
+bool HolzfaellerEingeschlossen(SPIELTEILE& t, int32_t n, std::string& fehler) {
+  if (n > EINGESCHLOSSEN_MAX) return fehler = "Platz f\xFCr " + std::to_string(EINGESCHLOSSEN_MAX), false;
+  int32_t seite = 1;
+  while (seite * seite < n) ++seite;
+  const int32_t ecke = (SEITE - seite) / 2;
+  std::vector<POSITION> plaetze;
+  for (int32_t i = 0; i < n; ++i) plaetze.push_back(POSITION(ecke + i % seite, ecke + i / seite, 0));
+  return UnterZielen(t, plaetze, SEITE, TYP_HOLZF, TYP_BAUM, BAEUME_JE_FELD_MAX, fehler);
 }
 
 // The workers of ARBEITER_OHNE_BAUM stand at (6.1, 6.1), where their tree stood; the trees
@@ -1011,6 +1074,89 @@ bool BaeckereienUnterFarmen(SPIELTEILE& t, int32_t n, std::string& fehler) {
   for (int32_t i = 1; i < farmen; ++i) zeilen[Farm(i).y][Farm(i).x] = '=';
   for (int32_t i = 1; i < n; ++i) zeilen[Baeckerei(i).y][Baeckerei(i).x] = '=';
   return FarmenUndBaeckereien(t, zeilen, farmen, n, Farm, Baeckerei, fehler);
+}
+
+bool BaeckereienAufStrasse(SPIELTEILE& t, int32_t n, std::string& fehler) {
+  if (n > STRASSENBAECKEREIEN_MAX) return fehler = "Platz f\xFCr " + std::to_string(STRASSENBAECKEREIEN_MAX), false;
+  constexpr int32_t FARMEN = TASCHEN_JE_SEITE * TASCHEN_JE_SEITE;
+  std::vector<POSITION> baeckereien;
+  for (int32_t y = 1; y < SEITE && static_cast<int32_t>(baeckereien.size()) < n; y += 2)
+    for (int32_t x = 1; x < SEITE && static_cast<int32_t>(baeckereien.size()) < n; x += 2)
+      if (!InTasche(x, y)) baeckereien.push_back(POSITION(x, y, 0));
+  // Each farm two fields into its pocket: its 2 x 2 fields stand off the pocket's edge.
+  const auto Farm = [](int32_t i) {
+    return POSITION(TASCHENRAND + TASCHENABSTAND * (i % TASCHEN_JE_SEITE) + 2,
+                    TASCHENRAND + TASCHENABSTAND * (i / TASCHEN_JE_SEITE) + 2, 0);
+  };
+  std::vector<std::string> zeilen(SEITE, std::string(SEITE, '='));
+  for (int32_t y = 0; y < SEITE; ++y)
+    for (int32_t x = 0; x < SEITE; ++x)
+      if (InTasche(x, y)) zeilen[y][x] = '#';
+  for (int32_t i = 1; i < FARMEN; ++i) zeilen[Farm(i).y][Farm(i).x] = '=';
+  return FarmenUndBaeckereien(t, zeilen, FARMEN, n, Farm, [&](int32_t i) { return baeckereien[i]; }, fehler);
+}
+
+// The islands of MINEN_AUF_INSELN are written island after island: its headquarters, then
+// its mines column by column.
+bool MinenAufInseln(SPIELTEILE& t, int32_t n, std::string& fehler) {
+  if (n > INSELN_MAX) return fehler = "Platz f\xFCr " + std::to_string(INSELN_MAX) + " Inseln", false;
+  // The corner of island i: its place on the grid, and its layer.
+  const auto Ecke = [](int32_t i) {
+    const int32_t platz = i / KARTENEBENEN;
+    return POSITION(INSELABSTAND * (platz % INSELN_JE_ZEILE), INSELABSTAND * (platz / INSELN_JE_ZEILE),
+                    i % KARTENEBENEN);
+  };
+  const auto Mine = [](int32_t k) { return POSITION(STRASSENSPALTEN + 1 + k / INSEL, k % INSEL, 0); };
+  const POSITION hqFeld(STRASSENSPALTEN / 2 - 1, INSEL / 2, 0);
+  const int32_t plaetze = (n + KARTENEBENEN - 1) / KARTENEBENEN;
+  const int32_t hoehe = INSELABSTAND * ((plaetze + INSELN_JE_ZEILE - 1) / INSELN_JE_ZEILE);
+  const int32_t breite = INSELABSTAND * std::min(plaetze, INSELN_JE_ZEILE);
+  std::vector<std::vector<std::string>> ebenen(KARTENEBENEN, std::vector<std::string>(hoehe, std::string(breite, '.')));
+  for (int32_t i = 0; i < n; ++i) {
+    const POSITION e = Ecke(i);
+    for (int32_t y = 0; y < INSEL; ++y)
+      for (int32_t x = 0; x < INSEL; ++x)
+        ebenen[e.z][e.y + y][e.x + x] =
+            x < STRASSENSPALTEN || (x > STRASSENSPALTEN && x <= STRASSENSPALTEN + MINENSPALTEN) ? '=' : '#';
+  }
+  objektliste->Leere();
+  objektliste->SetzeEbenen(KARTENEBENEN);
+  BaueTestebenen(ebenen);
+  // The first headquarters of a world stands finished with its start stock.
+  auto* hq = Baue<HAUPTQ>(TYP_HAUPTQ, hqFeld.x, hqFeld.y);
+  if (!hq || !hq->fertig || !Baue<MINEL>(TYP_MINEL, Mine(0).x, Mine(0).y))
+    return fehler = "kein Hauptquartier oder keine Mine", false;
+  if (!Zerlege(t, fehler)) return false;
+  const int32_t h = Finde(t.daten, TYP_HAUPTQ), m = Finde(t.daten, TYP_MINEL);
+  // A copy of object i on island `insel`, moved to its layer.
+  const auto Kopiere = [&](int32_t i, int32_t insel, POSITION feld, POSITION vorlage) {
+    const POSITION e = Ecke(insel);
+    Vervielfaeltige(t, i, e.x + feld.x - vorlage.x, e.y + feld.y - vorlage.y);
+    t.daten.objekte.back().SchreibeDouble(satzkopf::EBENE, e.z);
+  };
+  for (int32_t insel = 0; insel < n; ++insel) {
+    if (insel > 0) Kopiere(h, insel, hqFeld, hqFeld);
+    for (int32_t k = insel == 0 ? 1 : 0; k < MINEN_JE_INSEL; ++k) Kopiere(m, insel, Mine(k), Mine(0));
+  }
+  return true;
+}
+
+// The carriers' stored path is the way home's stretch north along column 150 to the
+// headquarters' row: the whole way, 288 fields for each of 20,000 carriers, is more than a
+// save's list file holds.
+bool TraegerUeberLoch(SPIELTEILE& t, int32_t n, std::string& fehler) {
+  const POSITION hqFeld(5, 5, 0), loch(150, 147, 0);
+  std::vector<std::string> zeilen(SEITE, std::string(SEITE, '='));
+  zeilen[loch.y][loch.x] = '.';
+  if (!BaueWelt(zeilen, fehler)) return false;
+  auto* hq = Baue<HAUPTQ>(TYP_HAUPTQ, hqFeld.x, hqFeld.y);
+  auto* zalp = dynamic_cast<ZALP*>(objektliste->Erzeuge(TYP_ZALP, loch.x, loch.y + 1.5, 0, PLATZIERUNG::KEINE));
+  if (!hq || !zalp) return fehler = "kein Hauptquartier oder Tr\xE4ger", false;
+  WEG heimweg;
+  for (int32_t y = loch.y + 1; y >= hqFeld.y; --y) heimweg.push_back(POSITION(loch.x, y, 0));
+  zalp->GibAuftrag(AUFTRAG_TRAGEN, hq, nullptr, nullptr, &heimweg);
+  zalp->zustand = ZUSTAND_HEIM;  // its Stein delivered
+  return VervielfaeltigeTraeger(t, n, fehler);
 }
 
 }  // namespace
@@ -1072,13 +1218,18 @@ bool SchreibeGrenzfall(const std::string& ordner, const std::string& name, GRENZ
     case GRENZFALL::TRAEGER_GESPERRT: gut = TraegerGesperrt(t, n, fehler); break;
     case GRENZFALL::KATAPULTE_VOR_TRAEGERN: gut = KatapulteVorTraegern(t, n, fehler); break;
     case GRENZFALL::HOLZFAELLER_UNTER_BAEUMEN:
-      gut = UnterZielen(t, n, TYP_HOLZF, TYP_BAUM, BAEUME_JE_FELD_MAX, fehler);
+      gut = UnterZielenImRaster(t, n, TYP_HOLZF, TYP_BAUM, BAEUME_JE_FELD_MAX, fehler);
       break;
     case GRENZFALL::STEINMETZE_UNTER_FELSEN:
-      gut = UnterZielen(t, n, TYP_STEINMTZ, TYP_FELS, FELSEN_JE_FELD_MAX, fehler);
+      gut = UnterZielenImRaster(t, n, TYP_STEINMTZ, TYP_FELS, FELSEN_JE_FELD_MAX, fehler);
       break;
     case GRENZFALL::ARBEITER_OHNE_BAUM: gut = ArbeiterOhneBaum(t, n, fehler); break;
     case GRENZFALL::BAECKEREIEN_UNTER_FARMEN: gut = BaeckereienUnterFarmen(t, n, fehler); break;
+
+    case GRENZFALL::HOLZFAELLER_EINGESCHLOSSEN: gut = HolzfaellerEingeschlossen(t, n, fehler); break;
+    case GRENZFALL::BAECKEREIEN_AUF_STRASSE: gut = BaeckereienAufStrasse(t, n, fehler); break;
+    case GRENZFALL::MINEN_AUF_INSELN: gut = MinenAufInseln(t, n, fehler); break;
+    case GRENZFALL::TRAEGER_UEBER_LOCH: gut = TraegerUeberLoch(t, n, fehler); break;
   }
   return gut && SchreibePaar(ordner, name, t, bild, fehler);
 }

@@ -112,6 +112,34 @@ enum class GRENZFALL {
   // road field of its own, so that none reaches another: each bakery's tick asks every farm
   // within its path search's steps.
   BAECKEREIEN_UNTER_FARMEN,
+
+  // n woodcutters in a square block (rows of ceil(sqrt(n)), the last one short) at the
+  // middle of an all-land island as large as the largest map, one on every field of the
+  // block, each with its worker and carrier at home, and BAEUME_JE_FELD_MAX trees on every
+  // other field: the land flood of an inner one ends after its first round, and each one's
+  // tick looks for the nearest tree that flood reaches.
+  HOLZFAELLER_EINGESCHLOSSEN,
+  // n bakeries with their worker and carrier at home, wanting Korn, on an all-road island
+  // as large as the largest map, two fields apart row by row (a free road field between
+  // them), and 100 pockets of plain land (6 x 6 fields, 30 apart) over the island, each
+  // with a farm holding 10 Korn with its workers and carrier at home, its anchor field the
+  // only road of the pocket: each bakery's tick finds farms within its path search's
+  // steps that no road of its own reaches.
+  BAECKEREIEN_AUF_STRASSE,
+  // n islands of 29 x 29 fields on a grid 30 fields apart, ten to a row, island i on layer
+  // i % 3, written island after island: the west half of each (14 columns) road with a
+  // finished headquarters holding its start stock (40 settlers), then a column of plain
+  // land, then 377 small mines (13 columns of 29) with neither worker nor carrier, their
+  // anchor fields road no road of the headquarters' reaches: each mine's tick asks its
+  // headquarters for a settler, that is its road tree whether it reaches the mine.
+  MINEN_AUF_INSELN,
+  // An all-road island as large as the largest map with its headquarters at (5, 5), and n
+  // carriers of it standing on one spot between (150, 149) and (150, 148), walking home
+  // empty along a stored path north to row 5, whose next field but one, (150, 147), is a
+  // hole of sky: at their first step the path is not free, they look for a road home (the
+  // headquarters lies beyond their search), quit, and look for a way over land to it (in
+  // vain again).
+  TRAEGER_UEBER_LOCH,
 };
 
 struct GRENZFALLDATEN {
