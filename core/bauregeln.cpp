@@ -6,10 +6,6 @@
 #include "core/objektliste.h"
 #include "core/objekttyp.h"
 
-namespace {
-const ORT KEIN_KASTEN(-1.0, 0.0, 0.0);
-}
-
 BASISOBJEKT* GibHauptquartier(POSITION feld) {
   return objektliste->FindeAufInsel(feld, TYP_HAUPTQ, KEIN_KASTEN, ORT(), nullptr);
 }

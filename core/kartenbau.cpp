@@ -10,8 +10,8 @@ namespace {
 // Whether any world object of the field's island (trees, rocks, settlers and vehicles
 // included) stands in the box; x and y only.
 bool StehtEtwasImKasten(POSITION feld, double x0, double y0, double x1, double y1) {
-  return objektliste->FindeAufInsel(feld, -1, ORT(x0, y0, feld.z), ORT(x1, y1, feld.z), nullptr) !=
-         nullptr;
+  const ORT unten = Kastenecke(ORT(x0, y0, feld.z)), oben(x1, y1, feld.z);
+  return objektliste->FindeAufInsel(feld, -1, unten, oben, nullptr) != nullptr;
 }
 
 bool IstWaagrecht(int32_t richtung) { return richtung == 1 || richtung == 3; }

@@ -44,7 +44,7 @@ static bool IstBauplatz(OBJEKTLISTE& liste, BASISOBJEKT* gebaeude, int32_t typ, 
   if (!karte->IstFrei(anker, groesse)) return false;
   if (karte->GibFeld(anker).IstStrasse()) return false;
   if (!IstStandortFuer(typ, anker)) return false;
-  ORT unten(ort.x + std::min(groesse.x, 0), ort.y + std::min(groesse.y, 0), ort.z);
+  const ORT unten = Kastenecke(ORT(ort.x + std::min(groesse.x, 0), ort.y + std::min(groesse.y, 0), ort.z));
   ORT oben(ort.x + std::max(groesse.x, 0) - 0.1, ort.y + std::max(groesse.y, 0) - 0.1, ort.z);
   return liste.FindeAufInsel(anker, -1, unten, oben, nullptr) == nullptr;
 }

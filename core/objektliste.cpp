@@ -255,7 +255,7 @@ void OBJEKTLISTE::Versetze(BASISOBJEKT* o, ORT alt, ORT neu) {
 }
 
 bool OBJEKTLISTE::IstBezahlbar(POSITION feld, BASISOBJEKT* hauptquartier) {
-  if (hauptquartier == nullptr) hauptquartier = FindeAufInsel(feld, TYP_HAUPTQ, ORT(-1.0, 0, 0), ORT(), nullptr);
+  if (hauptquartier == nullptr) hauptquartier = FindeAufInsel(feld, TYP_HAUPTQ, KEIN_KASTEN, ORT(), nullptr);
   WARENMENGE* lager = hauptquartier != nullptr ? hauptquartier->GibLager() : nullptr;
   if (lager == nullptr) return false;
   for (int32_t ware : BAUWAREN) {
@@ -265,7 +265,7 @@ bool OBJEKTLISTE::IstBezahlbar(POSITION feld, BASISOBJEKT* hauptquartier) {
 }
 
 void OBJEKTLISTE::Bezahle(POSITION feld, BASISOBJEKT* hauptquartier) {
-  if (hauptquartier == nullptr) hauptquartier = FindeAufInsel(feld, TYP_HAUPTQ, ORT(-1.0, 0, 0), ORT(), nullptr);
+  if (hauptquartier == nullptr) hauptquartier = FindeAufInsel(feld, TYP_HAUPTQ, KEIN_KASTEN, ORT(), nullptr);
   WARENMENGE* lager = hauptquartier != nullptr ? hauptquartier->GibLager() : nullptr;
   if (lager == nullptr) return;
   for (int32_t ware : BAUWAREN) (*lager)[ware] -= kosten[ware];

@@ -5,6 +5,7 @@
 // grid of cells by their field (ORTSINDEX). Objects are stepped once per frame in tick
 // groups keyed by their tick interval; one layer is re-sorted per frame, the layers in turn.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -19,6 +20,18 @@
 #include "core/sortierliste.h"
 
 class WEGFLUT;
+
+// The lower corner that FindeInBereich and FindeAufInsel read as "no box": every object,
+// from the list's first on.
+inline const ORT KEIN_KASTEN(-1.0, 0.0, 0.0);
+
+// A lower corner computed from a place (x - 2 and the like) as one never read as "no box":
+// an x of exactly -1.0 becomes the next value toward zero. No object stands left of the
+// map, so the box holds the same objects.
+inline ORT Kastenecke(ORT unten) {
+  if (unten.x == -1.0) unten.x = std::nextafter(-1.0, 0.0);
+  return unten;
+}
 
 class OBJEKTLISTE {
  public:
@@ -57,7 +70,8 @@ class OBJEKTLISTE {
   void Bezahle(POSITION feld, BASISOBJEKT* hauptquartier);
 
   // First object behind nach (or from the start) whose type matches (-1: any) and whose
-  // position lies in the box from unten to oben; unten.x = -1.0: no box.
+  // position lies in the box from unten to oben; unten.x = -1.0 (KEIN_KASTEN): no box. A
+  // lower corner computed from a place goes through Kastenecke.
   BASISOBJEKT* FindeInBereich(int32_t typ, ORT unten, ORT oben, BASISOBJEKT* nach,
                               bool zeichenfolge);
   // Every object of the layer's draw list in the box, in the order in which repeated calls
@@ -68,8 +82,9 @@ class OBJEKTLISTE {
   int32_t ZaehleAufInsel(POSITION feld, int32_t typ);
   // Searches by place (core/ortssuche.cpp), for the types the place index keeps (trees,
   // rocks, buildings); the work grows with the objects near the field, not with the island.
-  // FindeAufInsel(feld, typ, unten, oben, nullptr): the first object of the island's list
-  // of the type whose position lies in the box (unten.x = -1.0: no box, the list's first).
+  // FindeAufInsel(feld, typ, Kastenecke(unten), oben, nullptr): the first object of the
+  // island's list of the type whose position lies in the box. The box is always one, also
+  // with a lower x of -1.0.
   BASISOBJEKT* FindeErstesImKasten(POSITION feld, int32_t typ, ORT unten, ORT oben);
   // Of the objects of the island's list of the type whose fields lie within `schritte`
   // four-neighbour steps of the field on its layer, the one nearest to `ort` by

@@ -30,7 +30,7 @@ struct KANDIDAT {
 }  // namespace
 
 BASISOBJEKT* OBJEKTLISTE::FindeErstesImKasten(POSITION feld, int32_t typ, ORT unten, ORT oben) {
-  if (!ORTSINDEX::IstVerzeichnet(typ) || unten.x == -1.0) return FindeAufInsel(feld, typ, unten, oben, nullptr);
+  if (!ORTSINDEX::IstVerzeichnet(typ)) return FindeAufInsel(feld, typ, Kastenecke(unten), oben, nullptr);
   const OBJEKTZEIGERLISTE* liste = TypListe(feld, typ);
   if (liste == nullptr || !(unten.x <= oben.x && unten.y <= oben.y)) return nullptr;
   // An object in the box stands on a field between those of the box's corners (a place's

@@ -27,7 +27,7 @@ POSITION Projiziere(double x, double y, const POSITION& ansicht) {
                   static_cast<int32_t>(50.0 * (y - x) - ansicht.y), 0);
 }
 
-ORT Ecke(const POSITION& p) { return ORT(p.x, p.y, p.z); }
+ORT Ecke(const POSITION& p) { return Kastenecke(ORT(p.x, p.y, p.z)); }
 
 }  // namespace
 
@@ -63,7 +63,7 @@ void ANZEIGE::ZeichneEbene(int32_t ebene) {
   if (objektliste) {
     BILD& symbole = bilder[BILD_ICONZALPE];
     BILD& zustand = bilder[BILD_ARBEIT];
-    ORT unten(xmin, ymin, ebene), oben(xmax, ymax, ebene);
+    const ORT unten = Kastenecke(ORT(xmin, ymin, ebene)), oben(xmax, ymax, ebene);
     // The objects that one search after the other in draw order finds, gathered at once
     // (the plain way searches one after the other).
     sichtbare.clear();

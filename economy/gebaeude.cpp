@@ -9,10 +9,6 @@
 #include "economy/hauptq.h"
 #include "economy/zalp.h"
 
-namespace {
-const ORT KEIN_KASTEN(-1.0, 0.0, 0.0);
-}  // namespace
-
 GEBAUDE::GEBAUDE(int32_t klasse_) : klasse(klasse_) {}
 
 // Carriers still walking are left alone: they find out through the registry that their

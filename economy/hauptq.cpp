@@ -7,8 +7,6 @@
 
 namespace {
 
-const ORT KEIN_KASTEN(-1.0, 0.0, 0.0);
-
 // The start stock of the first headquarters of a world.
 constexpr struct {
   int32_t ware;

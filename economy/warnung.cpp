@@ -18,7 +18,7 @@ bool IstLand(POSITION feld) {
 
 HAUPTQ* Hauptquartier(POSITION feld) {
   return dynamic_cast<HAUPTQ*>(
-      objektliste->FindeAufInsel(feld, TYP_HAUPTQ, ORT(-1.0, 0.0, 0.0), ORT(), nullptr));
+      objektliste->FindeAufInsel(feld, TYP_HAUPTQ, KEIN_KASTEN, ORT(), nullptr));
 }
 
 // A warning whose text is always the same three lines.

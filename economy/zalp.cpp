@@ -10,8 +10,6 @@
 
 namespace {
 
-const ORT KEIN_KASTEN(-1.0, 0.0, 0.0);
-
 constexpr int32_t BILDER_PRO_RICHTUNG = 5;  // walking frames per direction
 constexpr int32_t ARBEITSBILD = 20;         // first of the five working frames
 constexpr double ARBEITSTEMPO = 0.25;       // working animation per step at time factor 1

@@ -103,7 +103,7 @@ void SCHLACHTMENU::Baue() {
   }
   const bool katapultDa =
       objektliste &&
-      objektliste->FindeInBereich(TYP_KATA, ORT(-1.0, 0.0, 0.0), ORT(), nullptr, false);
+      objektliste->FindeInBereich(TYP_KATA, KEIN_KASTEN, ORT(), nullptr, false);
   gezeigteKatapulte = katapultDa ? geladenekatapulte : 0;
 
   if (!vorlage || !anzeige) return;

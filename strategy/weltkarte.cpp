@@ -384,7 +384,7 @@ void WELTKARTE::Beschiesse(PROVINZ& provinz) {
   if (garnison.Einheiten.empty() || !objektliste) return;
   BASISOBJEKT* katapult = nullptr;
   do {
-    katapult = objektliste->FindeInBereich(TYP_KATA, ORT(-1.0, 0.0, 0.0), ORT(), katapult, false);
+    katapult = objektliste->FindeInBereich(TYP_KATA, KEIN_KASTEN, ORT(), katapult, false);
   } while (katapult && !FeuereKatapult(katapult));
   if (!katapult) return;
   --geladenekatapulte;

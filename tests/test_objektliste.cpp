@@ -32,8 +32,6 @@ void Ticke(int n) {
   for (int i = 0; i < n; ++i) objektliste->Ticke();
 }
 
-const ORT KEIN_KASTEN(-1.0, 0.0, 0.0);
-
 }  // namespace
 
 TEST_F(WeltobjektTest, VerweisErkenntGeloeschtesObjektAuchWennDieAdresseWiederVergebenIst) {
@@ -233,6 +231,7 @@ TEST_F(WeltobjektTest, SuchenNachBereichUndInsel) {
       {"ohne Kasten das erste Objekt", -1, KEIN_KASTEN, {0, 0, 0}, nullptr, false, b30},
       {"ohne Kasten nach Typ", 2, KEIN_KASTEN, {0, 0, 0}, nullptr, false, f21},
       {"Ecke -0.5: ganze Karte, Kasten gilt", -1, {-0.5, 1.5, 0}, {9, 2.5, 0}, nullptr, false, b32},
+      {"Kastenecke -1.0: Kasten gilt", -1, Kastenecke({-1.0, 1.5, 0}), {3, 2.5, 0}, nullptr, false, b32},
       {"ganze Karte reicht bis Ebene 1", 1, {-0.5, 0.5, 0}, {9, 1.5, 0}, b11, false, oben},
       {"Ebenenbereich", -1, {3.9, 0.9, 1}, {4.1, 1.1, 1}, nullptr, false, oben},
       {"Zeichenfolge, ohne Typ", 1, {0, 0.5, 0}, {9, 2.5, 0}, nullptr, true, z71},
@@ -253,6 +252,26 @@ TEST_F(WeltobjektTest, SuchenNachBereichUndInsel) {
   for (BASISOBJEKT* o = nullptr; (o = objektliste->FindeAufInsel(west, 1, KEIN_KASTEN, ORT(), o));)
     baeume.push_back(o);
   EXPECT_EQ(baeume, (std::vector<BASISOBJEKT*>{b11, b30, b32}));
+  // A box whose lower x is exactly -1.0 (x - 2 in column 1) is a box all the same: only what
+  // stands in it, for the types of the place index and for the others.
+  struct KASTEN {
+    const char* was;
+    POSITION insel;
+    int32_t typ;
+    ORT unten, oben;
+    BASISOBJEKT* erwartet;
+  };
+  const KASTEN kaesten[] = {
+      {"Baum im Kasten, nicht der erste der Liste", west, 1, {-1.0, 1.5, 0}, {3, 2.5, 0}, b32},
+      {"kein Baum im Kasten", west, 1, {-1.0, 1.5, 0}, {2.5, 2.5, 0}, nullptr},
+      {"kein Fels im Kasten", west, 2, {-1.0, 1.5, 0}, {3, 2.5, 0}, nullptr},
+      {"Siedler, nicht im Ortsindex", ost, TYP_ZALP, {-1.0, 0, 0}, {3, 2, 0}, nullptr},
+  };
+  for (const KASTEN& k : kaesten) {
+    EXPECT_EQ(objektliste->FindeErstesImKasten(k.insel, k.typ, k.unten, k.oben), k.erwartet) << k.was;
+    EXPECT_EQ(objektliste->FindeAufInsel(k.insel, k.typ, Kastenecke(k.unten), k.oben, nullptr), k.erwartet)
+        << k.was;
+  }
   EXPECT_EQ(objektliste->ZaehleAufInsel(west, 1), 3);
   EXPECT_EQ(objektliste->ZaehleAufInsel(west, 2), 1);
   EXPECT_EQ(objektliste->ZaehleAufInsel(ost, 1), 0);
@@ -424,7 +443,7 @@ TEST_F(WeltobjektTest, SuchenNachOrtFindenWasDerGangDurchDieListeFindet) {
       const ORT unten(ort.x - weit, ort.y - 2, ort.z), oben(ort.x + 2, ort.y + weit, ort.z);
       SCOPED_TRACE("Runde " + std::to_string(runde) + ", Suche " + std::to_string(k));
       EXPECT_EQ(objektliste->FindeErstesImKasten(feld, typ, unten, oben),
-                objektliste->FindeAufInsel(feld, typ, unten, oben, nullptr));
+                objektliste->FindeAufInsel(feld, typ, Kastenecke(unten), oben, nullptr));
       const int32_t schritte = static_cast<int32_t>(zufall() % 30);
       const POSITION boxUnten(feld.x - static_cast<int32_t>(zufall() % 20), feld.y - 5, 0), boxOben(feld.x + 7, feld.y + 30, 0);
       BASISOBJEKT* naechster = nullptr;

@@ -3,6 +3,8 @@
 // workers at trees and rocks.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/karte.h"
 #include "economy/baum.h"
 #include "hilfe/wirtschaft.h"
@@ -167,6 +169,75 @@ TEST_F(ZalpTest, HolzfaellerVerliertSeinenBaum) {
   EXPECT_EQ(holzf->lager[HOLZ], 0);
   EXPECT_TRUE(holzf->arbeiterWeg.empty());
   (void)fern;
+}
+
+// Two workers of one woodcutter (stonemason) go to the same tree (rock) in column 1; the
+// first fells it as it arrives, the second comes after it and finds it gone, standing at
+// x = 1.0. It takes one within two fields of there or goes home, and every frame until it
+// is home it keeps within three fields of that place: the far one, first in the island's
+// list, is never taken.
+TEST_F(ZalpTest, ArbeiterInSpalteEinsBleibtOhneZielInDerNaehe) {
+  const std::vector<std::string> karte = {
+      "==================",
+      "###w#########h####",
+      "##################",
+      "##################",
+      "##################",
+      "##################",
+  };
+  const struct FALL {
+    const char* was;
+    int32_t haus, art;
+    bool nachbar;  // another within two fields of column 1
+  } faelle[] = {
+      {"Baum, ein Nachbar", TYP_HOLZF, TYP_BAUM, true},
+      {"Baum, kein Nachbar", TYP_HOLZF, TYP_BAUM, false},
+      {"Fels, ein Nachbar", TYP_STEINMTZ, TYP_FELS, true},
+      {"Fels, kein Nachbar", TYP_STEINMTZ, TYP_FELS, false},
+  };
+  // One row; a failed assertion ends the row alone.
+  const auto Pruefe = [&](const FALL& f) {
+    objektliste->Leere();
+    auto insel = Baue(karte);
+    ASSERT_NE(SetzeHQ(insel['h']), nullptr);
+    auto* haus = dynamic_cast<HOLZF*>(Setze(f.haus, insel['w']));
+    ASSERT_NE(haus, nullptr);
+    haus->angehalten = true;  // sends no one of its own
+    Neu(f.art, 16.0, 5.0);    // far away, the first of the island's list
+    auto* ziel = static_cast<BAUM*>(Neu(f.art, 1.0, 3.0));
+    BASISOBJEKT* nachbar = f.nachbar ? Neu(f.art, 2.5, 4.5) : nullptr;
+    ziel->holz = 0.5;  // all but worked off: gone at the first step
+    if (auto* fels = dynamic_cast<FELS*>(ziel)) fels->steine = 0;
+    VERWEIS<BASISOBJEKT> zielDa(ziel);
+    haus->arbeiterDaheim = 2;
+    haus->SendeArbeiter();
+    Ticke(3);
+    haus->SendeArbeiter();
+    ASSERT_EQ(haus->arbeiterWeg.size(), 2u);
+    VERWEIS<ZALP> zweiter = haus->arbeiterWeg.back();
+    ASSERT_EQ(zweiter.Gib()->GibZiel(), ziel);
+    ASSERT_GE(TickeBis([&] { return !zielDa.IstLebendig(); }), 0);
+    ZALP* z = zweiter.Gib();
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(z->zustand, ZUSTAND_ARBEIT);  // still on its way there
+    // It arrives: a new target (the old one reads as none) or the way home.
+    ASSERT_GE(TickeBis([&] { return z->GibZiel() != nullptr || z->zustand == ZUSTAND_HEIM; }), 0);
+    const ORT da = z->GibOrt();
+    EXPECT_EQ(da.x, 1.0);
+    EXPECT_EQ(z->GibZiel(), nachbar);
+    EXPECT_EQ(z->zustand, f.nachbar ? ZUSTAND_ARBEIT : ZUSTAND_HEIM);
+    for (int bilder = 0; zweiter.IstLebendig() && bilder < 2000; ++bilder) {
+      ASSERT_LE(std::fabs(z->x - da.x), 3.0) << "Bild " << bilder << ", y " << z->y;
+      ASSERT_LE(std::fabs(z->y - da.y), 3.0) << "Bild " << bilder << ", x " << z->x;
+      objektliste->Ticke();
+    }
+    EXPECT_FALSE(zweiter.IstLebendig());  // home
+    EXPECT_EQ(haus->arbeiterDaheim, 2);
+  };
+  for (const FALL& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Pruefe(f);
+  }
 }
 
 // A whole felling: about 300 working steps with the working frames 20 to 24, then one

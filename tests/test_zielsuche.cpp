@@ -21,8 +21,6 @@
 
 namespace {
 
-const ORT KEIN_KASTEN(-1.0, 0.0, 0.0);
-
 // The model of the woodcutter's choice: a path search for every candidate strictly nearer
 // than the best found so far.
 BASISOBJEKT* VorbildSucheZiel(HOLZF* h, int32_t typ, WEG& weg) {

@@ -40,7 +40,7 @@ bool PasstSiedlung(POSITION p, const std::vector<ORTSCHAFT>& orte) {
 // Clears trees and rocks off the settlement's fields, lays the road and sets the buildings
 // down through the factory.
 ORTSCHAFT SetzeOrtschaft(POSITION p) {
-  const ORT unten(p.x - 0.01, p.y - 1.01, p.z), oben(p.x + STRASSE, p.y + 3, p.z);
+  const ORT unten = Kastenecke(ORT(p.x - 0.01, p.y - 1.01, p.z)), oben(p.x + STRASSE, p.y + 3, p.z);
   std::vector<BASISOBJEKT*> weg;
   for (BASISOBJEKT* o = objektliste->FindeAufInsel(p, -1, unten, oben, nullptr); o;
        o = objektliste->FindeAufInsel(p, -1, unten, oben, o))

@@ -16,8 +16,6 @@
 
 namespace {
 
-const ORT KEIN_KASTEN(-1, 0, 0);
-
 // Every object of the type on the island of the field (-1: every type).
 template <class F>
 void FuerAlleAufInsel(POSITION insel, int32_t typ, F&& tue) {

@@ -70,8 +70,6 @@ bool IstBauplatz(POSITION anker, POSITION groesse) {
 
 namespace {
 
-const ORT KEIN_KASTEN(-1.0, 0.0, 0.0);
-
 // Free land of the island without road or building.
 bool IstFreiesLand(POSITION f, const INSEL* insel) {
   if (!karte->IstGueltig(f)) return false;
@@ -82,7 +80,7 @@ bool IstFreiesLand(POSITION f, const INSEL* insel) {
 }  // namespace
 
 int32_t ZaehleNahe(POSITION mitte, int32_t typ, double weite) {
-  const ORT unten(mitte.x - weite, mitte.y - weite, mitte.z);
+  const ORT unten = Kastenecke(ORT(mitte.x - weite, mitte.y - weite, mitte.z));
   const ORT oben(mitte.x + weite, mitte.y + weite, mitte.z);
   int32_t n = 0;
   for (BASISOBJEKT* o = objektliste->FindeAufInsel(mitte, typ, unten, oben, nullptr); o;
@@ -146,7 +144,8 @@ SIEDLUNG BaueSiedlung(int32_t laenge, int32_t baeume, int32_t felsen) {
   return s;
 }
 
-void RaeumeKasten(POSITION insel, const ORT& unten, const ORT& oben) {
+void RaeumeKasten(POSITION insel, const ORT& ecke, const ORT& oben) {
+  const ORT unten = Kastenecke(ecke);
   std::vector<BASISOBJEKT*> weg;
   for (int32_t art : {TYP_BAUM, TYP_FELS})
     for (BASISOBJEKT* o = objektliste->FindeAufInsel(insel, art, unten, oben, nullptr); o;
