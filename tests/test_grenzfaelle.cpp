@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -927,9 +928,38 @@ TEST_F(Grenzfaelle, VergeblicheSuchenWachsenMitDerForm) {
       if (HasFatalFailure()) return;
       EXPECT_LE(hoechster[i], GRUNDAUFWAND + AUFWAND_JE_OBJEKT * objekte) << Name(g) << ": " << objekte << " Objekte";
       EXPECT_LE(hoechster[i], GRUNDAUFWAND + EINE_SUCHE * sucher) << Name(g) << ": " << sucher << " Sucher";
+      std::printf("%s: schlechtestes Bild %llu\n", Name(g).c_str(), static_cast<unsigned long long>(hoechster[i]));
     }
     EXPECT_LE(hoechster[1], 6 * hoechster[0]) << Name(f) << ": " << hoechster[0] << " und " << hoechster[1];
   }
+}
+
+// The mines of many islands asking their headquarters, while the map changes somewhere
+// every frame (a road laid, as the player does): each headquarters keeps its road tree
+// however many there are, so after the frame in which every tree is grown, a mine's tick
+// costs a look at the changes since, not a tree. With more headquarters than trees were
+// kept (256 at the time), the trees went round evicting each other: at every tick of the
+// mines each tree grew anew, and the worst frame after the first tick grew from 2,625 steps
+// of work at 75 islands to 166,400 at 300 (63 times).
+TEST_F(Grenzfaelle, VieleHauptquartiereBehaltenIhreBaeume) {
+  const FALL f{GRENZFALL::MINEN_AUF_INSELN, 75};
+  uint64_t hoechster[2] = {0, 0};
+  const int32_t takt = GibTypdaten(TYP_MINEL).takt;
+  for (int32_t i = 0; i < 2; ++i) {
+    const FALL g{f.fall, i == 0 ? f.n : 4 * f.n};
+    uint64_t objekte = 0;
+    LadeUndMiss(g, hoechster[i], objekte);
+    if (HasFatalFailure()) return;
+    hoechster[i] = 0;
+    for (int32_t bild = 0; bild < 2 * takt; ++bild) {
+      karte->GibFeld(29, 0, 0).MeldeAenderung();  // the sky between the first two islands
+      const uint64_t vorher = aufwand.Summe();
+      Laufe(1, 33);
+      hoechster[i] = std::max(hoechster[i], aufwand.Summe() - vorher);
+    }
+    std::printf("%s: schlechtestes Bild %llu\n", Name(g).c_str(), static_cast<unsigned long long>(hoechster[i]));
+  }
+  EXPECT_LE(hoechster[1], 6 * hoechster[0]) << Name(f) << ": " << hoechster[0] << " und " << hoechster[1];
 }
 
 // The woodcutters among trees, loaded, send their workers out at their tick: each to the

@@ -695,3 +695,49 @@ TEST_F(WegsucheTest, SuchnummernLaufenUeber) {
   EXPECT_FALSE(alte.Erreicht(z));
   EXPECT_TRUE(alte.Erreicht(POSITION(5, 0, 0)));
 }
+
+// Walkers searching to one goal: every answer is the search's path (its fields and the
+// island's change count it remembers), through changes of the map near the goal and far
+// from it; and a crowd searching in vain for a goal beyond its reach costs about one tree
+// from the goal, not a whole search each.
+TEST_F(WegsucheTest, SuchenZuEinemZielTeilenDenBaum) {
+  SetzeZufall(17);
+  const char zeichen[] = "..##====oO";
+  for (int runde = 0; runde < 40; ++runde) {
+    const int breite = 5 + Zufall() % 30, hoehe = 5 + Zufall() % 30;
+    std::vector<std::string> zeilen(hoehe, std::string(breite, '.'));
+    for (auto& z : zeilen)
+      for (char& c : z) c = zeichen[Zufall() % 10];
+    BaueTestwelt(zeilen);
+    const WEGREGEL regel = Zufall() % 2 ? WEGREGEL::STRASSE : WEGREGEL::LAND;
+    const int32_t max = 1 + Zufall() % 12;
+    const POSITION ziel(Zufall() % breite, Zufall() % hoehe, 0);
+    for (int k = 0; k < 300; ++k) {
+      if (k % 50 == 49) {
+        // A change near the goal, or anywhere.
+        const POSITION p = k % 100 == 49 ? ziel + RICHTUNGEN[Zufall() % 4]
+                                         : POSITION(Zufall() % breite, Zufall() % hoehe, 0);
+        if (karte->IstGueltig(p)) {
+          FELD& f = karte->GibFeld(p);
+          f.MeldeAenderung();
+          f.flags ^= FELD_STRASSE;
+        }
+      }
+      const POSITION start(Zufall() % breite, Zufall() % hoehe, 0);
+      SCOPED_TRACE(::testing::Message() << "Runde " << runde << " Suche " << k);
+      const WEG geteilt = FindeWegZu(start, ziel, regel, max);
+      const WEG gesucht = FindeWeg(start, ziel, regel, max);
+      EXPECT_EQ(static_cast<const std::deque<POSITION>&>(geteilt), static_cast<const std::deque<POSITION>&>(gesucht));
+      EXPECT_EQ(geteilt.geprueftInsel, gesucht.geprueftInsel);
+      EXPECT_EQ(geteilt.geprueftStand, gesucht.geprueftStand);
+    }
+  }
+  // 2,000 walkers on a road 100 fields long, their goal 150 fields away at its end.
+  BaueTestwelt({std::string(250, '=')});
+  const POSITION ziel(249, 0, 0);
+  const uint64_t vorher = aufwand.wegfelder;
+  for (int i = 0; i < 2000; ++i) EXPECT_TRUE(FindeWegZu(POSITION(i % 100, 0, 0), ziel, WEGREGEL::STRASSE, 75).empty());
+  // Alone each search walks 75 fields: 150,000 in all. Shared, the searches walk until
+  // they have cost as much as the largest tree (11,401 fields), then the tree its 75.
+  EXPECT_LT(aufwand.wegfelder - vorher, 2u * 11401u);
+}
