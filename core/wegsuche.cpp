@@ -486,6 +486,13 @@ ZIELE& Ziele() {
 
 }  // namespace
 
+void VergissZielbaeume() {
+  ZIELE& ziele = Ziele();
+  ziele.folge.clear();
+  ziele.nach.clear();
+  ziele.baeume = 0;
+}
+
 WEG FindeWegZu(POSITION start, POSITION ziel, WEGREGEL regel, int32_t maxSchritte) {
   if (regel == WEGREGEL::ALLES || !karte->IstGueltig(ziel) || WirdGeladen() || maxSchritte < 1 ||
       maxSchritte > 16000)

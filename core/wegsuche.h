@@ -38,6 +38,8 @@ WEG FindeWeg(POSITION start, POSITION ziel, WEGREGEL regel, int32_t maxSchritte)
 // one goal costs the tree once. At most ZIELBAEUME_MAX goals keep a tree, the one asked
 // longest ago gives it up; the searches of ZIELE_MAX goals are counted.
 WEG FindeWegZu(POSITION start, POSITION ziel, WEGREGEL regel, int32_t maxSchritte);
+// Forgets every goal and its tree (for the tests: a fresh process knows none).
+void VergissZielbaeume();
 constexpr size_t ZIELE_MAX = 256;
 constexpr size_t ZIELBAEUME_MAX = 16;  // each at most about 45,000 entries of 8 bytes
 

@@ -4,11 +4,13 @@
 // Each is refused quickly and within a bounded amount of memory: in play ("l") the running
 // game stays as it was, at start-up the pair is moved aside and a new world begins.
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -199,6 +201,14 @@ std::string MitSpeichergrenze(std::size_t mehr, const std::function<std::string(
   return arbeit();
 #else
   const int code = ImKindprozess([&]() {
+    // Memory the allocator holds free within the address space (the tests before left it)
+    // would be room as well: the child takes it first, so that `mehr` is all there is.
+    malloc_trim(0);
+    constexpr std::size_t STUECK = 64 * 1024;
+    for (std::size_t frei = mallinfo2().fordblks, n = frei / STUECK + 64; frei > STUECK && n > 0; --n) {
+      if (std::malloc(STUECK) == nullptr) break;
+      frei = mallinfo2().fordblks;
+    }
     const std::size_t hoechstens = Adressraum() + mehr;
     const rlimit grenze{hoechstens, hoechstens};
     std::string befund = "setrlimit";

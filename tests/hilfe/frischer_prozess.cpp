@@ -12,6 +12,7 @@
 #include "core/objektfabrik.h"
 #include "core/objekttyp.h"
 #include "core/protokoll.h"
+#include "core/wegsuche.h"
 #include "core/start/hauptprogramm.h"
 #include "display/anzeige.h"
 #include "display/mischbild.h"
@@ -109,6 +110,9 @@ void GibFrischenProzessZurueck() {
   HebePaarStoerungAuf();
   // No battle is known as live: one a test left behind is forgotten, not stepped on.
   STRATMOD::SCHLACHT::VergissAlle();
+  // No goal of the walkers' searches is known, and the road trees have the map's bound.
+  VergissZielbaeume();
+  SetzeBaumeintraegeMax(0);
   // No class is entered with the factory, nor its record table, before the game enters them.
   for (int32_t typ = TYP_ERSTER; typ <= TYP_LETZTER; ++typ) {
     SetzeErzeuger(typ, nullptr);
