@@ -537,3 +537,33 @@ WEG FindeWegZu(POSITION start, POSITION ziel, WEGREGEL regel, int32_t maxSchritt
   z.felder += aufwand.wegfelder - vorher;
   return weg;
 }
+
+NAHANTWORT ErreichtNah(POSITION start, POSITION ziel, WEGREGEL regel, int32_t maxSchritte,
+                       size_t felder) {
+  if (regel == WEGREGEL::ALLES) return NAHANTWORT::OFFEN;
+  // The fields walked, round after round: the flood's frontiers. At most `felder` of
+  // them, so finding a field among them is cheap.
+  static std::vector<POSITION> knoten;
+  knoten.assign(1, start);
+  size_t anfang = 0, ende = 1;
+  for (int32_t runde = 0; runde < maxSchritte && anfang < ende; ++runde) {
+    if (ende > felder) return NAHANTWORT::OFFEN;  // only the start, with no field allowed
+    aufwand.wegfelder += ende - anfang;
+    // A field found now is walked in the next round, if there is one.
+    const bool weiter = runde + 1 < maxSchritte;
+    for (size_t i = anfang; i < ende; ++i) {
+      for (const POSITION& richtung : RICHTUNGEN) {
+        const POSITION m = knoten[i] + richtung;
+        if (!karte->IstGueltig(m)) continue;
+        if (m == ziel) return NAHANTWORT::ERREICHT;
+        if (!weiter || !Erlaubt(regel, karte->GibFeld(m))) continue;
+        if (std::find(knoten.begin(), knoten.end(), m) != knoten.end()) continue;
+        if (knoten.size() >= felder) return NAHANTWORT::OFFEN;
+        knoten.push_back(m);
+      }
+    }
+    anfang = ende;
+    ende = knoten.size();
+  }
+  return NAHANTWORT::UNERREICHBAR;
+}

@@ -224,3 +224,23 @@ bool IstPassierbar(POSITION p);   // anything
 
 // Both inside the map, and the field on the larger layer index is not land.
 bool SindEbenenVerbunden(POSITION a, POSITION b);
+
+// What a small flood tells of one goal.
+enum class NAHANTWORT {
+  ERREICHT,      // it reached the goal
+  UNERREICHBAR,  // it ended without reaching it: no field left to walk on, or all rounds grown
+  OFFEN,         // it would have walked more fields than allowed first: not known
+};
+
+// Whether FindeWeg(start, ziel, regel, maxSchritte) finds a path under the road or land
+// rule, asked of a flood from the start that may walk at most `felder` fields (the start
+// one of them). It reaches what WEGFLUT reaches: a field seen as a four-neighbour of a field
+// it walks on, the start only by way of a neighbour. Both rules test the fields between
+// the ends only, so the answer holds for FindeWeg(ziel, start) as well, and a loop that
+// would grow the flood of one end can ask the other end first: a building off the road
+// ends its flood after its own field, where the other end's flood may have to grow over
+// thousands of road fields to miss it. It keeps the fields it walked in a list of its own
+// and leaves the fields' search marks and the search number alone, so a WEGFLUT begun
+// before it goes on where it stood. Under ALLES it answers OFFEN.
+NAHANTWORT ErreichtNah(POSITION start, POSITION ziel, WEGREGEL regel, int32_t maxSchritte,
+                       size_t felder);

@@ -70,16 +70,43 @@ ZALP* GEBAUDE::BeliefereEinmal(GEBAUDE* ziel, GEBAUDE* sender, int32_t ware, int
   return sender->SendeWare(ziel, ware, menge, &weg);
 }
 
+namespace {
+
+// The fields a sender's own flood may walk to show that it has no road to the receiver.
+constexpr size_t SENDERFLUT = 32;
+
+}  // namespace
+
 ZALP* GEBAUDE::BeliefereEinmalMitSuche(GEBAUDE* ziel, GEBAUDE* sender, int32_t ware,
                                        int32_t menge, WEGFLUT* vomZiel) {
-  if (sender->HatTraegerNach(ziel)) return nullptr;
-  // The sender would refuse anyway: no search for nothing.
-  if (!sender->KannSenden(ware, menge)) return nullptr;
-  // A road path leads both ways: a sender the receiver's flood misses has none.
-  if (vomZiel != nullptr && !vomZiel->Erreicht(sender->GibFeld())) return nullptr;
-  WEG weg = FindeWeg(sender->GibFeld(), ziel->GibFeld(), WEGREGEL::STRASSE, WEGGRENZE);
+  WEG weg = LieferwegMitSuche(ziel, sender, ware, menge, vomZiel);
   if (weg.empty()) return nullptr;
   return sender->SendeWare(ziel, ware, menge, &weg);
+}
+
+WEG GEBAUDE::LieferwegMitSuche(GEBAUDE* ziel, GEBAUDE* sender, int32_t ware, int32_t menge,
+                               WEGFLUT* vomZiel, ANBINDUNG* anbindung) {
+  if (sender->HatTraegerNach(ziel)) return WEG();
+  // The sender would refuse anyway: no search for nothing.
+  if (!sender->KannSenden(ware, menge)) return WEG();
+  ANBINDUNG bekannt = anbindung != nullptr ? *anbindung : ANBINDUNG::UNBEKANNT;
+  if (bekannt == ANBINDUNG::UNBEKANNT && vomZiel != nullptr) {
+    // A road path leads both ways: a sender the receiver's flood misses has none, and so
+    // has one whose own small flood ends without the receiver.
+    switch (ErreichtNah(sender->GibFeld(), ziel->GibFeld(), WEGREGEL::STRASSE, WEGGRENZE,
+                        SENDERFLUT)) {
+      case NAHANTWORT::ERREICHT: bekannt = ANBINDUNG::JA; break;
+      case NAHANTWORT::UNERREICHBAR: bekannt = ANBINDUNG::NEIN; break;
+      case NAHANTWORT::OFFEN:
+        bekannt = vomZiel->Erreicht(sender->GibFeld()) ? ANBINDUNG::JA : ANBINDUNG::NEIN;
+        break;
+    }
+  }
+  WEG weg;
+  if (bekannt != ANBINDUNG::NEIN)
+    weg = FindeWeg(sender->GibFeld(), ziel->GibFeld(), WEGREGEL::STRASSE, WEGGRENZE);
+  if (anbindung != nullptr) *anbindung = weg.empty() ? ANBINDUNG::NEIN : ANBINDUNG::JA;
+  return weg;
 }
 
 HAUPTQ* GEBAUDE::GibHauptquartier() {

@@ -42,6 +42,10 @@ constexpr std::size_t KURZE_VERWEISLISTE = 8;
 // The road paths of the buildings: over road fields, at most this many rounds of search.
 constexpr int32_t WEGGRENZE = 75;
 
+// What a receiver knows of a sender's road to it: not asked yet, a road path of the search
+// leads between them, none does.
+enum class ANBINDUNG : int8_t { UNBEKANNT, JA, NEIN };
+
 class GEBAUDE : public TICKOBJ {
  public:
   // Saved through the class's record table (economy/satztabellen.h).
@@ -88,6 +92,14 @@ class GEBAUDE : public TICKOBJ {
                                const WEG& weg);
   static ZALP* BeliefereEinmalMitSuche(GEBAUDE* ziel, GEBAUDE* sender, int32_t ware,
                                        int32_t menge, WEGFLUT* vomZiel = nullptr);
+  // The path along which BeliefereEinmalMitSuche would send, or an empty one (then it
+  // would not send). Whether the receiver's flood reaches the sender is asked only when
+  // `anbindung` (if given) does not know it yet, and what is learned is written there.
+  // Before the flood grows, a small flood from the sender's field is asked (ErreichtNah,
+  // the road rule leads both ways): a sender off the road ends it at once, where the
+  // receiver's flood would grow over its whole road to miss it.
+  static WEG LieferwegMitSuche(GEBAUDE* ziel, GEBAUDE* sender, int32_t ware, int32_t menge,
+                               WEGFLUT* vomZiel, ANBINDUNG* anbindung = nullptr);
   // Whether one of the carriers under way is walking to this target (a live building):
   // carrying there, or walking home from there. A lookup (ZALPLISTE::HatNach).
   bool HatTraegerNach(const GEBAUDE* ziel) const;

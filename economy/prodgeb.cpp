@@ -7,6 +7,7 @@
 #include "core/aufwand.h"
 #include "core/globale.h"
 #include "core/karte.h"
+#include "core/kartenchronik.h"
 #include "core/objektliste.h"
 #include "economy/hauptq.h"
 #include "economy/zalp.h"
@@ -207,25 +208,107 @@ void PRODGEB::LiefereAllesAb() {
 
 void PRODGEB::HoleWare(int32_t ware, int32_t gewollt) {
   if (angehalten || lager[ware] >= gewollt) return;
-  // Which suppliers have a road here: grown only once one of them could send.
-  WEGFLUT flut(GibFeld(), WEGREGEL::STRASSE, WEGGRENZE);
-  // Only a supplier whose field the flood reaches can send (BeliefereEinmalMitSuche asks
-  // it), and the flood reaches no field beyond its steps, nor, hemmed in small, beyond the
-  // box of what it reaches: those within are asked, in the order of the island's list.
-  POSITION unten(0, 0, 0), oben(karte->breite, karte->hoehe, 0);
-  if (!Lieferanten(ware).empty()) flut.WaechstAus(FLUT_PROBE, unten, oben);
-  std::vector<BASISOBJEKT*> nahe;
-  for (int32_t typ : Lieferanten(ware)) {
-    objektliste->SammleInReichweite(GibFeld(), typ, WEGGRENZE, unten, oben, nahe);
-    for (BASISOBJEKT* o : nahe) {
-      ++aufwand.listenschritte;
-      auto* lieferant = dynamic_cast<GEBAUDE*>(o);
-      if (lieferant != nullptr && BeliefereEinmalMitSuche(this, lieferant, ware, gewollt, &flut))
-        return;
-    }
-  }
+  if (HoleVonLieferanten(ware, gewollt)) return;
   HAUPTQ* hq = GibHauptquartier();
   // Nothing to send, or a carrier already on its way here: no path needed.
   if (hq == nullptr || !hq->KannSenden(ware, 1) || hq->HatTraegerNach(this)) return;
   BeliefereEinmal(this, hq, ware, 1, GibWegVomHauptquartier());
+}
+
+PRODGEB::LIEFERKENNTNIS& PRODGEB::Kenntnis(int32_t ware, WEGFLUT& flut, bool& gemerkt) {
+  const std::vector<int32_t>& typen = Lieferanten(ware);
+  uint64_t zugaenge = 0;
+  for (int32_t typ : typen) zugaenge += objektliste->GibZugaenge(typ);
+  auto k = std::find_if(lieferkenntnisse.begin(), lieferkenntnisse.end(),
+                        [ware](const LIEFERKENNTNIS& l) { return l.ware == ware; });
+  if (k == lieferkenntnisse.end()) {
+    lieferkenntnisse.emplace_back();
+    k = lieferkenntnisse.end() - 1;
+    k->ware = ware;
+  }
+  gemerkt = k->gueltig && k->zugaenge == zugaenge;
+  // As HOLZF::SucheZiel keeps its answer of none: a change beyond the reach keeps it.
+  if (gemerkt && k->kartenstand != kartenstand && !WirdGeladen() &&
+      !GeaendertImUmkreis(k->kartenstand, GibFeld(), WEGGRENZE - 1))
+    k->kartenstand = kartenstand;
+  gemerkt = gemerkt && k->kartenstand == kartenstand;
+  if (gemerkt) return *k;
+  // Only a supplier whose field the flood reaches can send, and the flood reaches no
+  // field beyond its steps, nor, hemmed in small, beyond the box of what it reaches: those
+  // within are kept, in the order of the island's list, type after type.
+  POSITION unten(0, 0, 0), oben(karte->breite, karte->hoehe, 0);
+  flut.WaechstAus(FLUT_PROBE, unten, oben);
+  k->lieferanten.clear();
+  std::vector<BASISOBJEKT*> nahe;
+  for (int32_t typ : typen) {
+    objektliste->SammleInReichweite(GibFeld(), typ, WEGGRENZE, unten, oben, nahe);
+    for (BASISOBJEKT* o : nahe)
+      if (auto* lieferant = dynamic_cast<GEBAUDE*>(o)) k->lieferanten.push_back({lieferant});
+  }
+  // During a load the fields change without a change mark: gathered then, it is used once.
+  k->gueltig = !WirdGeladen();
+  k->kartenstand = kartenstand;
+  k->zugaenge = zugaenge;
+  return *k;
+}
+
+namespace {
+
+// The supplier the whole fetch would send from, asked the plain way (a path search for
+// each that could send), for the check of kept knowledge; its work is not counted.
+GEBAUDE* LieferantOhneKenntnis(PRODGEB* verbraucher, int32_t ware, int32_t gewollt) {
+  const AUFWAND vorher = aufwand;
+  GEBAUDE* gewaehlt = nullptr;
+  std::vector<BASISOBJEKT*> nahe;
+  for (int32_t typ : Lieferanten(ware)) {
+    objektliste->SammleInReichweite(verbraucher->GibFeld(), typ, WEGGRENZE, POSITION(0, 0, 0),
+                                    POSITION(karte->breite, karte->hoehe, 0), nahe);
+    for (BASISOBJEKT* o : nahe) {
+      auto* l = dynamic_cast<GEBAUDE*>(o);
+      if (gewaehlt == nullptr && l != nullptr && !l->HatTraegerNach(verbraucher) &&
+          l->KannSenden(ware, gewollt) &&
+          !FindeWeg(l->GibFeld(), verbraucher->GibFeld(), WEGREGEL::STRASSE, WEGGRENZE).empty())
+        gewaehlt = l;
+    }
+  }
+  aufwand = vorher;
+  return gewaehlt;
+}
+
+}  // namespace
+
+bool PRODGEB::HoleVonLieferanten(int32_t ware, int32_t gewollt) {
+  if (Lieferanten(ware).empty()) return false;
+  // Which suppliers have a road here: grown only once one of them could send and its own
+  // small flood leaves it open.
+  WEGFLUT flut(GibFeld(), WEGREGEL::STRASSE, WEGGRENZE);
+  bool gemerkt = false;
+  LIEFERKENNTNIS& k = Kenntnis(ware, flut, gemerkt);
+  // The tests check the first choice from kept knowledge against the whole fetch.
+  bool pruefen = gemerkt && wegbaumprobe.an;
+  const auto Pruefe = [&](GEBAUDE* wahl) {
+    if (!pruefen) return;
+    pruefen = false;
+    ++wegbaumprobe.antworten;
+    if (LieferantOhneKenntnis(this, ware, gewollt) != wahl) ++wegbaumprobe.abweichungen;
+  };
+  std::vector<LIEFERSTELLE>& stellen = k.lieferanten;
+  for (size_t i = 0; i < stellen.size();) {
+    ++aufwand.listenschritte;
+    GEBAUDE* lieferant = stellen[i].lieferant.Gib();
+    WEG weg;
+    if (lieferant != nullptr)
+      weg = LieferwegMitSuche(this, lieferant, ware, gewollt, &flut, &stellen[i].anbindung);
+    // Gone, or without a road here while the map stays as it is: not asked again.
+    if (lieferant == nullptr || stellen[i].anbindung == ANBINDUNG::NEIN) {
+      stellen.erase(stellen.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    ++i;
+    if (weg.empty()) continue;
+    Pruefe(lieferant);
+    if (lieferant->SendeWare(this, ware, gewollt, &weg) != nullptr) return true;
+  }
+  Pruefe(nullptr);
+  return false;
 }

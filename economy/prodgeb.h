@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
+#include <vector>
 
 #include "economy/gebaeude.h"
 
@@ -44,7 +45,8 @@ class PRODGEB : public GEBAUDE {
   virtual int32_t GibArbeiterbedarf() const;
   virtual int32_t GibTraegerbedarf() const;
   // Has an input good brought when less than `gewollt` is stored: first from the
-  // producers of that good on the island, else one unit from the headquarters.
+  // producers of that good on the island, else one unit from the headquarters. What a
+  // fetch learns of the suppliers is kept for the next ones (LIEFERKENNTNIS).
   virtual void HoleWare(int32_t ware, int32_t gewollt);
 
   // Asks the headquarters for one settler to walk here by road.
@@ -99,6 +101,37 @@ class PRODGEB : public GEBAUDE {
   void Rauche(const RAUCHSTELLE (&stellen)[N]) {
     Rauche(stellen, N);
   }
+
+ private:
+  // A supplier in reach and what is known of its road here (never NEIN: those are dropped).
+  struct LIEFERSTELLE {
+    VERWEIS<GEBAUDE> lieferant;
+    ANBINDUNG anbindung = ANBINDUNG::UNBEKANNT;
+  };
+  // What the fetches of one good learned: its suppliers within WEGGRENZE steps (rows plus
+  // columns) in the order a fetch asks them, less those found without a road here. It holds
+  // while no field within WEGGRENZE - 1 steps changed since `kartenstand` (the map's state
+  // when it was gathered, or when the chronicle last showed its reach unchanged) and no
+  // supplier of the good's types came to an island since (`zugaenge`, their sum): a road
+  // path of the search reads no other field, and a supplier without one has none whatever
+  // its stock and carriers. Then a fetch asks the kept suppliers alone, with the same
+  // questions in the same order, and gets the whole fetch's answer. Not saved: after
+  // a load the first fetch gathers it anew, for the cost of the small floods of the
+  // suppliers off the road (ErreichtNah).
+  struct LIEFERKENNTNIS {
+    int32_t ware = 0;
+    bool gueltig = false;  // false: gathered while a saved game was loaded, or never
+    uint64_t kartenstand = 0;
+    uint64_t zugaenge = 0;
+    std::vector<LIEFERSTELLE> lieferanten;
+  };
+  std::vector<LIEFERKENNTNIS> lieferkenntnisse;
+
+  // Sends the good from the first supplier that sends; false when none does.
+  bool HoleVonLieferanten(int32_t ware, int32_t gewollt);
+  // The good's kept knowledge, gathered anew unless it still holds (asked with the road
+  // flood from here); `gemerkt` tells which.
+  LIEFERKENNTNIS& Kenntnis(int32_t ware, WEGFLUT& flut, bool& gemerkt);
 };
 
 // The frame of an animation strip of `bilder` frames for a clock counting frames.

@@ -741,3 +741,105 @@ TEST_F(WegsucheTest, SuchenZuEinemZielTeilenDenBaum) {
   // they have cost as much as the largest tree (11,401 fields), then the tree its 75.
   EXPECT_LT(aufwand.wegfelder - vorher, 2u * 11401u);
 }
+
+// The small flood answers what FindeWeg answers, from either end, or that it does not know:
+// on random maps with every field asked from a random start, under the road and the land
+// rule, with budgets from none to more than the map. With room for the whole flood it
+// always knows; with less it answers UNERREICHBAR exactly when its whole flood took no more
+// fields than allowed. It leaves the fields' search marks as they were, so a flood begun
+// before it answers on without beginning anew.
+TEST_F(WegsucheTest, NahflutGleichtDerSucheOderWeissEsNicht) {
+  SetzeZufall(77);
+  const char zeichen[] = "..##===oO";
+  int erreicht = 0, unerreichbar = 0, offen = 0, kurzUnerreichbar = 0;
+  for (int runde = 0; runde < 150; ++runde) {
+    const int breite = 3 + Zufall() % 12, hoehe = 3 + Zufall() % 12;
+    std::vector<std::string> zeilen(hoehe, std::string(breite, '.'));
+    for (auto& z : zeilen)
+      for (char& c : z) c = zeichen[Zufall() % 9];
+    BaueTestwelt(zeilen);
+    const POSITION start(Zufall() % breite, Zufall() % hoehe, 0);
+    const WEGREGEL regel = Zufall() % 2 ? WEGREGEL::STRASSE : WEGREGEL::LAND;
+    const int32_t max = Zufall() % 4 == 0 ? Zufall() % 3 : Zufall() % 25;
+    const size_t alle = static_cast<size_t>(breite * hoehe) + 1;
+    std::vector<POSITION> ziele{POSITION(-1, 0, 0), POSITION(0, 0, 1)};
+    for (int y = 0; y < hoehe; ++y)
+      for (int x = 0; x < breite; ++x) ziele.push_back(POSITION(x, y, 0));
+
+    // A flood half grown, and the marks of the map.
+    WEGFLUT flut(start, regel, max);
+    flut.Erreicht(ziele[2 + Zufall() % (ziele.size() - 2)]);
+    std::vector<uint32_t> marken;
+    for (int y = 0; y < hoehe; ++y)
+      for (int x = 0; x < breite; ++x) marken.push_back(karte->GibFeld(x, y, 0).suchmarke);
+
+    struct ANTWORT {
+      NAHANTWORT ganz, knapp;
+      uint64_t felder;
+      size_t budget;
+    };
+    std::vector<ANTWORT> antworten;
+    for (const POSITION& ziel : ziele) {
+      ANTWORT a;
+      const uint64_t vorher = aufwand.wegfelder;
+      a.ganz = ErreichtNah(start, ziel, regel, max, alle);
+      a.felder = aufwand.wegfelder - vorher;
+      a.budget = Zufall() % (a.felder + 3);
+      a.knapp = ErreichtNah(start, ziel, regel, max, a.budget);
+      antworten.push_back(a);
+    }
+    size_t i = 0;
+    for (int y = 0; y < hoehe; ++y)
+      for (int x = 0; x < breite; ++x)
+        ASSERT_EQ(karte->GibFeld(x, y, 0).suchmarke, marken[i++]) << "Runde " << runde;
+    for (size_t j = 0; j < ziele.size(); ++j) EXPECT_EQ(antworten[j].ganz == NAHANTWORT::ERREICHT, flut.Erreicht(ziele[j]));
+
+    for (size_t j = 0; j < ziele.size(); ++j) {
+      const POSITION ziel = ziele[j];
+      const ANTWORT& a = antworten[j];
+      SCOPED_TRACE(::testing::Message() << "Runde " << runde << " Ziel " << ziel.x << "," << ziel.y
+                                        << "," << ziel.z << " Budget " << a.budget);
+      const bool hin = !FindeWeg(start, ziel, regel, max).empty();
+      if (karte->IstGueltig(ziel)) {
+        EXPECT_EQ(!FindeWeg(ziel, start, regel, max).empty(), hin);
+      }
+      EXPECT_EQ(a.ganz, hin ? NAHANTWORT::ERREICHT : NAHANTWORT::UNERREICHBAR);
+      if (hin) {
+        EXPECT_NE(a.knapp, NAHANTWORT::UNERREICHBAR);
+      } else {
+        EXPECT_EQ(a.knapp, a.felder <= a.budget ? NAHANTWORT::UNERREICHBAR : NAHANTWORT::OFFEN);
+      }
+      EXPECT_LE(a.felder, alle);
+      (hin ? erreicht : unerreichbar) += 1;
+      offen += a.knapp == NAHANTWORT::OFFEN;
+      kurzUnerreichbar += a.knapp == NAHANTWORT::UNERREICHBAR && a.felder > 1;
+    }
+  }
+  // Every answer is common, and floods of more than the start end within a budget.
+  EXPECT_GT(erreicht, 1000);
+  EXPECT_GT(unerreichbar, 1000);
+  EXPECT_GT(offen, 500);
+  EXPECT_GT(kurzUnerreichbar, 200);
+}
+
+// A building off the road ends its small flood after its own field, whatever lies beyond:
+// asked whether it reaches a field of a large road area, it answers at the cost of one
+// field. One on the road area does not know within a small budget, and asks nothing of ALLES.
+TEST_F(WegsucheTest, NahflutEinesGebaeudesAbseitsDerStrasse) {
+  std::vector<std::string> zeilen(60, std::string(60, '='));
+  zeilen[30].replace(28, 3, "#o#");
+  zeilen[29].replace(29, 1, "#");
+  zeilen[31].replace(29, 1, "#");
+  zeilen[10][10] = 'O';
+  BaueTestwelt(zeilen);
+  const POSITION abseits(29, 30, 0), aufDerStrasse(10, 10, 0), ziel(50, 50, 0);
+  uint64_t vorher = aufwand.wegfelder;
+  EXPECT_EQ(ErreichtNah(abseits, ziel, WEGREGEL::STRASSE, 75, 32), NAHANTWORT::UNERREICHBAR);
+  EXPECT_EQ(aufwand.wegfelder - vorher, 1u);
+  EXPECT_EQ(ErreichtNah(abseits, ziel, WEGREGEL::LAND, 75, 32), NAHANTWORT::OFFEN);
+  vorher = aufwand.wegfelder;
+  EXPECT_EQ(ErreichtNah(aufDerStrasse, ziel, WEGREGEL::STRASSE, 75, 32), NAHANTWORT::OFFEN);
+  EXPECT_LE(aufwand.wegfelder - vorher, 32u);
+  EXPECT_EQ(ErreichtNah(aufDerStrasse, POSITION(12, 11, 0), WEGREGEL::STRASSE, 75, 32), NAHANTWORT::ERREICHT);
+  EXPECT_EQ(ErreichtNah(aufDerStrasse, ziel, WEGREGEL::ALLES, 75, 100000), NAHANTWORT::OFFEN);
+}

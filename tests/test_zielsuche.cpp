@@ -615,3 +615,148 @@ TEST_F(ZielsucheTest, HolzfaellerOhneZielBehaeltDieAntwortBeiFernenAenderungen) 
     EXPECT_EQ(Kosten(), danach);
   }
 }
+
+namespace {
+
+// The Holz a consumer's fetch sent: the supplier whose carrier set out, and its path.
+struct LIEFERUNG {
+  GEBAUDE* sender = nullptr;
+  std::deque<POSITION> weg;
+};
+LIEFERUNG Hole(PRODGEB* v, const std::vector<GEBAUDE*>& sender) {
+  std::vector<size_t> vorher;
+  for (GEBAUDE* g : sender) vorher.push_back(g->traegerUnterwegs.size());
+  v->HoleWare(HOLZ, 1);
+  LIEFERUNG l;
+  for (size_t i = 0; i < sender.size(); ++i) {
+    if (sender[i]->traegerUnterwegs.size() == vorher[i]) continue;
+    EXPECT_EQ(l.sender, nullptr) << "zwei Sender";
+    l.sender = sender[i];
+    l.weg = NeuerWeg(sender[i]->traegerUnterwegs.back().Gib());
+  }
+  return l;
+}
+
+}  // namespace
+
+// A consumer amid a road area, a woodcutter 'a' within its reach in a pocket of land off
+// the road, with Holz and a carrier at home, and a woodcutter 'b' on the road without a
+// carrier at home. The first fetch learns that 'a' has no road here at the cost of a's own
+// field, and while the map stays as it is the next fetches cost no flood at all (the old
+// fetch flooded the whole area at each of them, for 'a' could send). Once 'b' has a carrier
+// at home it sends at the next fetch, the map unchanged; a road laid into the pocket has
+// 'a' send at the next fetch after. Each sends along the path the search from it finds.
+TEST_F(ZielsucheTest, LieferantAbseitsDerStrasseKostetKeineFlutJeAbholung) {
+  std::vector<std::string> zeilen(30, std::string(40, '='));
+  zeilen[2][2] = 'v';
+  zeilen[10].replace(5, 3, "###");
+  zeilen[11].replace(5, 3, "#a#");
+  zeilen[12].replace(5, 3, "###");
+  zeilen[20][20] = 'b';
+  zeilen[25].replace(30, 2, "hh");
+  zeilen[26].replace(30, 2, "hh");
+  auto welt = Baue(zeilen);
+  HAUPTQ* hq = SetzeHQ(welt['h']);
+  ASSERT_NE(hq, nullptr);
+  hq->lager[HOLZ] = 0;  // nothing to send: the fetch asks the woodcutters alone
+  VERBRAUCHER* v = SetzeVerbraucher(welt['v']);
+  auto* a = dynamic_cast<HOLZF*>(Markiere(TYP_HOLZF, welt['a']));
+  auto* b = dynamic_cast<HOLZF*>(Markiere(TYP_HOLZF, welt['b']));
+  ASSERT_TRUE(v && a && b);
+  a->traegerDaheim = 1;
+  a->lager[HOLZ] = 5;
+  b->traegerDaheim = 0;
+  b->lager[HOLZ] = 5;
+  const std::vector<GEBAUDE*> sender{a, b, hq};
+
+  uint64_t vorher = aufwand.wegfelder;
+  EXPECT_EQ(Hole(v, sender).sender, nullptr);
+  // The first fields of its own flood, which tell that its road is large, and a's field.
+  EXPECT_LE(aufwand.wegfelder - vorher, 40u);
+  vorher = aufwand.wegfelder;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Hole(v, sender).sender, nullptr);
+  EXPECT_EQ(aufwand.wegfelder, vorher);
+
+  b->traegerDaheim = 1;
+  LIEFERUNG l = Hole(v, sender);
+  EXPECT_EQ(l.sender, b);
+  EXPECT_EQ(l.weg, static_cast<const std::deque<POSITION>&>(
+                       FindeWeg(b->GibFeld(), v->GibFeld(), WEGREGEL::STRASSE, WEGGRENZE)));
+  // b's carrier is on its way: none sends, again at no cost.
+  vorher = aufwand.wegfelder;
+  EXPECT_EQ(Hole(v, sender).sender, nullptr);
+  EXPECT_EQ(aufwand.wegfelder, vorher);
+
+  FELD& zugang = karte->GibFeld(6, 10, 0);
+  zugang.MeldeAenderung();
+  zugang.SetzeStrasse(true, true);
+  l = Hole(v, sender);
+  EXPECT_EQ(l.sender, a);
+  EXPECT_EQ(l.weg, static_cast<const std::deque<POSITION>&>(
+                       FindeWeg(a->GibFeld(), v->GibFeld(), WEGREGEL::STRASSE, WEGGRENZE)));
+}
+
+// Bakeries on every fourth field of a road area, four farms with Korn and a carrier at home
+// in pockets of land off the road amid them, within reach of most: on a map of 80 x 80
+// fields with a road area of 40 x 40 and 96 bakeries, and with the whole map road and 396
+// bakeries, every bakery fetches Korn at each of three steps. The worst step costs no more
+// per bakery on the large road area than on the small one: the first fields of its flood,
+// the farms in its reach (a field each) and the cells of the place index within its reach;
+// the steps after the first cost no flood. The old fetch flooded the bakery's whole road at
+// every step, for the farms could send: about the road area per bakery.
+TEST_F(ZielsucheTest, BaeckereienOhneWegZurFarmKostenNichtDieStrassenflaeche) {
+  struct ERGEBNIS {
+    uint64_t schlimmster = 0;      // the worst step's work
+    uint64_t wegfelderDanach = 0;  // path fields of the steps after the first
+    int32_t baeckereien = 0;
+  };
+  const int32_t seite = 80;
+  const auto Lauf = [&](int32_t strassenseite) {
+    objektliste->Leere();
+    std::vector<std::string> zeilen(seite, std::string(seite, '#'));
+    for (int32_t y = 0; y < strassenseite; ++y) zeilen[y].replace(0, strassenseite, std::string(strassenseite, '='));
+    std::vector<POSITION> farmen;
+    for (int32_t y : {10, 26})
+      for (int32_t x : {10, 26}) {
+        for (int32_t dy = 0; dy < 4; ++dy) zeilen[y + dy].replace(x, 4, "####");
+        farmen.push_back(POSITION(x + 1, y + 1, 0));
+      }
+    Baue(zeilen);
+    ERGEBNIS e;
+    for (const POSITION& p : farmen) {
+      auto* farm = dynamic_cast<PRODGEB*>(Markiere(TYP_FARM, p));
+      EXPECT_NE(farm, nullptr);
+      if (farm == nullptr) return e;
+      farm->lager[KORN] = 5;
+      farm->traegerDaheim = 1;
+    }
+    std::vector<PRODGEB*> baeckereien;
+    for (int32_t y = 1; y < strassenseite; y += 4)
+      for (int32_t x = 1; x < strassenseite; x += 4) {
+        if (karte->GibFeld(x, y, 0).IstBelegt() || !karte->GibFeld(x, y, 0).IstStrasse()) continue;
+        auto* back = dynamic_cast<PRODGEB*>(Markiere(TYP_BACK, POSITION(x, y, 0)));
+        EXPECT_NE(back, nullptr);
+        if (back != nullptr) baeckereien.push_back(back);
+      }
+    e.baeckereien = static_cast<int32_t>(baeckereien.size());
+    const int n = ZaehleZalpe();
+    for (int schritt = 0; schritt < 3; ++schritt) {
+      const AUFWAND vorher = aufwand;
+      for (PRODGEB* back : baeckereien) back->HoleWare(KORN, 1);
+      e.schlimmster = std::max(e.schlimmster, aufwand.Summe() - vorher.Summe());
+      if (schritt > 0) e.wegfelderDanach += aufwand.wegfelder - vorher.wegfelder;
+    }
+    EXPECT_EQ(ZaehleZalpe(), n);  // no farm has a road to a bakery
+    return e;
+  };
+  const ERGEBNIS klein = Lauf(seite / 2), gross = Lauf(seite);
+  EXPECT_EQ(klein.baeckereien, 100 - 4);
+  EXPECT_EQ(gross.baeckereien, 400 - 4);
+  const uint64_t jeBaeckereiKlein = klein.schlimmster / klein.baeckereien;
+  const uint64_t jeBaeckereiGross = gross.schlimmster / gross.baeckereien;
+  EXPECT_LE(jeBaeckereiGross, jeBaeckereiKlein) << jeBaeckereiKlein << " und " << jeBaeckereiGross;
+  // Below the smaller road area of 1,600 fields by far.
+  EXPECT_LE(jeBaeckereiKlein, 200u);
+  EXPECT_EQ(klein.wegfelderDanach, 0u);
+  EXPECT_EQ(gross.wegfelderDanach, 0u);
+}
