@@ -942,12 +942,15 @@ TEST_F(Grenzfaelle, VergeblicheSuchenWachsenMitDerForm) {
 // The mines of many islands asking their headquarters, while the map changes somewhere
 // every frame (a road laid, as the player does): each headquarters keeps its road tree
 // however many there are, so after the frame in which every tree is grown, a mine's tick
-// costs a look at the changes since, not a tree. With more headquarters than trees were
+// costs a look at the changes since, not a tree; no frame grows more than the tree the
+// change lies in, at most one whole path search. With more headquarters than trees were
 // kept (256 at the time), the trees went round evicting each other: at every tick of the
-// mines each tree grew anew, and the worst frame after the first tick grew from 2,625 steps
-// of work at 75 islands to 166,400 at 300 (63 times).
+// mines each tree grew anew, 120,900 fields of floods in a frame at 300 islands, and the
+// worst frame after the first tick grew from 34,228 steps of work at 75 islands to 235,833
+// at 300 (6.9 times); now 34,228 and 125,803.
 TEST_F(Grenzfaelle, VieleHauptquartiereBehaltenIhreBaeume) {
   const FALL f{GRENZFALL::MINEN_AUF_INSELN, 75};
+  constexpr uint64_t EINE_SUCHE = 2 * WEGGRENZE * (WEGGRENZE + 1) + 1;
   uint64_t hoechster[2] = {0, 0};
   const int32_t takt = GibTypdaten(TYP_MINEL).takt;
   for (int32_t i = 0; i < 2; ++i) {
@@ -956,13 +959,17 @@ TEST_F(Grenzfaelle, VieleHauptquartiereBehaltenIhreBaeume) {
     LadeUndMiss(g, hoechster[i], objekte);
     if (HasFatalFailure()) return;
     hoechster[i] = 0;
+    uint64_t felder = 0;
     for (int32_t bild = 0; bild < 2 * takt; ++bild) {
       karte->GibFeld(29, 0, 0).MeldeAenderung();  // the sky between the first two islands
-      const uint64_t vorher = aufwand.Summe();
+      const AUFWAND vorher = aufwand;
       Laufe(1, 33);
-      hoechster[i] = std::max(hoechster[i], aufwand.Summe() - vorher);
+      hoechster[i] = std::max(hoechster[i], aufwand.Summe() - vorher.Summe());
+      felder = std::max(felder, aufwand.wegfelder - vorher.wegfelder);
     }
-    std::printf("%s: schlechtestes Bild %llu\n", Name(g).c_str(), static_cast<unsigned long long>(hoechster[i]));
+    EXPECT_LE(felder, EINE_SUCHE) << Name(g);
+    std::printf("%s: schlechtestes Bild %llu, davon Flutfelder %llu\n", Name(g).c_str(),
+                static_cast<unsigned long long>(hoechster[i]), static_cast<unsigned long long>(felder));
   }
   EXPECT_LE(hoechster[1], 6 * hoechster[0]) << Name(f) << ": " << hoechster[0] << " und " << hoechster[1];
 }
