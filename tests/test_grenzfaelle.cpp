@@ -468,7 +468,7 @@ TEST_F(Grenzfaelle, JedeFormHaeltWasSieNennt) {
            EXPECT_GT(Schritte(d, z, hq[0]), 2 * WEGGRENZE);
          }
          EXPECT_EQ(Ids(d, hq[0], TRAEGERLISTE), ids);
-         EXPECT_GT(d.objektlisten[zalpe[0]].size(), 140u * 12u);  // a path north to the headquarters' row
+         EXPECT_GT(d.objektlisten[zalpe[0]].size(), 9u * 12u);  // ten fields of a path north, over the hole
        }},
   };
   for (const auto& fall : faelle) {

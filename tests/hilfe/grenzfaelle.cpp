@@ -1152,8 +1152,10 @@ bool TraegerUeberLoch(SPIELTEILE& t, int32_t n, std::string& fehler) {
   auto* hq = Baue<HAUPTQ>(TYP_HAUPTQ, hqFeld.x, hqFeld.y);
   auto* zalp = dynamic_cast<ZALP*>(objektliste->Erzeuge(TYP_ZALP, loch.x, loch.y + 1.5, 0, PLATZIERUNG::KEINE));
   if (!hq || !zalp) return fehler = "kein Hauptquartier oder Tr\xE4ger", false;
+  // The first fields of the way north to the headquarters' row (the whole way would make
+  // the list file of 40,000 carriers larger than a file may be).
   WEG heimweg;
-  for (int32_t y = loch.y + 1; y >= hqFeld.y; --y) heimweg.push_back(POSITION(loch.x, y, 0));
+  for (int32_t y = loch.y + 1; y >= loch.y - 8; --y) heimweg.push_back(POSITION(loch.x, y, 0));
   zalp->GibAuftrag(AUFTRAG_TRAGEN, hq, nullptr, nullptr, &heimweg);
   zalp->zustand = ZUSTAND_HEIM;  // its Stein delivered
   return VervielfaeltigeTraeger(t, n, fehler);

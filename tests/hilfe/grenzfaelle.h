@@ -135,7 +135,7 @@ enum class GRENZFALL {
   MINEN_AUF_INSELN,
   // An all-road island as large as the largest map with its headquarters at (5, 5), and n
   // carriers of it standing on one spot between (150, 149) and (150, 148), walking home
-  // empty along a stored path north to row 5, whose next field but one, (150, 147), is a
+  // empty along a stored path north (its first ten fields), whose next field but one, (150, 147), is a
   // hole of sky: at their first step the path is not free, they look for a road home (the
   // headquarters lies beyond their search), quit, and look for a way over land to it (in
   // vain again).
