@@ -14,8 +14,9 @@
 #             steps included) must stay within 1 s; the worst after the first 5 s and the
 #             mean frame are given (frames are paced at 33 ms); l
 #             must load the pair as written (the log's last load step, then two frames:
-#             one frame late at most), s rewrite it, Esc write the autosave and hand over to the
-#             launcher, each within FRIST seconds of its keypress. The game is then started
+#             one frame late at most), s rewrite it, then s once more and Esc (write the
+#             autosave and hand over to the launcher) each pressed in the first frame after
+#             another l, each within FRIST seconds of its keypress. The game is then started
 #             twice more on the pair as written: SIGTERM, and closing the window
 #             (WM_DELETE_WINDOW, tests/fenster_zu.c), must each end it within FRIST
 #             seconds. Memory is the game's peak (VmHWM) before Esc.
@@ -155,6 +156,14 @@ antwort() {
     sleep 0.02
   done
   dauer "$t" "$(jetzt)"
+}
+
+# Presses l and waits (at most WARTEN seconds) until the log shows the load's last step.
+lade_und_warte() {
+  local geladen ende=$(($(date +%s) + WARTEN))
+  geladen=$(ladeschritte)
+  xdotool key --window "$FID" l 2>/dev/null
+  until [ "$(ladeschritte)" -gt "$geladen" ] || ! spielt || [ "$(date +%s)" -ge "$ende" ]; do sleep 0.01; done
 }
 
 # The game started anew on the pair as tb_grenzstand wrote it, loaded, and after two
@@ -311,15 +320,22 @@ for fall in "${FAELLE[@]}"; do
         vorher=$(zustand "$STAMM")
         s=$(antwort s '[ "$(zustand "$STAMM")" != "$vorher" ]')
         sleep 1
+        # s and Esc once more, each pressed in the first frame after a load (as soon as the
+        # log shows the load's last step).
+        lade_und_warte
+        vorher=$(zustand "$STAMM")
+        s_geladen=$(antwort s '[ "$(zustand "$STAMM")" != "$vorher" ]')
+        sleep 1
         autosave=$(zustand "$ORDNER/Spielstaende/Autosave")
+        lade_und_warte
         esc=$(antwort Escape 'case "$(programm)" in Trebolandium*) true ;; ./TB*) false ;; *) true ;; esac')
         case "$(programm)" in Trebolandium*) ;; *) verfehlt+=("Esc ohne Starter") ;; esac
         [ "$(zustand "$ORDNER/Spielstaende/Autosave")" != "$autosave" ] || verfehlt+=("Esc ohne Autosave")
         kill -9 "$SPID" 2>/dev/null || true  # the launcher
         wait "$SPID" 2>/dev/null || true
         SPID=
-        ergebnis+="; s $s s, l $l s, Esc $esc s; ${speicher:-?} MB"
-        for a in "s:$s" "l:$l" "Esc:$esc"; do zu_lang "${a#*:}" && verfehlt+=("${a%%:*} ${a#*:} s"); done
+        ergebnis+="; s $s s, l $l s, s nach l $s_geladen s, Esc nach l $esc s; ${speicher:-?} MB"
+        for a in "s:$s" "l:$l" "s nach l:$s_geladen" "Esc nach l:$esc"; do zu_lang "${a#*:}" && verfehlt+=("${a%%:*} ${a#*:} s"); done
         beende_neu SIGTERM sigterm
         sigterm=$BEENDET
         beende_neu Fenster fenster
