@@ -16,7 +16,8 @@
 #             must load the pair as written (the log's last load step, then two frames:
 #             one frame late at most), s rewrite it, then s once more and Esc (write the
 #             autosave and hand over to the launcher) each pressed in the first frame after
-#             another l, each within FRIST seconds of its keypress. The game is then started
+#             another l of the pair as written, each within FRIST seconds of its keypress.
+#             The game is then started
 #             twice more on the pair as written: SIGTERM, and closing the window
 #             (WM_DELETE_WINDOW, tests/fenster_zu.c), must each end it within FRIST
 #             seconds. Memory is the game's peak (VmHWM) before Esc.
@@ -158,9 +159,11 @@ antwort() {
   dauer "$t" "$(jetzt)"
 }
 
-# Presses l and waits (at most WARTEN seconds) until the log shows the load's last step.
+# Puts the pair as tb_grenzstand wrote it back in place, presses l and waits (at most
+# WARTEN seconds) until the log shows the load's last step.
 lade_und_warte() {
   local geladen ende=$(($(date +%s) + WARTEN))
+  cp "$STAND/$SPIEL.tsz" "$STAND/$SPIEL.tlz" "$ORDNER/Spielstaende/"
   geladen=$(ladeschritte)
   xdotool key --window "$FID" l 2>/dev/null
   until [ "$(ladeschritte)" -gt "$geladen" ] || ! spielt || [ "$(date +%s)" -ge "$ende" ]; do sleep 0.01; done
