@@ -104,7 +104,7 @@ BASISOBJEKT* OBJEKTLISTE::SucheNaechstes(POSITION feld, int32_t typ, ORT ort, in
   // With the flood that `passt` asks: it grows at least as far as the candidates taken
   // (FLUT_ANFANG fields at first), and once it has ended it reaches no field more, so its
   // fields are looked up instead of the candidates left. A search that finds nothing costs
-  // the lesser of the two, about.
+  // about twice the lesser of the two, and a cell.
   size_t genommen = 0;
   const auto FlutZuEnde = [&]() {
     return flut != nullptr && ORTSINDEX::IstVerzeichnet(typ) &&
@@ -162,6 +162,9 @@ BASISOBJEKT* OBJEKTLISTE::SucheNaechstes(POSITION feld, int32_t typ, ORT ort, in
         const std::vector<BASISOBJEKT*>& zelle = ortsindex.Objekte(typ, feld.z, spalte, zeile);
         ++aufwand.listenschritte;
         for (BASISOBJEKT* o : zelle) Nimm(o);
+        // The flood keeps pace cell by cell: so the candidates taken before it ends are at
+        // most its fields and one cell's more.
+        if (!zelle.empty() && FlutZuEnde()) return NaechstesInFlut(feld, typ, ort, schritte, *flut);
       }
     }
   }
