@@ -17,8 +17,8 @@
 #             one frame late at most), s rewrite it, then s once more and Esc (write the
 #             autosave and hand over to the launcher) each pressed in the first frame after
 #             another l of the pair as written, each within FRIST seconds of its keypress.
-#             The game is then started
-#             twice more on the pair as written: SIGTERM, and closing the window
+#             The game is then started twice more on the pair as written: SIGTERM, and
+#             closing the window
 #             (WM_DELETE_WINDOW, tests/fenster_zu.c), must each end it within FRIST
 #             seconds. Memory is the game's peak (VmHWM) before Esc.
 # A game that dies before it has loaded or refused the save has crashed; one that does
