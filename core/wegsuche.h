@@ -133,12 +133,13 @@ void PruefeErreichtantwort(bool antwort, POSITION von, POSITION nach, WEGREGEL r
                            int32_t maxSchritte);
 
 // The entries all trees keep together, at most. A tree's entries are the fields its rounds
-// see, at most four for each field it walks on, and it walks on land of its island only
-// (roads lie on land, and the land of two islands never touches). There is one
-// headquarters an island, the one keeper of a tree, so the trees of two islands share no
-// field walked on, and together they keep at most four entries a field of the map: so
-// many are kept, and another tree's worth. Beyond that (a test's bound) the tree used
-// longest ago gives up its entries and grows anew when asked.
+// see, at most four for each field it walks on, and it walks on land only. There is one
+// headquarters an island, the one keeper of a tree, and its tree walks on its own island's
+// land, unless a shore extension has made land of a field of sky between two islands: so
+// the trees of two islands share no field walked on, and together keep at most four
+// entries a field of the map. So many are kept, and another tree's worth. Beyond that
+// (islands joined, or a test's bound) the tree used longest ago gives up its entries and
+// grows anew when asked.
 size_t BaumeintraegeMax();
 // For the tests: a bound of their own (0: the map's again).
 void SetzeBaumeintraegeMax(size_t eintraege);
