@@ -19,6 +19,15 @@ namespace {
 
 using WegsucheTest = WeltTest;
 
+// A layer of `hoehe` rows of `breite` fields, each drawn at random from the characters
+// (sky '.', land '#', road '=', buildings 'o', 'O'; a character twice is twice as likely).
+std::vector<std::string> Zufallsebene(int breite, int hoehe, const std::string& zeichen) {
+  std::vector<std::string> zeilen(hoehe, std::string(breite, '.'));
+  for (auto& z : zeilen)
+    for (char& c : z) c = zeichen[Zufall() % zeichen.size()];
+  return zeilen;
+}
+
 std::string Text(const std::vector<std::string>& zeilen) {
   std::string s;
   for (const auto& z : zeilen) s += z + "\n";
@@ -336,10 +345,8 @@ TEST_F(WegsucheTest, GleichtDerSucheMitKopiertenWegen) {
   int gefunden = 0;
   for (int runde = 0; runde < 300; ++runde) {
     const int breite = 4 + Zufall() % 14, hoehe = 4 + Zufall() % 14, ebenen = 1 + Zufall() % 3;
-    std::vector<std::vector<std::string>> karteZeilen(ebenen, std::vector<std::string>(hoehe, std::string(breite, '.')));
-    for (auto& e : karteZeilen)
-      for (auto& z : e)
-        for (char& c : z) c = zeichen[Zufall() % 7];
+    std::vector<std::vector<std::string>> karteZeilen;
+    for (int e = 0; e < ebenen; ++e) karteZeilen.push_back(Zufallsebene(breite, hoehe, zeichen));
     BaueTestebenen(karteZeilen);
     auto zufallsort = [&] { return POSITION(Zufall() % breite, Zufall() % hoehe, Zufall() % ebenen); };
     const POSITION start = zufallsort();
@@ -367,10 +374,7 @@ TEST_F(WegsucheTest, FlutGleichtDerSucheVonBeidenEnden) {
   int erreicht = 0, verfehlt = 0, startErreicht = 0;
   for (int runde = 0; runde < 200; ++runde) {
     const int breite = 3 + Zufall() % 12, hoehe = 3 + Zufall() % 12;
-    std::vector<std::string> zeilen(hoehe, std::string(breite, '.'));
-    for (auto& z : zeilen)
-      for (char& c : z) c = zeichen[Zufall() % 8];
-    BaueTestwelt(zeilen);
+    BaueTestwelt(Zufallsebene(breite, hoehe, zeichen));
     const POSITION start(Zufall() % breite, Zufall() % hoehe, 0);
     const WEGREGEL regel = runde % 10 == 9 ? WEGREGEL::ALLES
                            : Zufall() % 2    ? WEGREGEL::STRASSE
@@ -439,10 +443,8 @@ TEST_F(WegsucheTest, BaumGleichtDerSucheUeberAenderungenHinweg) {
   int erreicht = 0, verfehlt = 0, umgeschlagen = 0, nah = 0, fern = 0;
   for (int runde = 0; runde < 120; ++runde) {
     const int breite = 3 + Zufall() % 20, hoehe = 3 + Zufall() % 20;
-    std::vector<std::vector<std::string>> ebenen(2, std::vector<std::string>(hoehe, std::string(breite, '.')));
-    for (auto& ebene : ebenen)
-      for (auto& z : ebene)
-        for (char& c : z) c = zeichen[Zufall() % 8];
+    std::vector<std::vector<std::string>> ebenen;
+    for (int e = 0; e < 2; ++e) ebenen.push_back(Zufallsebene(breite, hoehe, zeichen));
     BaueTestebenen(ebenen);
     const WEGREGEL regel = runde % 10 == 9 ? WEGREGEL::ALLES
                            : Zufall() % 2    ? WEGREGEL::STRASSE
@@ -705,10 +707,7 @@ TEST_F(WegsucheTest, SuchenZuEinemZielTeilenDenBaum) {
   const char zeichen[] = "..##====oO";
   for (int runde = 0; runde < 40; ++runde) {
     const int breite = 5 + Zufall() % 30, hoehe = 5 + Zufall() % 30;
-    std::vector<std::string> zeilen(hoehe, std::string(breite, '.'));
-    for (auto& z : zeilen)
-      for (char& c : z) c = zeichen[Zufall() % 10];
-    BaueTestwelt(zeilen);
+    BaueTestwelt(Zufallsebene(breite, hoehe, zeichen));
     const WEGREGEL regel = Zufall() % 2 ? WEGREGEL::STRASSE : WEGREGEL::LAND;
     const int32_t max = 1 + Zufall() % 12;
     const POSITION ziel(Zufall() % breite, Zufall() % hoehe, 0);
@@ -754,10 +753,7 @@ TEST_F(WegsucheTest, NahflutGleichtDerSucheOderWeissEsNicht) {
   int erreicht = 0, unerreichbar = 0, offen = 0, kurzUnerreichbar = 0;
   for (int runde = 0; runde < 150; ++runde) {
     const int breite = 3 + Zufall() % 12, hoehe = 3 + Zufall() % 12;
-    std::vector<std::string> zeilen(hoehe, std::string(breite, '.'));
-    for (auto& z : zeilen)
-      for (char& c : z) c = zeichen[Zufall() % 9];
-    BaueTestwelt(zeilen);
+    BaueTestwelt(Zufallsebene(breite, hoehe, zeichen));
     const POSITION start(Zufall() % breite, Zufall() % hoehe, 0);
     const WEGREGEL regel = Zufall() % 2 ? WEGREGEL::STRASSE : WEGREGEL::LAND;
     const int32_t max = Zufall() % 4 == 0 ? Zufall() % 3 : Zufall() % 25;
